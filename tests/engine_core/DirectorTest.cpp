@@ -10,9 +10,9 @@ using DirectorTest = CoreTest;
 TEST_F(DirectorTest, FadeReplaceTiming) {
     NullRenderer renderer;
     director().setRenderer(&renderer);
-    Node* old = Node::create();
+    RefPtr<Node> old = Node::create();  // outlives the old scene for the checks below
     old->setTag(11247);
-    scene->addChild(old);
+    scene->addChild(old.get());
     int oldTicks = 0;
     old->schedule([&](float) { ++oldTicks; }, 0, "t");
 
