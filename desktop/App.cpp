@@ -11,6 +11,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
 
 namespace desktop {
 
@@ -88,11 +90,15 @@ int runApp(int argc, char** argv) {
         }
     }
     if (o.seed) engine::random::seed(*o.seed);
+    if (!o.dataDir.empty()) engine::FileUtils::getInstance().setWritablePath(o.dataDir);
+    engine::UserDefault::getInstance().reload();
     engine::Director::getInstance().setVisibleSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     if (!o.headless) {
         std::fprintf(stderr, "corvatta: no window yet; running headless\n");
     }
-    return runHeadless(o, script);
+    const int rc = runHeadless(o, script);
+    engine::UserDefault::getInstance().flush();
+    return rc;
 }
 
 }  // namespace desktop
