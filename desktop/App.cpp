@@ -13,6 +13,8 @@
 #include "engine/core/Random.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
+#include "platform/DesktopHost.h"
+#include "platform/HostActivity.h"
 
 namespace desktop {
 
@@ -50,13 +52,14 @@ void applyEvent(const ScriptEvent& e) {
     }
 }
 
-int runHeadless(const Options& o, const InputScript& script) {
+int runHeadless(const Options& o, const InputScript& script, platform::DesktopHost& host) {
     engine::Director& director = engine::Director::getInstance();
     director.runWithScene(engine::Scene::create());
     const unsigned frames = o.frames.value_or(600);
     size_t next = 0;
     for (unsigned frame = 0; frame < frames && !director.isEnded(); ++frame) {
         while (next < script.events.size() && script.events[next].frame == frame) applyEvent(script.events[next++]);
+        host.update(o.dt);  // the host's delayed answers reach the queue before this frame drains it
         director.step(static_cast<float>(o.dt));
     }
     director.reset();
@@ -96,8 +99,21 @@ int runApp(int argc, char** argv) {
     if (!o.headless) {
         std::fprintf(stderr, "corvatta: no window yet; running headless\n");
     }
-    const int rc = runHeadless(o, script);
+    platform::DesktopHost host;
+    if (!o.hostConfig.empty()) {
+        std::string error;
+        if (!host.loadConfigFile(o.hostConfig, &error)) {
+            std::fprintf(stderr, "corvatta: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    platform::HostActivity::setCurrent(&host);
+
+    const int rc = runHeadless(o, script, host);
+
     engine::UserDefault::getInstance().flush();
+    if (o.hostLog) host.printCallLog(stdout);
+    platform::HostActivity::setCurrent(nullptr);
     return rc;
 }
 

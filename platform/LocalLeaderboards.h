@@ -1,0 +1,52 @@
+#pragma once
+// The games service's leaderboards kept on this machine: per leaderboard the best score of all
+// time, of the current day and of the current week (days and weeks in UTC, weeks from Monday).
+//
+// One JSON file, rewritten atomically whenever a best changes:
+//   {"highscore":{"best":120,"day":19700,"dayBest":100,"week":2814,"weekBest":120}}
+// A file that cannot be read as a board is kept beside it as "<name>.bad" and the board starts
+// empty; a damaged entry is dropped (the whole file is kept as "<name>.bad" first). When the
+// damaged file cannot be kept aside it is never overwritten, and scores hold for this run only.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class LocalLeaderboards {
+public:
+    struct Entry {
+        long best = 0;
+        int64_t day = -1;  // days since 1970-01-01 of dayBest; -1: none
+        long dayBest = 0;
+        int64_t week = -1;  // weeks (from Monday) of weekBest; -1: none
+        long weekBest = 0;
+    };
+    struct Submitted {
+        bool bestAllTime = false;
+        bool bestThisWeek = false;
+        bool bestToday = false;
+    };
+
+    explicit LocalLeaderboards(std::string path) : path_(std::move(path)) {}
+
+    // Reads the file again; the board is empty when there is none.
+    void load();
+    // Counts `score` on `leaderboard` at `unixTime`; a new best of any kind is written through.
+    Submitted submit(const std::string& leaderboard, long score, int64_t unixTime);
+
+    std::optional<long> best(const std::string& leaderboard) const;
+    const std::map<std::string, Entry>& entries() const { return entries_; }
+    const std::string& path() const { return path_; }
+
+private:
+    bool save() const;
+    bool keepDamagedFile(const std::string& bytes);
+
+    std::string path_;
+    bool readOnly_ = false;  // a damaged file could not be kept aside: never overwrite it
+    std::map<std::string, Entry> entries_;
+};
+
+}  // namespace platform
