@@ -1,20 +1,36 @@
 #include "desktop/App.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "desktop/FramePacer.h"
+#include "desktop/FrameStats.h"
 #include "desktop/InputScript.h"
+#include "desktop/Lifecycle.h"
 #include "desktop/Options.h"
+#include "desktop/Sandbox.h"
+#include "desktop/WindowInput.h"
+#include "engine/core/AssetMisses.h"
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/render/SDLRenderer.h"
+#include "engine/services/Device.h"
 #include "engine/services/FileUtils.h"
-#include "engine/services/UserDefault.h"
-#include "platform/DesktopHost.h"
-#include "platform/HostActivity.h"
+
+#ifndef CORVATTA_ASSET_DIR
+#define CORVATTA_ASSET_DIR ""
+#endif
 
 namespace desktop {
 
@@ -29,7 +45,12 @@ bool readFile(const std::string& path, std::string& out) {
     return true;
 }
 
-void applyEvent(const ScriptEvent& e) {
+int64_t nowMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void applyEvent(const ScriptEvent& e, Lifecycle& lifecycle) {
     engine::Director& director = engine::Director::getInstance();
     const engine::Size vs = director.getVisibleSize();
     const engine::Vec2 p{e.xRelative ? e.x * vs.width : e.x, e.yRelative ? e.y * vs.height : e.y};
@@ -47,23 +68,159 @@ void applyEvent(const ScriptEvent& e) {
             input.handleKey(code, false);
             break;
         }
-        case ScriptEvent::Kind::Background:
-        case ScriptEvent::Kind::Foreground: break;
+        case ScriptEvent::Kind::Background: lifecycle.enterBackground(); break;
+        case ScriptEvent::Kind::Foreground: lifecycle.enterForeground(); break;
     }
 }
 
-int runHeadless(const Options& o, const InputScript& script, platform::DesktopHost& host) {
-    engine::Director& director = engine::Director::getInstance();
-    director.runWithScene(engine::Scene::create());
-    const unsigned frames = o.frames.value_or(600);
-    size_t next = 0;
-    for (unsigned frame = 0; frame < frames && !director.isEnded(); ++frame) {
-        while (next < script.events.size() && script.events[next].frame == frame) applyEvent(script.events[next++]);
-        host.update(o.dt);  // the host's delayed answers reach the queue before this frame drains it
-        director.step(static_cast<float>(o.dt));
+// The asset tree: $CORVATTA_ASSETS, else the one the build generated, else the current folder.
+void chooseResourceRoot() {
+    const char* env = std::getenv("CORVATTA_ASSETS");
+    std::string root = env && *env ? env : CORVATTA_ASSET_DIR;
+    std::error_code ec;
+    if (!root.empty() && std::filesystem::is_directory(root, ec)) engine::FileUtils::getInstance().setResourceRoot(root);
+}
+
+// Runs the frames of one run, in a window or headless; shared by both modes.
+class Runner {
+public:
+    Runner(const Options& o, const InputScript& script) : o_(o), script_(script) {}
+
+    // The first scene: the sandbox asked for, else the game, else the "all" sandbox.
+    bool start() {
+        engine::Director& director = engine::Director::getInstance();
+        if (!o_.sandbox.empty() || !lifecycle_.launchApplication()) {
+            const std::string name = o_.sandbox.empty() ? "all" : o_.sandbox;
+            engine::Scene* scene = createSandboxScene(name);
+            if (!scene) {
+                std::string names;
+                for (const std::string& n : sandboxNames()) names += " " + n;
+                std::fprintf(stderr, "corvatta: no sandbox '%s' (there are:%s)\n", name.c_str(), names.c_str());
+                return false;
+            }
+            director.runWithScene(scene);
+        }
+        return true;
     }
-    director.reset();
-    return 0;
+
+    // One frame of dt seconds; false once the game asked to end or the frame limit is reached.
+    bool frame(float dt, engine::SDLRenderer* renderer) {
+        engine::Director& director = engine::Director::getInstance();
+        while (nextEvent_ < script_.events.size() && script_.events[nextEvent_].frame == frame_)
+            applyEvent(script_.events[nextEvent_++], lifecycle_);
+        const int64_t t0 = nowMicros();
+        director.step(dt);
+        const int64_t total = nowMicros() - t0;
+        const int64_t draw = renderer ? renderer->lastFrameStats().drawMicros : 0;
+        const int64_t present = renderer ? renderer->lastFrameStats().presentMicros : 0;
+        stats_.record(total - draw - present, draw);
+        for (const Screenshot& s : o_.screenshots) {
+            if (s.frame != frame_) continue;
+            if (!renderer || !renderer->saveFrame(s.path)) std::fprintf(stderr, "corvatta: cannot write '%s'\n", s.path.c_str());
+        }
+        ++frame_;
+        return !director.isEnded() && (!o_.frames || frame_ < *o_.frames);
+    }
+
+    int finish() {
+        if (o_.frameStats) std::fputs(stats_.report().c_str(), stdout);
+        if (o_.assetMisses) {
+            for (const auto& [miss, count] : engine::AssetMisses::instance().snapshot())
+                std::printf("asset miss: %s (%d)\n", miss.c_str(), count);
+        }
+        lifecycle_.shutdown();
+        return 0;
+    }
+
+    Lifecycle& lifecycle() { return lifecycle_; }
+    unsigned frameIndex() const { return frame_; }
+
+private:
+    const Options& o_;
+    const InputScript& script_;
+    Lifecycle lifecycle_;
+    FrameStats stats_;
+    size_t nextEvent_ = 0;
+    unsigned frame_ = 0;
+};
+
+int runHeadless(const Options& o, const InputScript& script) {
+    engine::Director& director = engine::Director::getInstance();
+    // Drawn offscreen only when the picture or its cost is asked for.
+    std::unique_ptr<engine::SDLRenderer> renderer;
+    if (!o.screenshots.empty() || o.frameStats) {
+        renderer = engine::SDLRenderer::createOffscreen(director.getVisibleSize());
+        if (!renderer) return 1;
+        director.setFrameSizeInPixels({static_cast<float>(renderer->getFramePixelsWide()),
+                                       static_cast<float>(renderer->getFramePixelsHigh())});
+        director.setRenderer(renderer.get());
+    }
+    Runner runner(o, script);
+    if (!runner.start()) {
+        director.setRenderer(nullptr);
+        return 2;
+    }
+    const unsigned limit = o.frames.value_or(600);  // without a limit: ten seconds of game time
+    for (unsigned i = 0; i < limit; ++i)
+        if (!runner.frame(static_cast<float>(o.dt), renderer.get())) break;
+    const int rc = runner.finish();
+    director.setRenderer(nullptr);
+    return rc;
+}
+
+int runWindow(const Options& o, const InputScript& script) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "corvatta: no display (%s); try --headless\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("corvatta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "corvatta: cannot open a window: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    engine::Director& director = engine::Director::getInstance();
+    std::unique_ptr<engine::SDLRenderer> renderer = engine::SDLRenderer::createForWindow(window, director.getVisibleSize());
+    int rc = 1;
+    if (renderer) {
+        director.setFrameSizeInPixels({static_cast<float>(renderer->getFramePixelsWide()),
+                                       static_cast<float>(renderer->getFramePixelsHigh())});
+        director.setRenderer(renderer.get());
+        engine::Device::setMessageBoxWindow(window);
+        Runner runner(o, script);
+        WindowInput input(runner.lifecycle(), [&](float x, float y, engine::Vec2& world) {
+            return renderer->windowToWorld(static_cast<int>(x), static_cast<int>(y), world);
+        });
+        if (runner.start()) {
+            FramePacer pacer(director.getAnimationInterval());
+            const double t0 = nowMicros() / 1e6;
+            pacer.start(t0);
+            for (;;) {
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(window, &ww, &wh);
+                input.setWindowSize(ww, wh);
+                if (!input.pump()) break;
+                pacer.setInterval(director.getAnimationInterval());  // the launch hook sets it
+                const double now = nowMicros() / 1e6;
+                if (!pacer.frameDue(now)) {
+                    const double wait = pacer.secondsUntilDue(now);
+                    SDL_Delay(static_cast<Uint32>(std::max(0.0, wait * 1000.0 - 1.0)));
+                    continue;
+                }
+                if (!runner.frame(static_cast<float>(pacer.interval()), renderer.get())) break;
+            }
+            rc = runner.finish();
+        } else {
+            rc = 2;
+        }
+        engine::Device::setMessageBoxWindow(nullptr);
+        director.setRenderer(nullptr);
+        renderer.reset();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return rc;
 }
 
 }  // namespace
@@ -94,27 +251,9 @@ int runApp(int argc, char** argv) {
     }
     if (o.seed) engine::random::seed(*o.seed);
     if (!o.dataDir.empty()) engine::FileUtils::getInstance().setWritablePath(o.dataDir);
-    engine::UserDefault::getInstance().reload();
+    chooseResourceRoot();
     engine::Director::getInstance().setVisibleSize({static_cast<float>(o.width), static_cast<float>(o.height)});
-    if (!o.headless) {
-        std::fprintf(stderr, "corvatta: no window yet; running headless\n");
-    }
-    platform::DesktopHost host;
-    if (!o.hostConfig.empty()) {
-        std::string error;
-        if (!host.loadConfigFile(o.hostConfig, &error)) {
-            std::fprintf(stderr, "corvatta: %s\n", error.c_str());
-            return 2;
-        }
-    }
-    platform::HostActivity::setCurrent(&host);
-
-    const int rc = runHeadless(o, script, host);
-
-    engine::UserDefault::getInstance().flush();
-    if (o.hostLog) host.printCallLog(stdout);
-    platform::HostActivity::setCurrent(nullptr);
-    return rc;
+    return o.headless ? runHeadless(o, script) : runWindow(o, script);
 }
 
 }  // namespace desktop

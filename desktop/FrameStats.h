@@ -1,0 +1,30 @@
+#pragma once
+// Per-frame update and draw times, summarised at exit as median, 99th percentile and maximum.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+class FrameStats {
+public:
+    void record(int64_t updateMicros, int64_t drawMicros);
+    size_t frames() const { return update_.size(); }
+
+    struct Summary {
+        int64_t median = 0, p99 = 0, max = 0;
+    };
+    Summary update() const { return summarise(update_); }
+    Summary draw() const { return summarise(draw_); }
+    // "frame stats: N frames\n  update us: median M, p99 P, max X\n  draw us: ..."
+    std::string report() const;
+
+    // Nearest-rank percentile (0 < q <= 1) of the values; 0 for none.
+    static int64_t percentile(std::vector<int64_t> values, double q);
+
+private:
+    static Summary summarise(const std::vector<int64_t>& values);
+    std::vector<int64_t> update_, draw_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,39 @@
+#include "desktop/Lifecycle.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/FrameHooks.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/UserDefault.h"
+
+namespace desktop {
+
+bool Lifecycle::launchApplication() {
+    engine::Application* app = engine::Application::getInstance();
+    if (!app) return false;
+    app->applicationDidFinishLaunching();
+    return true;
+}
+
+void Lifecycle::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    if (engine::Application* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
+    else engine::Director::getInstance().pause();
+}
+
+void Lifecycle::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (engine::Application* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+    else engine::Director::getInstance().resume();
+}
+
+void Lifecycle::shutdown() {
+    engine::runEndOfFrameHooks();
+    engine::UserDefault::getInstance().flush();
+    engine::Director::getInstance().reset();
+    engine::TextureCache::getInstance().shutdown();
+}
+
+}  // namespace desktop

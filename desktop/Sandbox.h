@@ -1,0 +1,19 @@
+#pragma once
+// Development scenes for looking at the drawing layer by hand and in screenshots
+// (`--sandbox NAME`). They make their own pictures, so they need no asset tree.
+//   all     every drawable kind on one screen
+//   screen  a typical game screen's load: 150 moving sprites and 20 changing labels
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace desktop {
+
+std::vector<std::string> sandboxNames();
+// nullptr for an unknown name.
+engine::Scene* createSandboxScene(const std::string& name);
+
+}  // namespace desktop

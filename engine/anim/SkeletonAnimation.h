@@ -1,0 +1,105 @@
+#pragma once
+// A node that shows a skeleton and plays its animations on tracks.
+//
+// The skeleton's root sits at the node's position. The current skin's picture is drawn centred
+// on the root, and each bone's picture at the bone, all moved by the posed root; the node's own
+// transform, colour and opacity apply on top, so a tint or fade covers the whole skeleton.
+// The node updates itself every frame while it is in the running scene and not paused; update(0)
+// poses it at once (bounding box and bones follow at once too). Pictures are made on first draw,
+// so a skeleton that is never shown loads none.
+//
+// Timing and listener rules are those of AnimationState: listeners run inside update, never
+// inside the call that caused them, and get the track and the animation's name.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonPose.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Sprite;
+
+class SkeletonAnimation : public Node {
+public:
+    using Listener = std::function<void(int track, const std::string& animation)>;
+
+    // Over shared data (null counts as an empty skeleton).
+    static SkeletonAnimation* createWithData(std::shared_ptr<const SkeletonData> data);
+    // Over the cached data of a descriptor (see SkeletonDataCache).
+    static SkeletonAnimation* createWithFile(const std::string& descriptorPath, float scale = 1.0f);
+
+    SkeletonAnimation();
+    ~SkeletonAnimation() override;
+    bool initWithData(std::shared_ptr<const SkeletonData> data);
+
+    const SkeletonData& getSkeletonData() const { return *data_; }
+    const std::shared_ptr<const SkeletonData>& getSkeletonDataPtr() const { return data_; }
+
+    // ---- animations ----
+    // True when the skeleton has the animation; an unknown one completes in the next update.
+    bool setAnimation(int track, const std::string& name, bool loop);
+    bool addAnimation(int track, const std::string& name, bool loop, float delay = 0);
+    void clearTrack(int track = 0);
+    void clearTracks();
+    std::string getCurrentAnimationName(int track = 0) const { return state_.currentAnimation(track); }
+    bool hasAnimation(const std::string& name) const { return data_->findAnimation(name) != nullptr; }
+
+    // Multiplies the time every update advances the animations by; below 0 counts as 0.
+    void setTimeScale(float scale);
+    float getTimeScale() const { return timeScale_; }
+
+    void setStartListener(Listener fn) { onStart_ = std::move(fn); }
+    void setCompleteListener(Listener fn) { onComplete_ = std::move(fn); }
+    void setEndListener(Listener fn) { onEnd_ = std::move(fn); }
+
+    // Advances the animations by dt × time scale, poses the skeleton and reports what happened.
+    void update(float dt) override;
+
+    // ---- look ----
+    // Shows a skin of the descriptor; "" shows none. False (skin unchanged) for an unknown skin.
+    bool setSkin(const std::string& name);
+    const std::string& getSkin() const { return skin_; }
+
+    // ---- geometry of the current pose ----
+    // The axis-aligned box, in the parent's space, around the skeleton's box as the posed root and
+    // then the node-to-parent transform place it.
+    Rect getBoundingBox() const override;
+    bool hasBone(const std::string& name) const { return data_->findBone(name) >= 0; }
+    // A bone's position in the node's own space, or nothing when there is no such bone.
+    std::optional<Vec2> getBonePosition(const std::string& name) const;
+    // The same in world space.
+    std::optional<Vec2> getBoneWorldPosition(const std::string& name) const;
+    const SkeletonPose& getPose() const { return pose_; }
+
+    void onEnter() override;
+    void draw(Renderer* renderer, const AffineTransform& transform, const DisplayState& display) override;
+
+private:
+    void updatePose();
+    void dispatch(const std::vector<AnimationEvent>& events);
+    void buildParts();
+    void applyPose();
+
+    std::shared_ptr<const SkeletonData> data_;
+    AnimationState state_;
+    SkeletonPose pose_;
+    float timeScale_ = 1;
+    std::string skin_;
+    Listener onStart_, onComplete_, onEnd_;
+
+    // What is drawn: a private tree that the node visits in its own draw.
+    Node* root_ = nullptr;          // retained
+    Sprite* skinSprite_ = nullptr;  // child of root_, or null
+    std::vector<Sprite*> boneSprites_;  // children of root_, null for bones without a picture
+    bool partsBuilt_ = false;
+    bool skinDirty_ = true;
+    bool poseDirty_ = true;
+};
+
+}  // namespace engine

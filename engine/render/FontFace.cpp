@@ -1,0 +1,173 @@
+#include "engine/render/FontFace.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sys/stat.h>
+
+#include "engine/core/AssetMisses.h"
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/services/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPadding = 1;
+
+// Atlas pages hold about a dozen lines of a dozen glyphs: 256 to 1024 pixels a side.
+int pageSideFor(int lineSkip) {
+    int side = 256;
+    while (side < 1024 && side < lineSkip * 12) side *= 2;
+    return side;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st{};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string resolve(const std::string& fontFile) {
+    if (fontFile.empty()) return {};
+    if (fontFile[0] == '/') return fileExists(fontFile) ? fontFile : std::string();
+    return FileUtils::getInstance().fullPathForFilename(fontFile);
+}
+
+bool ttfReady() {
+    static const bool ready = TTF_WasInit() || TTF_Init() == 0;
+    return ready;
+}
+
+// Faces by (resolved path or name asked for, pixel size); a miss names the default face.
+struct FaceCache {
+    std::map<std::pair<std::string, int>, FontFace*> byKey;
+    std::vector<std::unique_ptr<FontFace>> owned;
+};
+FaceCache& faces() {
+    static auto* cache = new FaceCache();  // kept to the process's end
+    return *cache;
+}
+
+}  // namespace
+
+std::string FontFace::defaultFontPath() {
+    std::string bundled = FileUtils::getInstance().fullPathForFilename("fonts/NotoSans-Regular.ttf");
+    if (!bundled.empty()) return bundled;
+    for (const char* system : {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+                               "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+        if (fileExists(system)) return system;
+    }
+    return {};
+}
+
+FontFace* FontFace::open(const std::string& path, int pixelSize) {
+    if (path.empty()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) return nullptr;
+    std::unique_ptr<FontFace> face(new FontFace());
+    face->font_ = font;
+    face->pixelSize_ = pixelSize;
+    face->lineSkip_ = TTF_FontLineSkip(font);
+    face->height_ = TTF_FontHeight(font);
+    face->ascent_ = TTF_FontAscent(font);
+    face->kerning_ = TTF_GetFontKerning(font) != 0;
+    FaceCache& cache = faces();
+    cache.owned.push_back(std::move(face));
+    cache.byKey[{path, pixelSize}] = cache.owned.back().get();
+    return cache.owned.back().get();
+}
+
+FontFace* FontFace::get(const std::string& fontFile, int pixelSize) {
+    if (!ttfReady()) return nullptr;
+    pixelSize = std::max(1, std::min(pixelSize, 2048));
+    const std::string path = resolve(fontFile);
+    const std::string key = path.empty() ? fontFile : path;
+    FaceCache& cache = faces();
+    if (auto it = cache.byKey.find({key, pixelSize}); it != cache.byKey.end()) return it->second;
+    FontFace* face = open(path, pixelSize);
+    if (!face) {
+        static std::set<std::string> warned;
+        if (warned.insert(fontFile).second) {
+            ENGINE_LOG_WARN("font: cannot open '%s'; using the default face", fontFile.c_str());
+            AssetMisses::instance().record("font", fontFile);
+        }
+        const std::string fallback = defaultFontPath();
+        auto it = cache.byKey.find({fallback, pixelSize});
+        face = it != cache.byKey.end() ? it->second : open(fallback, pixelSize);
+        if (!face) return nullptr;
+    }
+    cache.byKey[{key, pixelSize}] = face;
+    return face;
+}
+
+bool FontFace::place(int w, int h, int& pageIndex, int& x, int& y) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        Page& p = pages_[i];
+        const int pw = p.texture->getPixelsWide(), ph = p.texture->getPixelsHigh();
+        if (p.shelfX + w > pw) {  // next shelf
+            p.shelfY += p.shelfH + kPadding;
+            p.shelfX = 0;
+            p.shelfH = 0;
+        }
+        if (p.shelfX + w <= pw && p.shelfY + h <= ph) {
+            pageIndex = static_cast<int>(i);
+            x = p.shelfX;
+            y = p.shelfY;
+            p.shelfX += w + kPadding;
+            p.shelfH = std::max(p.shelfH, h);
+            return true;
+        }
+    }
+    Page page;
+    page.texture = new Texture2D();
+    const int side = pageSideFor(lineSkip_);
+    if (!page.texture->initWithSurface(Image(std::max(side, w), std::max(side, h)).createSurface())) {
+        page.texture->release();
+        return false;
+    }
+    pages_.push_back(page);
+    return place(w, h, pageIndex, x, y);
+}
+
+const Glyph& FontFace::glyph(char32_t cp) {
+    auto it = glyphs_.find(cp);
+    if (it != glyphs_.end()) return it->second;
+    Glyph g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
+        g.advance = advance;
+    SDL_Surface* bitmap = nullptr;
+    if (maxx > minx) bitmap = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    if (bitmap && bitmap->w > 0 && bitmap->h > 0) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(bitmap, renderPixelFormat(), 0);
+        int page = -1, x = 0, y = 0;
+        if (argb && place(argb->w, argb->h, page, x, y)) {
+            Texture2D* tex = pages_[static_cast<size_t>(page)].texture;
+            SDL_Rect dst{x, y, argb->w, argb->h};
+            SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(argb, nullptr, tex->getSurface(), &dst);
+            tex->markDirty();
+            g.page = page;
+            g.x = x;
+            g.y = y;
+            g.w = argb->w;
+            g.h = argb->h;
+            g.offsetX = std::min(0, minx);
+        }
+        if (argb) SDL_FreeSurface(argb);
+    }
+    if (bitmap) SDL_FreeSurface(bitmap);
+    return glyphs_.emplace(cp, g).first->second;
+}
+
+int FontFace::kerning(char32_t left, char32_t right) const {
+    if (!kerning_ || left == 0) return 0;
+    return TTF_GetFontKerningSizeGlyphs32(font_, static_cast<Uint32>(left), static_cast<Uint32>(right));
+}
+
+}  // namespace engine

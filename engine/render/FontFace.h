@@ -1,0 +1,58 @@
+#pragma once
+// One TTF or OTF font at one pixel size, with its glyphs rendered once into atlas pages.
+// Faces are cached for the process; a font that cannot be opened falls back to the default face
+// (logged once, recorded as an asset miss).
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Texture2D;
+
+struct Glyph {
+    int page = -1;         // atlas page; -1: nothing to draw (a space)
+    int x = 0, y = 0;      // in the page, pixels
+    int w = 0, h = 0;      // bitmap size, pixels
+    int offsetX = 0;       // bitmap left edge from the pen position
+    int advance = 0;       // pen movement, pixels
+};
+
+class FontFace {
+public:
+    // The face for a font file (through the search paths, or an absolute path) at a size in
+    // pixels; the default face when the file is missing or unreadable; nullptr only when not even
+    // the default face can be opened.
+    static FontFace* get(const std::string& fontFile, int pixelSize);
+    // The bundled default face: "fonts/NotoSans-Regular.ttf" in the assets, else a system one.
+    static std::string defaultFontPath();
+
+    int pixelSize() const { return pixelSize_; }
+    int lineSkip() const { return lineSkip_; }  // default distance between lines
+    int height() const { return height_; }      // a glyph bitmap's height (ascent + descent)
+    int ascent() const { return ascent_; }
+    const Glyph& glyph(char32_t cp);
+    int kerning(char32_t left, char32_t right) const;
+    Texture2D* page(int index) const { return pages_[static_cast<size_t>(index)].texture; }
+
+private:
+    FontFace() = default;
+    static FontFace* open(const std::string& path, int pixelSize);
+    struct Page {
+        Texture2D* texture = nullptr;  // retained
+        int shelfX = 0, shelfY = 0, shelfH = 0;
+    };
+    bool place(int w, int h, int& pageIndex, int& x, int& y);
+
+    TTF_Font* font_ = nullptr;
+    int pixelSize_ = 0, lineSkip_ = 0, height_ = 0, ascent_ = 0;
+    bool kerning_ = false;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    std::vector<Page> pages_;
+};
+
+}  // namespace engine

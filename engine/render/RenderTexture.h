@@ -1,0 +1,69 @@
+#pragma once
+// An offscreen picture to draw nodes into:
+//     rt->beginWithClear(0, 0, 0, 0); rt->render(card); rt->end(); rt->saveToFile("snapshot.png");
+// Between begin and end, render(node) draws the node with its own transform, as if its parent
+// sat at the texture's bottom-left corner. The result is a texture (getTexture, upright like any
+// picture) shown by the node's sprite when the render texture itself is in the scene.
+//
+// Works without a window: with no renderer of ours in the director it draws with a shared
+// offscreen one.
+#include <functional>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/render/Image.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Sprite;
+class Texture2D;
+class SDLRenderer;
+
+class RenderTexture : public Node {
+public:
+    // w x h points; the pixels are that times the content scale factor, rounded.
+    static RenderTexture* create(int width, int height);
+    ~RenderTexture() override;
+    bool initWithWidthAndHeight(int width, int height);
+
+    void begin();
+    void beginWithClear(float r, float g, float b, float a);
+    void render(Node* node);
+    void end();
+    bool isDrawing() const { return target_ != nullptr; }
+    // Clears the whole picture (also outside begin/end).
+    void clear(float r, float g, float b, float a);
+
+    // Maps world points to the texture's points before drawing (default: identity). A frame
+    // recorder scales and shifts the screen into a small texture with this.
+    void setWorldToTexture(const AffineTransform& t) { worldToTexture_ = t; }
+    const AffineTransform& getWorldToTexture() const { return worldToTexture_; }
+
+    Texture2D* getTexture() const { return texture_; }
+    Sprite* getSprite() const { return sprite_; }
+    int getPixelsWide() const { return pixelsWide_; }
+    int getPixelsHigh() const { return pixelsHigh_; }
+
+    // The picture, rows from the top.
+    Image newImage() const;
+    // PNG with alpha, written atomically; a relative name goes into the writable folder. The
+    // call-back, when given, gets the full path once the file is written.
+    bool saveToFile(const std::string& fileName,
+                    const std::function<void(RenderTexture*, const std::string&)>& callback = {});
+
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, const DisplayState& parent) override;
+
+private:
+    void startDrawing();
+
+    Texture2D* texture_ = nullptr;  // retained; holds the pixels between drawings
+    Sprite* sprite_ = nullptr;      // retained
+    SDLRenderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;  // while drawing
+    int pixelsWide_ = 0, pixelsHigh_ = 0;
+    AffineTransform worldToTexture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,523 @@
+#include "engine/render/SDLRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+struct SDLRenderer::Scratch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Vertex> quad;
+    std::vector<int> quadIndices;
+    std::vector<int> leftover;
+};
+
+namespace {
+
+SDL_BlendFactor toSDL(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
+        case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
+        case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+// The built-in modes every SDL renderer has (the software one has no others).
+bool builtInMode(const BlendFunc& b, SDL_BlendMode& mode) {
+    if (b == BlendFunc::ALPHA_NON_PREMULTIPLIED) mode = SDL_BLENDMODE_BLEND;
+    else if (b == BlendFunc::ADDITIVE) mode = SDL_BLENDMODE_ADD;
+    else if (b == BlendFunc::DISABLE) mode = SDL_BLENDMODE_NONE;
+    else if (b.src == BlendFactor::DstColor && b.dst == BlendFactor::Zero) mode = SDL_BLENDMODE_MOD;
+    else return false;
+    return true;
+}
+
+SDL_Rect toSDL(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+// ---- creation --------------------------------------------------------------------------------
+
+std::unique_ptr<SDLRenderer> SDLRenderer::createOffscreen(const Size& points, float pixelsPerPoint) {
+    std::unique_ptr<SDLRenderer> r(new SDLRenderer());
+    const float ppp = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
+    r->dummySurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, renderPixelFormat());
+    if (r->dummySurface_) r->sdl_ = SDL_CreateSoftwareRenderer(r->dummySurface_);
+    if (!r->sdl_) {
+        ENGINE_LOG_ERROR("renderer: no software renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    r->software_ = true;
+    const int w = std::max(1, static_cast<int>(std::lround(points.width * ppp)));
+    const int h = std::max(1, static_cast<int>(std::lround(points.height * ppp)));
+    if (!r->initFrame(points, w, h)) return nullptr;
+    return r;
+}
+
+std::unique_ptr<SDLRenderer> SDLRenderer::createForWindow(SDL_Window* window, const Size& points, bool vsync) {
+    if (!window) return nullptr;
+    std::unique_ptr<SDLRenderer> r(new SDLRenderer());
+    r->window_ = window;
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    r->sdl_ = SDL_CreateRenderer(window, -1, flags);
+    if (!r->sdl_) r->sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!r->sdl_) {
+        ENGINE_LOG_ERROR("renderer: cannot draw into the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r->sdl_, &info);
+    r->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(r->sdl_, &ow, &oh);
+    SDL_GetWindowSize(window, &ww, &wh);
+    const float ratio = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
+    const int w = std::max(1, static_cast<int>(std::lround(points.width * ratio)));
+    const int h = std::max(1, static_cast<int>(std::lround(points.height * ratio)));
+    if (!r->initFrame(points, w, h)) return nullptr;
+    ENGINE_LOG_INFO("renderer: %s, frame %dx%d pixels", info.name, w, h);
+    return r;
+}
+
+namespace {
+int64_t nowMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+bool SDLRenderer::initFrame(const Size& points, int pixelsWide, int pixelsHigh) {
+    scratch_ = std::make_unique<Scratch>();
+    points_ = points;
+    frameW_ = pixelsWide;
+    frameH_ = pixelsHigh;
+    frame_ = createTargetTexture(frameW_, frameH_);
+    if (!frame_) {
+        ENGINE_LOG_ERROR("renderer: no %dx%d frame texture: %s", frameW_, frameH_, SDL_GetError());
+        return false;
+    }
+    const float sx = points.width > 0 ? frameW_ / points.width : 1.0f;
+    const float sy = points.height > 0 ? frameH_ / points.height : 1.0f;
+    Target t;
+    t.texture = frame_;
+    t.w = frameW_;
+    t.h = frameH_;
+    t.worldToPixels = {sx, 0, 0, -sy, 0, static_cast<float>(frameH_)};
+    targets_.push_back(t);
+    bindTarget(targets_.back());
+    clearTarget({0, 0, 0, 255});
+    return true;
+}
+
+SDLRenderer& SDLRenderer::forOffscreenWork() {
+    if (SDLRenderer* r = from(Director::getInstance().getRenderer())) return *r;
+    static SDLRenderer* shared = createOffscreen({1, 1}).release();  // kept to the process's end
+    return *shared;
+}
+
+SDLRenderer* SDLRenderer::from(Renderer* renderer) { return dynamic_cast<SDLRenderer*>(renderer); }
+
+SDLRenderer::~SDLRenderer() {
+    if (sdl_) {
+        Texture2D::forgetRenderer(sdl_);
+        if (frame_) SDL_DestroyTexture(frame_);
+        SDL_DestroyRenderer(sdl_);
+    }
+    if (dummySurface_) SDL_FreeSurface(dummySurface_);
+}
+
+SDL_Texture* SDLRenderer::createTargetTexture(int pixelsWide, int pixelsHigh) {
+    if (!sdl_ || pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > 16384 || pixelsHigh > 16384) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(sdl_, renderPixelFormat(), SDL_TEXTUREACCESS_TARGET, pixelsWide, pixelsHigh);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// ---- frames ----------------------------------------------------------------------------------
+
+void SDLRenderer::beginFrame(const Color4B& clearColor) {
+    targets_.resize(1);
+    targets_[0].scissors.clear();
+    bindTarget(targets_[0]);
+    clearTarget(clearColor);
+    stats_ = {};
+    frameStart_ = nowMicros();
+}
+
+void SDLRenderer::fillScreen(const Color4B& color) {
+    if (color.a == 0) return;
+    drawSolidRect(AffineTransform::IDENTITY, {0, 0, points_.width, points_.height}, color);
+}
+
+PixelRect SDLRenderer::presentRect() const {
+    int ow = frameW_, oh = frameH_;
+    if (window_) SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    const float scale = std::min(static_cast<float>(ow) / frameW_, static_cast<float>(oh) / frameH_);
+    const int w = static_cast<int>(std::lround(frameW_ * scale));
+    const int h = static_cast<int>(std::lround(frameH_ * scale));
+    return {(ow - w) / 2, (oh - h) / 2, w, h};
+}
+
+bool SDLRenderer::windowToWorld(int windowX, int windowY, Vec2& out) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    if (window_) {
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    }
+    const float ratio = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
+    const PixelRect r = presentRect();
+    if (r.empty()) return false;
+    const float fx = (windowX * ratio - r.x) / r.w;
+    const float fy = (windowY * ratio - r.y) / r.h;
+    out = {fx * points_.width, (1.0f - fy) * points_.height};
+    return fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1;
+}
+
+void SDLRenderer::endFrame() {
+    targets_.resize(1);
+    targets_[0].scissors.clear();
+    SDL_RenderFlush(sdl_);
+    stats_.drawMicros = nowMicros() - frameStart_;
+    lastStats_ = stats_;
+    if (!window_) return;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    const SDL_Rect dst = toSDL(presentRect());
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl_, frame_, nullptr, &dst);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_BLEND);
+    SDL_RenderPresent(sdl_);
+    bindTarget(targets_[0]);
+    lastStats_.presentMicros = nowMicros() - frameStart_ - stats_.drawMicros;
+}
+
+// ---- targets ---------------------------------------------------------------------------------
+
+void SDLRenderer::bindTarget(const Target& t) {
+    SDL_SetRenderTarget(sdl_, t.texture);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    applyScissor(t);
+}
+
+void SDLRenderer::applyScissor(const Target& t) const {
+    if (t.scissors.empty() || t.scissors.back().empty()) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    const SDL_Rect r = toSDL(t.scissors.back());
+    SDL_RenderSetClipRect(sdl_, &r);
+}
+
+bool SDLRenderer::scissoredAway() const {
+    const Target& t = targets_.back();
+    return !t.scissors.empty() && t.scissors.back().empty();
+}
+
+void SDLRenderer::pushTarget(SDL_Texture* texture, int pixelsWide, int pixelsHigh,
+                             const AffineTransform& worldToPixels) {
+    Target t;
+    t.texture = texture;
+    t.w = pixelsWide;
+    t.h = pixelsHigh;
+    t.worldToPixels = worldToPixels;
+    targets_.push_back(t);
+    bindTarget(targets_.back());
+}
+
+PixelRect SDLRenderer::targetBounds() const { return {0, 0, targets_.back().w, targets_.back().h}; }
+const AffineTransform& SDLRenderer::worldToPixels() const { return targets_.back().worldToPixels; }
+
+AffineTransform SDLRenderer::pointsToPixels(int pixelsHigh, float pixelsPerPoint) {
+    const float s = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
+    return {s, 0, 0, -s, 0, static_cast<float>(pixelsHigh)};
+}
+
+void SDLRenderer::popTarget() {
+    if (targets_.size() <= 1) return;
+    targets_.pop_back();
+    bindTarget(targets_.back());
+}
+
+void SDLRenderer::clearTarget(const Color4B& c) {
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(sdl_);
+}
+
+// ---- scissor ---------------------------------------------------------------------------------
+
+Rect SDLRenderer::worldBox(const AffineTransform& t, const Rect& r) { return t.applyToRect(r); }
+
+PixelRect SDLRenderer::pixelRectOf(const Rect& worldRect) const {
+    const Target& t = targets_.back();
+    const Rect px = t.worldToPixels.applyToRect(worldRect);
+    const int x0 = static_cast<int>(std::lround(px.getMinX())), x1 = static_cast<int>(std::lround(px.getMaxX()));
+    const int y0 = static_cast<int>(std::lround(px.getMinY())), y1 = static_cast<int>(std::lround(px.getMaxY()));
+    return intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, t.w, t.h});
+}
+
+void SDLRenderer::pushScissor(const Rect& worldRect) {
+    Target& t = targets_.back();
+    PixelRect r = pixelRectOf(worldRect);
+    if (!t.scissors.empty()) r = intersect(r, t.scissors.back());
+    t.scissors.push_back(r);
+    applyScissor(t);
+}
+
+void SDLRenderer::popScissor() {
+    Target& t = targets_.back();
+    if (t.scissors.empty()) return;
+    t.scissors.pop_back();
+    applyScissor(t);
+}
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+bool SDLRenderer::applyBlend(SDL_Texture* texture, const BlendFunc& blend) {
+    SDL_BlendMode mode;
+    if (!builtInMode(blend, mode)) {
+        mode = SDL_ComposeCustomBlendMode(toSDL(blend.src), toSDL(blend.dst), SDL_BLENDOPERATION_ADD,
+                                          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD);
+    }
+    const int rc = texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(sdl_, mode);
+    if (rc == 0) return true;
+    // The software renderer knows only the built-in modes: the nearest of them.
+    mode = blend.dst == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(sdl_, mode);
+    return false;
+}
+
+void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* texture, const Vertex* vertices,
+                                size_t count, const int* indices, size_t indexCount, const BlendFunc& blend) {
+    if (!vertices || count == 0 || scissoredAway()) return;
+    SDL_Texture* tex = nullptr;
+    if (texture && maskMode_ != MaskMode::Coverage) {
+        tex = texture->textureFor(sdl_);
+        if (!tex) return;  // a texture without pixels draws nothing
+    }
+    const bool mask = maskMode_ != MaskMode::None;
+    const AffineTransform m = targets_.back().worldToPixels * transform;
+    auto& out = scratch_->vertices;
+    out.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        const Vec2 p = m.apply(v.position);
+        out[i].position = {p.x, p.y};
+        out[i].color = mask ? SDL_Color{255, 255, 255, 255} : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        out[i].tex_coord = {v.texCoord.x, v.texCoord.y};
+    }
+    applyBlend(tex, mask ? BlendFunc::ALPHA_NON_PREMULTIPLIED : blend);
+    ++stats_.drawCalls;
+    stats_.vertices += static_cast<unsigned>(count);
+
+    // Upright rectangles (most sprites, glyphs and fills) go to SDL's rectangle copy: in software
+    // it is many times faster than filling triangles. The rest are drawn as triangles.
+    auto& rest = scratch_->leftover;
+    rest.clear();
+    if (indices && indexCount % 6 == 0) {
+        for (size_t q = 0; q < indexCount; q += 6) {
+            const int* k = indices + q;
+            const int b = k[0];
+            const bool quadShape = b >= 0 && static_cast<size_t>(b) + 3 < count && k[1] == b + 1 && k[2] == b + 2 &&
+                                   k[3] == b + 2 && k[4] == b + 3 && k[5] == b;
+            if (!quadShape || !drawUprightQuad(tex, &out[static_cast<size_t>(b)])) rest.insert(rest.end(), k, k + 6);
+        }
+        if (rest.empty()) return;
+        indices = rest.data();
+        indexCount = rest.size();
+    }
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    SDL_RenderGeometry(sdl_, tex, out.data(), static_cast<int>(count), indices, static_cast<int>(indexCount));
+}
+
+bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, const SDL_Vertex* v) {
+    // Corners in appendQuad's order: bottom-left, bottom-right, top-right, top-left.
+    constexpr float eps = 1e-3f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < eps; };
+    auto sameColor = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    if (!sameColor(v[0].color, v[1].color) || !sameColor(v[0].color, v[2].color) || !sameColor(v[0].color, v[3].color))
+        return false;
+    const SDL_FPoint e1{v[1].position.x - v[0].position.x, v[1].position.y - v[0].position.y};  // along the bottom
+    const SDL_FPoint e2{v[3].position.x - v[0].position.x, v[3].position.y - v[0].position.y};  // up the left side
+    // A parallelogram only (the fourth corner where the other three say).
+    if (!same(v[2].position.x, v[1].position.x + e2.x) || !same(v[2].position.y, v[1].position.y + e2.y)) return false;
+    const bool upright = std::fabs(e1.y) < eps && std::fabs(e2.x) < eps;
+    const float w = std::sqrt(e1.x * e1.x + e1.y * e1.y), h = std::sqrt(e2.x * e2.x + e2.y * e2.y);
+    if (w < eps || h < eps) return true;  // nothing to see
+    // Turned rectangles are worth copying only in software (there triangles are slow), and only
+    // when the sides are square to each other.
+    if (!upright && (!software_ || !tex || std::fabs(e1.x * e2.x + e1.y * e2.y) > 1e-3f * w * h)) return false;
+    const SDL_Color c = v[0].color;
+    if (c.a == 0) return true;
+
+    SDL_Rect src{0, 0, 0, 0};
+    bool flipX = false, flipY = false;
+    if (tex) {
+        if (!same(v[0].tex_coord.x, v[3].tex_coord.x) || !same(v[1].tex_coord.x, v[2].tex_coord.x) ||
+            !same(v[0].tex_coord.y, v[1].tex_coord.y) || !same(v[2].tex_coord.y, v[3].tex_coord.y))
+            return false;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x;  // left and right of the quad in node space
+        const float vb = v[0].tex_coord.y, vt = v[3].tex_coord.y;  // its bottom and top
+        const int sx0 = static_cast<int>(std::lround(std::min(u0, u1) * tw));
+        const int sx1 = static_cast<int>(std::lround(std::max(u0, u1) * tw));
+        const int sy0 = static_cast<int>(std::lround(std::min(vb, vt) * th));
+        const int sy1 = static_cast<int>(std::lround(std::max(vb, vt) * th));
+        if (sx1 <= sx0 || sy1 <= sy0) return true;
+        src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+        flipX = u1 < u0;
+        flipY = vt > vb;
+    }
+
+    if (upright) {
+        // Whole pixels on both edges, so neighbouring pieces (tiles, nine-slice parts) meet exactly.
+        const float x0 = std::round(std::min(v[0].position.x, v[1].position.x));
+        const float x1 = std::round(std::max(v[0].position.x, v[1].position.x));
+        const float y0 = std::round(std::min(v[0].position.y, v[3].position.y));
+        const float y1 = std::round(std::max(v[0].position.y, v[3].position.y));
+        if (x1 <= x0 || y1 <= y0) return true;
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (!tex) {
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(sdl_, &dst);
+            return true;
+        }
+        // Mirrored on screen: the picture's left or bottom edge lies on the other side.
+        flipX ^= e1.x < 0;
+        flipY ^= e2.y > 0;
+        copy(tex, src, dst, 0.0, flipX, flipY, c);
+        return true;
+    }
+    // A turned rectangle: SDL turns the picture about the centre, clockwise on screen.
+    const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
+    flipY ^= e1.x * e2.y - e1.y * e2.x > 0;  // "up" points the way SDL's rows run: mirrored
+    const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
+    copy(tex, src, {cx - w / 2, cy - h / 2, w, h}, angle, flipX, flipY, c);
+    return true;
+}
+
+void SDLRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, bool flipX,
+                       bool flipY, const SDL_Color& c) {
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    if (!flipX && !flipY && angle == 0.0) {
+        SDL_RenderCopyF(sdl_, tex, &src, &dst);
+        return;
+    }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SDLRenderer::drawTriangleStrip(const AffineTransform& transform, Texture2D* texture, const Vertex* vertices,
+                                    size_t count, const BlendFunc& blend) {
+    if (count < 3) return;
+    auto& idx = scratch_->indices;
+    idx.clear();
+    for (size_t i = 0; i + 2 < count; ++i) {
+        const int a = static_cast<int>(i), b = a + 1, c = a + 2;
+        if (i % 2 == 0) idx.insert(idx.end(), {a, b, c});
+        else idx.insert(idx.end(), {b, a, c});
+    }
+    drawTriangles(transform, texture, vertices, count, idx.data(), idx.size(), blend);
+}
+
+void SDLRenderer::appendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices, const Rect& rect,
+                             const Rect& uv, const Color4B& color) {
+    // Corners: bottom-left, bottom-right, top-right, top-left (texture rows run downwards).
+    const float u0 = uv.getMinX(), u1 = uv.getMaxX(), v0 = uv.getMinY(), v1 = uv.getMaxY();
+    const int base = static_cast<int>(vertices.size());
+    vertices.push_back({{rect.getMinX(), rect.getMinY()}, color, {u0, v1}});
+    vertices.push_back({{rect.getMaxX(), rect.getMinY()}, color, {u1, v1}});
+    vertices.push_back({{rect.getMaxX(), rect.getMaxY()}, color, {u1, v0}});
+    vertices.push_back({{rect.getMinX(), rect.getMaxY()}, color, {u0, v0}});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+}
+
+void SDLRenderer::drawQuad(const AffineTransform& transform, Texture2D* texture, const Rect& rect, const Rect& uv,
+                           const Color4B& color, const BlendFunc& blend) {
+    if (color.a == 0 && blend.dst != BlendFactor::Zero && maskMode_ == MaskMode::None) return;
+    auto& quad = scratch_->quad;
+    auto& idx = scratch_->quadIndices;
+    quad.clear();
+    idx.clear();
+    appendQuad(quad, idx, rect, uv, color);
+    drawTriangles(transform, texture, quad.data(), quad.size(), idx.data(), idx.size(), blend);
+}
+
+void SDLRenderer::drawSolidRect(const AffineTransform& transform, const Rect& rect, const Color4B& color,
+                                const BlendFunc& blend) {
+    drawQuad(transform, nullptr, rect, {0, 0, 1, 1}, color, blend);
+}
+
+// ---- read-back -------------------------------------------------------------------------------
+
+Image SDLRenderer::readPixels() const {
+    const Target& t = targets_.back();
+    return readPixels({0, 0, t.w, t.h});
+}
+
+Image SDLRenderer::readPixels(const PixelRect& rect) const {
+    const Target& t = targets_.back();
+    const PixelRect r = intersect(rect, {0, 0, t.w, t.h});
+    if (r.empty()) return {};
+    Image img(r.w, r.h);
+    const SDL_Rect sr = toSDL(r);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(sdl_, &clip);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    if (SDL_RenderReadPixels(sdl_, &sr, SDL_PIXELFORMAT_ABGR8888, img.getData().data(), r.w * 4) != 0) {
+        ENGINE_LOG_WARN("renderer: cannot read pixels: %s", SDL_GetError());
+        img = Image();
+    }
+    applyScissor(t);
+    return img;
+}
+
+bool SDLRenderer::writePixels(const Image& image, int x, int y) {
+    const Target& t = targets_.back();
+    if (image.empty() || !t.texture) return false;
+    const PixelRect r = intersect({x, y, image.getWidth(), image.getHeight()}, {0, 0, t.w, t.h});
+    if (r.empty()) return false;
+    SDL_RenderFlush(sdl_);
+    std::vector<uint8_t> native(static_cast<size_t>(r.w) * r.h * 4);
+    const uint8_t* src = image.getData().data() + (static_cast<size_t>(r.y - y) * image.getWidth() + (r.x - x)) * 4;
+    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ABGR8888, src, image.getWidth() * 4, renderPixelFormat(),
+                      native.data(), r.w * 4);
+    const SDL_Rect dst = toSDL(r);
+    return SDL_UpdateTexture(t.texture, &dst, native.data(), r.w * 4) == 0;
+}
+
+bool SDLRenderer::saveFrame(const std::string& path) const {
+    const Image img = readPixels();
+    return img.saveToFile(path);
+}
+
+}  // namespace engine

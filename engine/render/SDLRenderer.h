@@ -1,0 +1,170 @@
+#pragma once
+// The drawing back end on SDL2's renderer: textured, coloured triangles in world points (y up),
+// scissor rectangles, render targets and read-back.
+//
+// Two kinds, one class: an offscreen renderer (SDL's software renderer; needs no display, used by
+// tests, screenshots and benchmarks) and a window renderer (hardware accelerated with vsync when
+// the system has it, else software). Either way a frame is drawn into a frame texture of the
+// visible size times the pixel ratio; a window renderer then shows it letterboxed in the window.
+//
+// Drawable nodes get this renderer through Node::draw and downcast it with SDLRenderer::from().
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Renderer.h"
+#include "engine/core/Types.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
+
+namespace engine {
+
+class Texture2D;
+
+// One corner of a triangle: a position in the space of the transform given with it, a colour and
+// texture coordinates from (0, 0) at the top-left of the picture to (1, 1) at its bottom-right.
+struct Vertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 texCoord;
+};
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;  // pixels of the current target, y down
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+
+class SDLRenderer : public Renderer {
+public:
+    // Software rendering into a frame of `points` × `pixelsPerPoint` pixels.
+    static std::unique_ptr<SDLRenderer> createOffscreen(const Size& points, float pixelsPerPoint = 1.0f);
+    // Draws into the window; the frame has the window's pixel ratio at creation.
+    static std::unique_ptr<SDLRenderer> createForWindow(SDL_Window* window, const Size& points, bool vsync = true);
+    // The director's renderer when it is one of ours, else a shared 1 × 1 offscreen renderer (render
+    // textures work without a window).
+    static SDLRenderer& forOffscreenWork();
+    // The renderer a node was handed, when it is one of ours.
+    static SDLRenderer* from(Renderer* renderer);
+
+    ~SDLRenderer() override;
+    SDLRenderer(const SDLRenderer&) = delete;
+    SDLRenderer& operator=(const SDLRenderer&) = delete;
+
+    // ---- frames (called by the director) ----
+    void beginFrame(const Color4B& clearColor) override;
+    void fillScreen(const Color4B& color) override;
+    void endFrame() override;
+
+    // ---- drawing ----
+    // Triangles of vertices in the space of `transform` (node to world). No texture: plain colour.
+    void drawTriangles(const AffineTransform& transform, Texture2D* texture, const Vertex* vertices, size_t count,
+                       const int* indices, size_t indexCount, const BlendFunc& blend);
+    void drawTriangleStrip(const AffineTransform& transform, Texture2D* texture, const Vertex* vertices,
+                           size_t count, const BlendFunc& blend);
+    // A rectangle of node space showing the part `uv` of the texture, upright: the rect's top-left
+    // corner (origin.x, origin.y + height) shows texture coordinates uv.origin, its bottom-right
+    // corner uv.origin + uv.size. Negative extents mirror.
+    void drawQuad(const AffineTransform& transform, Texture2D* texture, const Rect& rect, const Rect& uv,
+                  const Color4B& color, const BlendFunc& blend);
+    void drawSolidRect(const AffineTransform& transform, const Rect& rect, const Color4B& color,
+                       const BlendFunc& blend = BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    // Adds the two triangles of such a quad to a batch for drawTriangles.
+    static void appendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices, const Rect& rect, const Rect& uv,
+                           const Color4B& color);
+
+    // ---- scissor: nested rectangles in world points, each clipped to the one around it ----
+    void pushScissor(const Rect& worldRect);
+    void popScissor();
+    // The axis-aligned world box of a node-space rectangle.
+    static Rect worldBox(const AffineTransform& transform, const Rect& rect);
+
+    // ---- render targets ----
+    // Draws into `texture` (a target texture of this renderer) until popTarget; worldToPixels maps
+    // world points to the target's pixels (y down).
+    void pushTarget(SDL_Texture* texture, int pixelsWide, int pixelsHigh, const AffineTransform& worldToPixels);
+    void popTarget();
+    SDL_Texture* createTargetTexture(int pixelsWide, int pixelsHigh);
+    void clearTarget(const Color4B& color);
+    // The current target's size and mapping.
+    PixelRect targetBounds() const;
+    const AffineTransform& worldToPixels() const;
+    // The map from points (y up) of a w x h pixel target at `pixelsPerPoint` to its pixels.
+    static AffineTransform pointsToPixels(int pixelsHigh, float pixelsPerPoint);
+
+    // While drawing a clipping stencil: Alpha draws every vertex opaque white so only the texture's
+    // alpha counts; Coverage draws plain white shapes (every covered pixel counts).
+    enum class MaskMode { None, Alpha, Coverage };
+    void setMaskMode(MaskMode mode) { maskMode_ = mode; }
+    MaskMode getMaskMode() const { return maskMode_; }
+    // Whether a node of this displayed opacity can be skipped (not while drawing a stencil).
+    bool isInvisible(uint8_t opacity) const { return opacity == 0 && maskMode_ == MaskMode::None; }
+
+    // ---- read-back (of the current target; after endFrame, of the last frame) ----
+    Image readPixels() const;
+    Image readPixels(const PixelRect& rect) const;
+    // Replaces pixels of the current target (the stencil clip uses this).
+    bool writePixels(const Image& image, int x, int y);
+    // The pixel rect of a world rectangle in the current target, clipped to it.
+    PixelRect pixelRectOf(const Rect& worldRect) const;
+    bool saveFrame(const std::string& path) const;
+
+    // ---- facts ----
+    SDL_Renderer* getSDLRenderer() const { return sdl_; }
+    bool isSoftware() const { return software_; }
+    Size getSizeInPoints() const { return points_; }
+    int getFramePixelsWide() const { return frameW_; }
+    int getFramePixelsHigh() const { return frameH_; }
+    // Where the frame is shown in the window, in window pixels (window renderers).
+    PixelRect presentRect() const;
+    // Window pixels to world points (mouse input); false outside the frame.
+    bool windowToWorld(int windowX, int windowY, Vec2& out) const;
+
+    struct Stats {
+        unsigned drawCalls = 0;
+        unsigned vertices = 0;
+        int64_t drawMicros = 0;     // from beginFrame to endFrame, before the picture is shown
+        int64_t presentMicros = 0;  // showing it in the window (with vsync: waiting for the display)
+    };
+    const Stats& lastFrameStats() const { return lastStats_; }
+
+private:
+    SDLRenderer() = default;
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        AffineTransform worldToPixels;
+        std::vector<PixelRect> scissors;
+    };
+    bool initFrame(const Size& points, int pixelsWide, int pixelsHigh);
+    void bindTarget(const Target& t);
+    void applyScissor(const Target& t) const;
+    bool scissoredAway() const;
+    bool applyBlend(SDL_Texture* texture, const BlendFunc& blend);
+    bool drawUprightQuad(SDL_Texture* texture, const ::SDL_Vertex* corners);
+    void copy(SDL_Texture* texture, const ::SDL_Rect& src, const ::SDL_FRect& dst, double angle, bool flipX,
+              bool flipY, const ::SDL_Color& color);
+
+    SDL_Renderer* sdl_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* dummySurface_ = nullptr;  // the software renderer's own target, never shown
+    SDL_Texture* frame_ = nullptr;
+    bool software_ = true;
+    Size points_;
+    int frameW_ = 0, frameH_ = 0;
+    std::vector<Target> targets_;
+    struct Scratch;
+    std::unique_ptr<Scratch> scratch_;
+    Stats stats_, lastStats_;
+    int64_t frameStart_ = 0;
+    MaskMode maskMode_ = MaskMode::None;
+};
+
+}  // namespace engine

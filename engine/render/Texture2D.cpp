@@ -1,0 +1,119 @@
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_set>
+
+#include "engine/core/Director.h"
+#include "engine/render/Create.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+namespace {
+// Every live texture, so a renderer that goes away can take its uploads back first.
+std::mutex g_liveMutex;
+std::unordered_set<Texture2D*>& liveTextures() {
+    static auto* set = new std::unordered_set<Texture2D*>();
+    return *set;
+}
+}  // namespace
+
+Texture2D* Texture2D::createWithSurface(SDL_Surface* surface) {
+    return createWith<Texture2D>([&](Texture2D& t) { t.initWithSurface(surface); });
+}
+
+Texture2D* Texture2D::createWithImage(const Image& image) { return createWithSurface(image.createSurface()); }
+
+Texture2D::Texture2D() {
+    std::lock_guard<std::mutex> lock(g_liveMutex);
+    liveTextures().insert(this);
+}
+
+Texture2D::~Texture2D() {
+    {
+        std::lock_guard<std::mutex> lock(g_liveMutex);
+        liveTextures().erase(this);
+    }
+    dropUploads();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool Texture2D::initWithSurface(SDL_Surface* surface) {
+    dropUploads();
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    if (surface && surface->format->format != renderPixelFormat()) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, renderPixelFormat(), 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    surface_ = surface;
+    pixelsWide_ = surface_ ? surface_->w : 0;
+    pixelsHigh_ = surface_ ? surface_->h : 0;
+    const float scale = Director::getInstance().getContentScaleFactor();
+    contentSize_ = {pixelsWide_ / scale, pixelsHigh_ / scale};
+    ++version_;
+    return surface_ != nullptr;
+}
+
+void Texture2D::setTexParameters(const TexParams& params) {
+    params_ = params;
+    for (const Upload& u : uploads_) applyParams(u.texture);
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    TexParams p = params_;
+    p.linearFilter = true;
+    setTexParameters(p);
+}
+
+void Texture2D::setAliasTexParameters() {
+    TexParams p = params_;
+    p.linearFilter = false;
+    setTexParameters(p);
+}
+
+Image Texture2D::toImage() const { return Image::fromSurface(surface_); }
+
+void Texture2D::applyParams(SDL_Texture* texture) const {
+    SDL_SetTextureScaleMode(texture, params_.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+SDL_Texture* Texture2D::textureFor(SDL_Renderer* renderer) {
+    if (!surface_ || !renderer) return nullptr;
+    for (Upload& u : uploads_) {
+        if (u.renderer != renderer) continue;
+        if (u.version != version_) {
+            SDL_UpdateTexture(u.texture, nullptr, surface_->pixels, surface_->pitch);
+            u.version = version_;
+        }
+        return u.texture;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    applyParams(t);
+    uploads_.push_back({renderer, t, version_});
+    return t;
+}
+
+void Texture2D::dropUploads() {
+    for (const Upload& u : uploads_) SDL_DestroyTexture(u.texture);
+    uploads_.clear();
+}
+
+void Texture2D::forgetRenderer(SDL_Renderer* renderer) {
+    std::lock_guard<std::mutex> lock(g_liveMutex);
+    for (Texture2D* t : liveTextures()) {
+        auto& ups = t->uploads_;
+        for (const Upload& u : ups)
+            if (u.renderer == renderer) SDL_DestroyTexture(u.texture);
+        ups.erase(std::remove_if(ups.begin(), ups.end(), [&](const Upload& u) { return u.renderer == renderer; }),
+                  ups.end());
+    }
+}
+
+}  // namespace engine

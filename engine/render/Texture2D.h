@@ -1,0 +1,80 @@
+#pragma once
+// A picture the renderer can draw: its pixels stay in memory and are uploaded to each renderer the
+// first time that renderer draws it (and again after the pixels change).
+//
+// Content size in points = pixels ÷ the director's content scale factor at creation. A texture
+// without pixels (a missing or undecodable file) has size zero and draws nothing.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Types.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Image;
+
+class Texture2D : public Ref {
+public:
+    struct TexParams {
+        bool linearFilter = true;
+        bool repeatX = false;  // repeat: a texture rect larger than the picture tiles it
+        bool repeatY = false;
+    };
+
+    // Takes ownership of the surface (nullptr gives an empty texture). Autoreleased.
+    static Texture2D* createWithSurface(SDL_Surface* surface);
+    static Texture2D* createWithImage(const Image& image);
+    Texture2D();
+    ~Texture2D() override;
+    bool init() { return true; }
+    bool initWithSurface(SDL_Surface* surface);
+
+    int getPixelsWide() const { return pixelsWide_; }
+    int getPixelsHigh() const { return pixelsHigh_; }
+    const Size& getContentSize() const { return contentSize_; }
+    bool hasPixels() const { return surface_ != nullptr; }
+
+    void setTexParameters(const TexParams& params);
+    const TexParams& getTexParameters() const { return params_; }
+    void setAntiAliasTexParameters();  // linear filtering
+    void setAliasTexParameters();      // nearest pixel
+
+    // The cache key (full path) of a texture from a file; "" otherwise.
+    const std::string& getPath() const { return path_; }
+    void setPath(std::string path) { path_ = std::move(path); }
+
+    // The pixels (renderer pixel format). After writing to them call markDirty().
+    SDL_Surface* getSurface() const { return surface_; }
+    void markDirty() { ++version_; }
+    Image toImage() const;
+
+    // The renderer's copy of the pixels, uploaded on first use; nullptr without pixels.
+    SDL_Texture* textureFor(SDL_Renderer* renderer);
+    // Drops every upload made for a renderer that goes away.
+    static void forgetRenderer(SDL_Renderer* renderer);
+
+private:
+    struct Upload {
+        SDL_Renderer* renderer;
+        SDL_Texture* texture;
+        unsigned version;
+    };
+    void applyParams(SDL_Texture* texture) const;
+    void dropUploads();
+
+    SDL_Surface* surface_ = nullptr;
+    int pixelsWide_ = 0, pixelsHigh_ = 0;
+    Size contentSize_;
+    TexParams params_;
+    std::string path_;
+    unsigned version_ = 0;
+    std::vector<Upload> uploads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+
+#include "engine/core/AssetMisses.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/render/Image.h"
+#include "engine/services/FileUtils.h"
+
+namespace engine {
+
+namespace {
+SDL_Surface* decodeFile(const std::string& fullPath) {
+    if (fullPath.empty()) return nullptr;
+    const std::vector<uint8_t> bytes = FileUtils::getInstance().getDataFromFile(fullPath);
+    return decodeToSurface(bytes.data(), bytes.size());
+}
+}  // namespace
+
+TextureCache& TextureCache::getInstance() {
+    static auto* cache = new TextureCache();  // lives to the process's end, like the nodes using it
+    return *cache;
+}
+
+void TextureCache::shutdown() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    if (loader_.joinable()) loader_.join();
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Done& d : done_)
+        if (d.surface) SDL_FreeSurface(d.surface);
+    done_.clear();
+    pending_.clear();
+    quit_ = false;  // a later asynchronous load starts a new loader
+}
+
+std::string TextureCache::keyFor(const std::string& path, std::string* fullPath) const {
+    std::string full = path.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(path);
+    if (fullPath) *fullPath = full;
+    return full.empty() ? path : full;
+}
+
+Texture2D* TextureCache::insertLoaded(const std::string& key, SDL_Surface* surface, const std::string& requested) {
+    auto* tex = new Texture2D();
+    tex->setPath(key);
+    if (!tex->initWithSurface(surface)) {
+        ENGINE_LOG_WARN("texture: cannot load '%s'", requested.c_str());
+        AssetMisses::instance().record("texture", requested);
+    }
+    textures_[key] = tex;  // the creator's reference is the cache's
+    return tex;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    processCompletedLoads();
+    std::string full;
+    const std::string key = keyFor(path, &full);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    return insertLoaded(key, decodeFile(full), path);
+}
+
+void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback) {
+    processCompletedLoads();
+    std::string full;
+    const std::string key = keyFor(path, &full);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) {
+        if (callback) callback(it->second);
+        return;
+    }
+    auto& waiting = pending_[key];
+    const bool first = waiting.empty();
+    waiting.push_back(callback ? std::move(callback) : [](Texture2D*) {});
+    if (!first) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back({key, full});
+        if (!loader_.joinable()) loader_ = std::thread([this] { loaderLoop(); });
+    }
+    wake_.notify_one();
+}
+
+void TextureCache::loaderLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
+        if (quit_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        SDL_Surface* surface = decodeFile(job.fullPath);
+        lock.lock();
+        done_.push_back({job.key, surface});
+        busy_ = false;
+        if (jobs_.empty()) idle_.notify_all();
+        lock.unlock();
+        MainThreadQueue::instance().post([] { TextureCache::getInstance().processCompletedLoads(); });
+        lock.lock();
+    }
+}
+
+void TextureCache::processCompletedLoads() {
+    std::vector<Done> done;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done.swap(done_);
+    }
+    for (Done& d : done) {
+        Texture2D* tex = nullptr;
+        auto it = textures_.find(d.key);
+        if (it != textures_.end()) {
+            tex = it->second;  // loaded synchronously meanwhile
+            if (d.surface) SDL_FreeSurface(d.surface);
+        } else {
+            tex = insertLoaded(d.key, d.surface, d.key);
+        }
+        auto p = pending_.find(d.key);
+        if (p == pending_.end()) continue;
+        auto callbacks = std::move(p->second);
+        pending_.erase(p);
+        tex->retain();  // a call-back may remove the key
+        for (auto& cb : callbacks) cb(tex);
+        tex->release();
+    }
+}
+
+void TextureCache::waitForLoader() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+bool TextureCache::isLoading(const std::string& path) const { return pending_.count(keyFor(path, nullptr)) > 0; }
+
+void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
+    if (!texture || key.empty()) return;
+    texture->retain();
+    auto it = textures_.find(key);
+    if (it != textures_.end()) it->second->release();
+    textures_[key] = texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
+    auto it = textures_.find(path);
+    if (it == textures_.end()) it = textures_.find(keyFor(path, nullptr));
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+    auto it = textures_.find(path);
+    if (it == textures_.end()) it = textures_.find(keyFor(path, nullptr));
+    if (it == textures_.end()) return;
+    it->second->release();
+    textures_.erase(it);
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second != texture) continue;
+        texture->release();
+        textures_.erase(it);
+        return;
+    }
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    for (auto& [key, tex] : textures_) tex->release();
+    textures_.clear();
+}
+
+}  // namespace engine

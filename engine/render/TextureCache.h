@@ -1,0 +1,77 @@
+#pragma once
+// Textures by file, loaded once and shared.
+//
+// Keys are full paths through the file utilities' search paths, so "balls/a.png" and its full
+// path name one texture. The cache holds one reference; sprites hold their own, so removing a key
+// never frees a texture that is still shown. A missing or undecodable file gives a zero-size
+// texture (logged once, recorded as an asset miss), never nullptr from addImage.
+//
+// Asynchronous loads decode on one loader thread and are handed over on the main thread, in the
+// frame's main-thread queue. A synchronous request for a path that is still loading decodes it at
+// once; the pending load then completes with that same texture.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+
+    Texture2D* addImage(const std::string& path);
+    // Main thread. The call-back (optional) runs on the main thread with the texture.
+    void addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback = {});
+    // Adds a texture made elsewhere under a key (retained by the cache).
+    void addTexture(Texture2D* texture, const std::string& key);
+
+    // nullptr when the key is not cached.
+    Texture2D* getTextureForKey(const std::string& path) const;
+    void removeTextureForKey(const std::string& path);
+    void removeTexture(Texture2D* texture);
+    // Drops every texture that nothing but the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t getTextureCount() const { return textures_.size(); }
+
+    // Hands over finished asynchronous loads now (the frame does this by itself).
+    void processCompletedLoads();
+    // Blocks until the loader thread has nothing left to decode.
+    void waitForLoader();
+    // Stops the loader thread (pending loads are dropped); call before the process ends.
+    void shutdown();
+    bool isLoading(const std::string& path) const;
+
+private:
+    TextureCache() = default;
+    struct Job {
+        std::string key, fullPath;
+    };
+    struct Done {
+        std::string key;
+        SDL_Surface* surface;  // nullptr: undecodable
+    };
+    std::string keyFor(const std::string& path, std::string* fullPath) const;
+    Texture2D* insertLoaded(const std::string& key, SDL_Surface* surface, const std::string& requested);
+    void loaderLoop();
+
+    std::map<std::string, Texture2D*> textures_;  // retained
+    std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
+
+    mutable std::mutex mutex_;  // guards jobs_, done_, busy_, quit_
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    std::vector<Done> done_;
+    bool busy_ = false;
+    bool quit_ = false;
+    std::thread loader_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
+#include "zq/GameFixture.h"
+#include "zq/ZQEncryption.h"
+#include "zq/ZQUserDefault.h"
+
+namespace {
+
+class StoreDumpTest : public GameStoreTest {
+protected:
+    // Runs the tool on the test's writable folder: its exit code and everything it printed.
+    int dump(std::string& output) const {
+        const std::string command = std::string(CORVATTA_BUILD_DIR) + "/tools/store-dump/store-dump --dir '" +
+                                    writable() + "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return -1;
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) output.append(buf, n);
+        const int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void writeShop(const std::string& bytes) {
+        ASSERT_TRUE(engine::FileUtils::getInstance().writeStringToFile(bytes, writable() + "kavopin0"));
+    }
+};
+
+}  // namespace
+
+TEST_F(StoreDumpTest, PrintsTheDecipheredSettingsAndShopFile) {
+    auto store = ZQUserDefault::getInstance();
+    store->setIntegerForKey("coins", 125);
+    store->setBoolForKey("tutorial_completed", true);
+    store->setStringForKey("last_name", "Ada Lovelace");
+    engine::UserDefault::getInstance().setBoolForKey("gamesoundEffects", true);
+    ASSERT_TRUE(engine::UserDefault::getInstance().flush());
+    writeShop(ZQEncryption::encryptString(R"({"puritems":[2000,2004],"purisnotnew":[]})"));
+
+    std::string out;
+    ASSERT_EQ(dump(out), 0) << out;
+    EXPECT_NE(out.find("  coins = 125\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  tutorial_completed = 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  last_name = Ada Lovelace\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  gamesoundEffects = "), std::string::npos) << out;
+    EXPECT_NE(out.find("[plain]"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"puritems\": [2000, 2004]"), std::string::npos) << out;
+    EXPECT_EQ(out.find(ZQEncryption::encryptString("coins")), std::string::npos) << "no cipher text is shown";
+}
+
+TEST_F(StoreDumpTest, ReportsFilesItCannotShow) {
+    struct Case {
+        const char* what;
+        std::string shop;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"plain JSON where cipher text belongs", R"({"puritems":[]})", "does not decipher"},
+        {"cipher text of something that is not JSON", ZQEncryption::encryptString("hello world"), "not JSON"},
+    };
+    for (const Case& c : cases) {
+        writeShop(c.shop);
+        std::string out;
+        EXPECT_EQ(dump(out), 1) << c.what;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.what << ": " << out;
+        EXPECT_NE(out.find("no such file"), std::string::npos) << "the settings file was never written";
+    }
+}

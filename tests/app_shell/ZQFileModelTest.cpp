@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "zq/GameFixture.h"
+#include "zq/ZQEncryption.h"
+#include "zq/ZQFileModel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A model as the shop builds one: its initialiser sets the name and the cipher, then loads. It
+// expects "puritems" to be a list of item numbers when present.
+class ItemsModel : public ZQFileModel {
+public:
+    static ItemsModel* make(const std::string& name, bool enciphered) {
+        auto* model = new ItemsModel;
+        model->fileName = name;
+        model->encrypted = enciphered;
+        model->preload();
+        return model;
+    }
+
+protected:
+    bool isReadable(const rapidjson::Value& root) const override {
+        auto it = root.FindMember("puritems");
+        if (it == root.MemberEnd()) return true;
+        if (!it->value.IsArray()) return false;
+        const auto items = it->value.GetArray();
+        return std::all_of(items.begin(), items.end(), [](const rapidjson::Value& v) { return v.IsInt(); });
+    }
+};
+
+struct Release {
+    void operator()(engine::Ref* r) const { r->release(); }
+};
+using Model = std::unique_ptr<ItemsModel, Release>;
+
+Model load(const std::string& name, bool enciphered = true) { return Model(ItemsModel::make(name, enciphered)); }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+void addItems(ZQFileModel& model, std::initializer_list<int> ids) {
+    rapidjson::Value list(rapidjson::kArrayType);
+    for (int id : ids) list.PushBack(id, model.getAllocator());
+    model.getRoot().AddMember("puritems", list, model.getAllocator());
+}
+
+class ZQFileModelTest : public GameStoreTest {
+protected:
+    void SetUp() override {
+        GameStoreTest::SetUp();
+        level_ = engine::logLevel();
+        engine::setLogLevel(engine::LogLevel::Debug);
+    }
+    void TearDown() override {
+        engine::setLogLevel(level_);
+        GameStoreTest::TearDown();
+    }
+    std::string path(const std::string& name) const { return writable() + name; }
+
+    engine::LogLevel level_ = engine::LogLevel::Warning;
+};
+
+}  // namespace
+
+TEST_F(ZQFileModelTest, FirstRunCreatesTheEmptyObject) {
+    Model shop = load("kavopin0");
+    EXPECT_EQ(shop->getFileName(), "kavopin0");
+    EXPECT_EQ(shop->getFilePath(), path("kavopin0"));
+    EXPECT_TRUE(shop->getRoot().IsObject());
+    EXPECT_EQ(shop->getRoot().MemberCount(), 0u);
+    const std::string stored = readFile(path("kavopin0"));
+    EXPECT_EQ(stored.size(), 16u);
+    EXPECT_EQ(stored, ZQEncryption::encryptString("{}"));
+
+    engine::Ref* plain = new ZQFileModel("plain.json");
+    EXPECT_EQ(readFile(path("plain.json")), "{}");
+    plain->release();
+}
+
+TEST_F(ZQFileModelTest, SavesCompactJsonAndLoadsItBack) {
+    for (bool enciphered : {false, true}) {
+        SCOPED_TRACE(enciphered ? "enciphered" : "plain");
+        const std::string name = enciphered ? "shop" : "shop.json";
+        {
+            Model model = load(name, enciphered);
+            addItems(*model, {2000, 2001});
+            model->getRoot().AddMember("mode", "x", model->getAllocator());
+            ASSERT_TRUE(model->save());
+        }
+        const std::string json = R"({"puritems":[2000,2001],"mode":"x"})";
+        EXPECT_EQ(readFile(path(name)), enciphered ? ZQEncryption::encryptString(json) : json);
+        Model again = load(name, enciphered);
+        EXPECT_EQ(again->serialize(), json);
+        EXPECT_FALSE(fs::exists(path(name) + ".bad"));
+    }
+}
+
+TEST_F(ZQFileModelTest, NonAsciiTextSurvivesTheCipher) {
+    const std::string text = "Caf\xc3\xa9 \xe2\x98\x83 \xf0\x9f\x98\x80";  // é, a snowman, an emoji
+    {
+        Model model = load("kavopin0");
+        model->getRoot().AddMember("name", rapidjson::Value(text.c_str(), model->getAllocator()),
+                                   model->getAllocator());
+        ASSERT_TRUE(model->save());
+        EXPECT_EQ(model->serialize(), R"({"name":"Caf\u00E9 \u2603 \uD83D\uDE00"})");
+    }
+    const std::string stored = readFile(path("kavopin0"));
+    EXPECT_TRUE(std::all_of(stored.begin(), stored.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+    Model again = load("kavopin0");
+    ASSERT_TRUE(again->getRoot().HasMember("name"));
+    EXPECT_EQ(again->getRoot()["name"].GetString(), text);
+}
+
+TEST_F(ZQFileModelTest, DamagedFilesAreKeptAsBadAndLoadAsTheEmptyObject) {
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    struct Case {
+        const char* what;
+        bool enciphered;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"not JSON", false, "not json"},
+        {"an array", false, "[1,2]"},
+        {"a scalar", false, "42"},
+        {"text after the object", false, R"({"a":1} {})"},
+        {"a zero byte inside", false, std::string("{}\0{\"a\":1}", 10)},
+        {"nesting too deep", false, deep},
+        {"a wrongly typed member", false, R"({"puritems":5})"},
+        {"a wrongly typed element", false, R"({"puritems":[2000,"x"]})"},
+        {"plain JSON where cipher text belongs", true, "{}"},
+        {"cipher text of something else", true, ZQEncryption::encryptString("hello world")},
+        {"letters that do not decipher to ASCII", true, std::string(32, 'Z')},
+        {"cipher text of an array", true, ZQEncryption::encryptString("[2000]")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path("kavopin0"), c.bytes);
+        testing::internal::CaptureStderr();
+        Model model = load("kavopin0", c.enciphered);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("invalida data"), std::string::npos);
+        EXPECT_TRUE(model->getRoot().IsObject());
+        EXPECT_EQ(model->getRoot().MemberCount(), 0u);
+        EXPECT_EQ(readFile(path("kavopin0.bad")), c.bytes) << "the damaged file is kept";
+
+        // The next save writes a good file in its place.
+        addItems(*model, {2000});
+        ASSERT_TRUE(model->save());
+        Model again = load("kavopin0", c.enciphered);
+        EXPECT_EQ(again->serialize(), R"({"puritems":[2000]})");
+        fs::remove(path("kavopin0"));
+        fs::remove(path("kavopin0.bad"));
+    }
+
+    // An empty file holds nothing worth keeping.
+    writeFile(path("kavopin0"), "");
+    Model empty = load("kavopin0");
+    EXPECT_EQ(empty->getRoot().MemberCount(), 0u);
+    EXPECT_FALSE(fs::exists(path("kavopin0.bad")));
+}
+
+TEST_F(ZQFileModelTest, FailedWritesAreReportedAndChangeNothing) {
+    Model model = load("kavopin0");
+    fs::remove(path("kavopin0"));
+    fs::create_directories(path("kavopin0") + "/in_the_way");  // a file cannot replace it
+    addItems(*model, {2000});
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(model->save());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(path("kavopin0")));
+    EXPECT_EQ(model->serialize(), R"({"puritems":[2000]})") << "the document in memory is kept";
+
+    fs::remove_all(path("kavopin0"));
+    EXPECT_TRUE(model->save());
+
+    // A string that is not UTF-8 cannot be written as JSON: the file keeps the last good document.
+    model->getRoot().AddMember("bad", rapidjson::Value("\xff\xfe", model->getAllocator()), model->getAllocator());
+    EXPECT_FALSE(model->save());
+    Model again = load("kavopin0");
+    EXPECT_EQ(again->serialize(), R"({"puritems":[2000]})");
+
+    // A model without a file name loads and saves nothing.
+    testing::internal::CaptureStderr();
+    Model unnamed = load("");
+    EXPECT_FALSE(unnamed->save());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Yo forgot to set file name"), std::string::npos);
+}
+
+TEST_F(ZQFileModelTest, SaveUnderAKilledWriterLeavesACompleteDocument) {
+    const std::string pad(256 * 1024, 'p');
+    Model model = load("kavopin0");
+    model->getRoot().AddMember("v", 0, model->getAllocator());
+    model->getRoot().AddMember("pad", rapidjson::Value(pad.c_str(), model->getAllocator()), model->getAllocator());
+    ASSERT_TRUE(model->save());
+
+    for (int round = 0; round < 5; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            for (int v = 1;; ++v) {
+                model->getRoot()["v"].SetInt(v);
+                model->save();
+                if (v == 1 && write(ready[1], "s", 1) != 1) _exit(1);
+            }
+        }
+        close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1) << "the writer saved once";
+        close(ready[0]);
+        usleep(1000 * (1 + 3 * round));  // kill it at some point of a later save
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Model reread = load("kavopin0");
+        const rapidjson::Value& root = reread->getRoot();
+        ASSERT_TRUE(root.HasMember("v") && root["v"].IsInt()) << "round " << round;
+        EXPECT_GE(root["v"].GetInt(), 1);
+        ASSERT_TRUE(root.HasMember("pad") && root["pad"].IsString());
+        EXPECT_EQ(root["pad"].GetStringLength(), pad.size());
+        EXPECT_FALSE(fs::exists(path("kavopin0.bad")));
+    }
+}

@@ -1,0 +1,143 @@
+// What a skeleton draws: its skin and bone pictures, posed, with the node's look over them.
+#include <cstdlib>
+
+#include "AnimFixture.h"
+#include "engine/render/Image.h"
+#include "engine/render/SDLRenderer.h"
+#include "engine/render/TextureCache.h"
+
+using engine::Color4B;
+using engine::SkeletonAnimation;
+
+namespace {
+
+constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+
+::testing::AssertionResult near(const Color4B& got, const Color4B& want, int tol = 6) {
+    auto off = [&](int a, int b) { return std::abs(a - b) > tol; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b)) {
+        return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b)
+                                             << ") want (" << int(want.r) << "," << int(want.g) << ","
+                                             << int(want.b) << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// A 200 x 200 point frame at one pixel per point, on black. The effect's default skin is a white
+// 40 x 20 picture, its "ball" skin a green one, and star_1 (at (10, 20)) shows a white 4 x 4 star.
+class SkeletonDrawTest : public AnimTest {
+protected:
+    void SetUp() override {
+        AnimTest::SetUp();
+        writePicture("pics/effect.png", 40, 20, kWhite);
+        writePicture("pics/ball.png", 40, 20, {0, 255, 0, 255});
+        writePicture("pics/star.png", 4, 4, kWhite);
+        director().setVisibleSize({200, 200});
+        director().setClearColor(kBlack);
+        renderer = engine::SDLRenderer::createOffscreen({200, 200});
+        ASSERT_TRUE(renderer);
+        director().setRenderer(renderer.get());
+    }
+    void TearDown() override {
+        director().setRenderer(nullptr);
+        engine::TextureCache::getInstance().removeAllTextures();
+        AnimTest::TearDown();
+        renderer.reset();
+    }
+
+    void writePicture(const std::string& name, int w, int h, Color4B c) {
+        engine::Image img(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) img.setPixel(x, y, c);
+        writeResource(name, "");
+        ASSERT_TRUE(img.saveToFile(resourcePath(name)));
+    }
+
+    void render() {
+        director().drawScene();
+        frame = renderer->readPixels();
+    }
+    // The pixel under a point (y up).
+    Color4B at(float x, float y) const { return frame.getPixel(static_cast<int>(x), static_cast<int>(200 - y)); }
+    unsigned drawCalls() const { return renderer->lastFrameStats().drawCalls; }
+
+    std::unique_ptr<engine::SDLRenderer> renderer;
+    engine::Image frame;
+};
+
+TEST_F(SkeletonDrawTest, DrawsTheSkinAndBonesWithTheNodesLook) {
+    SkeletonAnimation* node = addEffect({100, 100});
+    node->update(0);
+    render();
+    EXPECT_TRUE(near(at(100, 100), kWhite));  // the skin covers (80, 90) to (120, 110)
+    EXPECT_TRUE(near(at(118, 108), kWhite));
+    EXPECT_TRUE(near(at(100, 115), kBlack));
+    EXPECT_TRUE(near(at(110, 120), kWhite));  // the star
+
+    // Colour and opacity cover every picture.
+    node->setColor({255, 0, 0});
+    node->setOpacity(128);
+    render();
+    EXPECT_TRUE(near(at(100, 100), {128, 0, 0, 255}));
+    EXPECT_TRUE(near(at(110, 120), {128, 0, 0, 255}));
+    node->setColor({255, 255, 0});
+    EXPECT_TRUE(node->setSkin("ball"));
+    render();
+    EXPECT_TRUE(near(at(100, 100), {0, 128, 0, 255}));
+    EXPECT_TRUE(near(at(110, 120), {128, 128, 0, 255}));
+    node->setColor({255, 255, 255});
+    node->setOpacity(255);
+    render();
+    EXPECT_TRUE(near(at(100, 100), {0, 255, 0, 255}));
+
+    // Mirrored, then a quarter turn clockwise: the skin stands 20 x 40 and star_1 goes to (120, 110).
+    node->setScaleX(-1);
+    node->setRotation(90);
+    render();
+    EXPECT_TRUE(near(at(100, 117), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(at(115, 100), kBlack));
+    EXPECT_TRUE(near(at(120, 110), kWhite));
+    EXPECT_TRUE(near(at(120, 90), kBlack));
+}
+
+TEST_F(SkeletonDrawTest, PosesThePicturesAndScalesThemWithTheData) {
+    // "throw" halfway: the root is up 6 and 1.25 times as large, so the skin spans x 75 to 125.
+    SkeletonAnimation* node = addEffect({100, 100});
+    node->setAnimation(0, "throw", false);
+    node->update(0.25f);
+    render();
+    EXPECT_TRUE(near(at(123, 106), {128, 128, 128, 255}, 10));  // half faded
+    EXPECT_TRUE(near(at(128, 106), kBlack));
+
+    // At twice the scale the skin is 80 x 40.
+    node->removeFromParent();
+    auto* big = SkeletonAnimation::createWithFile("spine/effect/effect.anim.json", 2.0f);
+    big->setPosition(100, 100);
+    scene->addChild(big);
+    big->update(0);
+    render();
+    EXPECT_TRUE(near(at(138, 118), kWhite));
+    EXPECT_TRUE(near(at(142, 100), kBlack));
+    EXPECT_TRUE(near(at(120, 140), kWhite));  // star_1 at (20, 40)
+}
+
+TEST_F(SkeletonDrawTest, HiddenOrFadedOutSkeletonsDrawNothing) {
+    SkeletonAnimation* node = addEffect({100, 100});
+    node->update(0);
+    render();
+    EXPECT_EQ(drawCalls(), 2u);  // skin and star
+
+    node->setVisible(false);
+    render();
+    EXPECT_EQ(drawCalls(), 0u);
+
+    node->setVisible(true);
+    node->setAnimation(0, "throw", false);
+    node->update(1);  // the root has faded out
+    render();
+    EXPECT_EQ(drawCalls(), 0u);
+    EXPECT_TRUE(near(at(100, 100), kBlack));
+}

@@ -1,0 +1,123 @@
+// Scissor and stencil clipping, and render textures.
+#include "RenderFixture.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ClippingRectangleNode.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+
+using namespace engine;
+
+using ClipTest = RenderTest;
+
+namespace {
+Sprite* box(float w, float h, Color3B c) {
+    Sprite* s = Sprite::create();
+    s->setTextureRect({0, 0, w, h});
+    s->setColor(c);
+    s->setAnchorPoint({0, 0});
+    return s;
+}
+}  // namespace
+
+TEST_F(ClipTest, ScissorFollowsAScaledParentAndNestedClipsIntersect) {
+    Node* parent = Node::create();
+    parent->setPosition(10, 10);
+    parent->setScale(2.0f);
+    scene->addChild(parent);
+    auto* outer = ClippingRectangleNode::create({0, 0, 20, 20});  // world 10..50
+    parent->addChild(outer);
+    outer->addChild(box(100, 100, {255, 0, 0}));
+    auto* inner = ClippingRectangleNode::create({15, 15, 20, 20});  // world 40..80, cut to 40..50
+    outer->addChild(inner);
+    inner->addChild(box(100, 100, {0, 0, 255}));
+    Sprite* after = box(10, 10, {0, 255, 0});  // drawn after both clips: not clipped
+    after->setPosition(85, 85);
+    scene->addChild(after);
+    render();
+    EXPECT_TRUE(near(at(15, 15), kRed));
+    EXPECT_TRUE(near(at(45, 45), kBlue));
+    EXPECT_TRUE(near(at(45, 55), kBlack));  // inner's own area outside outer
+    EXPECT_TRUE(near(at(55, 15), kBlack));
+    EXPECT_TRUE(near(at(90, 90), kGreen));
+
+    outer->setClippingEnabled(false);
+    render();
+    EXPECT_TRUE(near(at(55, 15), kRed));
+    EXPECT_TRUE(near(at(60, 60), kBlue));
+}
+
+TEST_F(ClipTest, StencilClipKeepsChildrenInsideTheStencilAlpha) {
+    // Stencil: left half opaque, right half transparent; drawn with opacity 0, it still clips.
+    const std::string pic = writePicture("mask.png", 40, 40, [](int x, int) {
+        return x < 20 ? kWhite : kClear;
+    });
+    Sprite* stencil = Sprite::create(pic);
+    stencil->setPosition(50, 50);
+    stencil->setOpacity(0);
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.05f);
+    scene->addChild(box(100, 100, {0, 0, 255}));  // background shows outside the clip
+    scene->addChild(clip);
+    clip->addChild(box(100, 100, {255, 0, 0}));
+    render();
+    EXPECT_TRUE(near(at(40, 50), kRed));
+    EXPECT_TRUE(near(at(60, 50), kBlue));  // transparent part of the stencil
+    EXPECT_TRUE(near(at(10, 50), kBlue));  // outside the stencil
+
+    clip->setAlphaThreshold(1.0f);  // the whole quad counts
+    render();
+    EXPECT_TRUE(near(at(60, 50), kRed));
+    clip->setInverted(true);
+    render();
+    EXPECT_TRUE(near(at(60, 50), kBlue));
+    EXPECT_TRUE(near(at(10, 50), kRed));
+}
+
+TEST_F(ClipTest, RenderTextureDrawsReadsBackAndSaves) {
+    RenderTexture* rt = RenderTexture::create(20, 10);
+    ASSERT_NE(rt, nullptr);
+    Node* card = Node::create();
+    card->addChild(box(10, 10, {255, 0, 0}));
+    Sprite* right = box(10, 10, {0, 255, 0});
+    right->setPosition(10, 0);
+    card->addChild(right);
+    rt->beginWithClear(0, 0, 0, 0);
+    rt->render(card);
+    rt->end();
+    const Image img = rt->newImage();
+    ASSERT_EQ(img.getWidth(), 20);
+    EXPECT_TRUE(near(img.getPixel(2, 5), kRed));
+    EXPECT_TRUE(near(img.getPixel(15, 5), kGreen));
+
+    rt->begin();  // without a clear the earlier picture stays
+    Sprite* dot = box(2, 2, {0, 0, 255});
+    dot->setPosition(0, 8);
+    rt->render(dot);
+    rt->end();
+    EXPECT_TRUE(near(rt->newImage().getPixel(0, 0), kBlue));
+    EXPECT_TRUE(near(rt->newImage().getPixel(2, 5), kRed));
+
+    std::string saved;
+    ASSERT_TRUE(rt->saveToFile((dir / "snap.png").string(), [&](RenderTexture*, const std::string& p) { saved = p; }));
+    EXPECT_EQ(saved, (dir / "snap.png").string());
+    Image back;
+    ASSERT_TRUE(back.initWithImageFile(saved));
+    EXPECT_TRUE(near(back.getPixel(15, 5), kGreen));
+
+    // In the scene its sprite shows the picture.
+    rt->setPosition(50, 50);
+    scene->addChild(rt);
+    render();
+    EXPECT_TRUE(near(at(45, 50), kRed));
+    EXPECT_TRUE(near(at(55, 50), kGreen));
+}
+
+TEST_F(ClipTest, RenderTextureWorksWithoutARenderer) {
+    director().setRenderer(nullptr);
+    RenderTexture* rt = RenderTexture::create(8, 8);
+    rt->beginWithClear(1, 0, 0, 1);
+    rt->end();
+    EXPECT_TRUE(near(rt->newImage().getPixel(4, 4), kRed));
+    EXPECT_EQ(RenderTexture::create(0, 8), nullptr);
+}

@@ -1,0 +1,141 @@
+#include <string>
+
+#include "RenderFixture.h"
+#include <SDL.h>
+
+#include "engine/render/FontFace.h"
+#include "engine/render/Label.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+const std::string kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Whether any pixel of a region (points, y up) is lit.
+bool lit(const Image& img, float x0, float y0, float x1, float y1, float height) {
+    for (int y = static_cast<int>(height - y1); y < static_cast<int>(height - y0); ++y)
+        for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x)
+            if (img.getPixel(x, y).r > 100) return true;
+    return false;
+}
+}  // namespace
+
+class LabelTest : public RenderTest {
+protected:
+    engine::Size size() const override { return {200, 100}; }
+    bool litAt(float x0, float y0, float x1, float y1) const { return lit(frame, x0, y0, x1, y1, 100); }
+};
+
+TEST_F(LabelTest, SetStringUpdatesTheSizeAtOnce) {
+    Label* l = Label::createWithTTF("W", kFont, 20);
+    const Size one = l->getContentSize();
+    EXPECT_GT(one.width, 5);
+    EXPECT_NEAR(one.height, l->getLineHeight(), 0.01);
+    l->setString("WWWW");
+    EXPECT_NEAR(l->getContentSize().width, 4 * one.width, 2);
+    l->setString("W\nW\nW");
+    EXPECT_EQ(l->getStringNumLines(), 3);
+    EXPECT_NEAR(l->getContentSize().height, 3 * l->getLineHeight(), 0.01);
+    l->setLineHeight(40);
+    EXPECT_NEAR(l->getContentSize().height, 120, 0.01);
+    l->setString("");
+    EXPECT_EQ(l->getContentSize(), Size::ZERO);
+}
+
+TEST_F(LabelTest, FontSizeScalesWithContentScaleButPointsStay) {
+    Label* a = Label::createWithTTF("Hello", kFont, 20);
+    director().setContentScaleFactor(2.0f);
+    Label* b = Label::createWithTTF("Hello", kFont, 20);
+    EXPECT_NEAR(a->getContentSize().width, b->getContentSize().width, 1.5);
+}
+
+TEST_F(LabelTest, HorizontalAndVerticalAlignmentInABox) {
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    struct Case {
+        TextHAlignment h;
+        TextVAlignment v;
+        Box ink, empty;  // in the 200 x 100 box
+    };
+    const Case cases[] = {
+        {TextHAlignment::LEFT, TextVAlignment::TOP, {0, 70, 40, 100}, {60, 0, 200, 100}},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, {160, 0, 200, 30}, {0, 0, 140, 100}},
+        {TextHAlignment::CENTER, TextVAlignment::CENTER, {85, 35, 115, 65}, {0, 0, 70, 100}},
+        {TextHAlignment::CENTER, TextVAlignment::CENTER, {85, 35, 115, 65}, {0, 70, 200, 100}},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        Label* l = Label::createWithTTF("II", kFont, 20, {200, 100}, c.h, c.v);
+        l->setAnchorPoint({0, 0});
+        scene->addChild(l);
+        render();
+        EXPECT_TRUE(litAt(c.ink.x0, c.ink.y0, c.ink.x1, c.ink.y1)) << int(c.h) << int(c.v);
+        EXPECT_FALSE(litAt(c.empty.x0, c.empty.y0, c.empty.x1, c.empty.y1)) << int(c.h) << int(c.v);
+    }
+}
+
+TEST_F(LabelTest, WrapWidthBreaksAtSpacesAndFitsHeight) {
+    Label* l = Label::createWithTTF("one two three four five", kFont, 16);
+    const float oneLine = l->getContentSize().height;
+    l->setDimensions(80, 0);
+    EXPECT_FLOAT_EQ(l->getContentSize().width, 80);
+    EXPECT_GE(l->getStringNumLines(), 3);
+    EXPECT_NEAR(l->getContentSize().height, l->getStringNumLines() * oneLine, 0.01);
+    for (const Label::LineBox& b : l->getLineBoxes()) EXPECT_LE(b.width, 80);
+
+    l->setString("abcdefghijklmnopqrstuvwxyz");  // one long word is cut between characters
+    EXPECT_GE(l->getStringNumLines(), 2);
+    for (const Label::LineBox& b : l->getLineBoxes()) EXPECT_LE(b.width, 80);
+}
+
+TEST_F(LabelTest, TextColourAndNodeColourBothTint) {
+    Label* l = Label::createWithTTF("\u2588\u2588", kFont, 40);  // full blocks: solid ink
+    l->setTextColor({255, 255, 0, 255});
+    l->setColor({255, 0, 255});
+    l->setPosition(100, 50);
+    scene->addChild(l);
+    render();
+    EXPECT_TRUE(near(at(100, 50), kRed, 10));
+}
+
+TEST_F(LabelTest, InvalidUtf8AndMissingFontDrawWithoutCrashing) {
+    Label* bad = Label::createWithTTF(std::string("ok \xff\xfe \xc3 end\xe2\x82", 13), kFont, 20);
+    EXPECT_GT(bad->getContentSize().width, 10);
+    Label* fallback = Label::createWithTTF("Hello", "fonts/none.ttf", 20);
+    EXPECT_GT(fallback->getContentSize().width, 10);
+    fallback->setPosition(100, 50);
+    scene->addChild(bad);
+    scene->addChild(fallback);
+    render();
+    EXPECT_TRUE(litAt(60, 30, 140, 70));
+}
+
+TEST(FontFaceTest, GlyphsFillAtlasPagesWithoutOverlapping) {
+    FontFace* face = FontFace::get(kFont, 100);
+    ASSERT_NE(face, nullptr);
+    struct Placed {
+        int page;
+        SDL_Rect rect;
+    };
+    std::vector<Placed> placed;
+    for (char32_t cp = 0x100; cp < 0x200; ++cp) {
+        const Glyph& g = face->glyph(cp);
+        if (g.page >= 0) placed.push_back({g.page, {g.x, g.y, g.w, g.h}});
+    }
+    int pages = 0;
+    for (const Placed& p : placed) pages = std::max(pages, p.page + 1);
+    EXPECT_GE(pages, 2);  // a large size spills over to more pages
+    for (size_t i = 0; i < placed.size(); ++i) {
+        Texture2D* page = face->page(placed[i].page);
+        const SDL_Rect& a = placed[i].rect;
+        EXPECT_LE(a.x + a.w, page->getPixelsWide());
+        EXPECT_LE(a.y + a.h, page->getPixelsHigh());
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            if (placed[j].page != placed[i].page) continue;
+            EXPECT_FALSE(SDL_HasIntersection(&a, &placed[j].rect)) << i << " " << j;
+        }
+    }
+    EXPECT_EQ(&face->glyph(0x150), &face->glyph(0x150));  // rendered once
+}

@@ -1,0 +1,79 @@
+#include "RenderFixture.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+using TextureCacheTest = RenderTest;
+
+TEST_F(TextureCacheTest, OneTexturePerFileWhateverTheName) {
+    std::filesystem::create_directories(dir / "HD");
+    solidPicture("HD/ball.png", 8, 4, kRed);
+    FileUtils::getInstance().setSearchPaths({"HD"});
+    TextureCache& cache = TextureCache::getInstance();
+    Texture2D* a = cache.addImage("ball.png");
+    EXPECT_EQ(a->getPixelsWide(), 8);
+    EXPECT_EQ(cache.addImage((dir / "HD/ball.png").string()), a);
+    EXPECT_EQ(cache.getTextureForKey("ball.png"), a);
+    FileUtils::getInstance().setSearchPaths({});
+}
+
+TEST_F(TextureCacheTest, RemovingAKeyNeverFreesATextureStillShown) {
+    TextureCache& cache = TextureCache::getInstance();
+    Sprite* shown = Sprite::create(solidPicture("a.png", 4, 4, kGreen));
+    scene->addChild(shown);
+    cache.addImage(solidPicture("unused.png", 4, 4, kRed));
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureForKey("unused.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("a.png"), nullptr);
+    cache.removeTextureForKey("a.png");
+    EXPECT_EQ(cache.getTextureForKey("a.png"), nullptr);
+    shown->setScale(25);
+    shown->setPosition(50, 50);
+    render();
+    EXPECT_TRUE(near(at(50, 50), kGreen));
+    EXPECT_NE(cache.addImage("a.png"), shown->getTexture());  // a later request loads afresh
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThread) {
+    TextureCache& cache = TextureCache::getInstance();
+    const std::string a = solidPicture("a.png", 6, 6, kRed);
+    const std::string b = solidPicture("b.png", 6, 6, kBlue);
+    std::vector<std::string> done;
+    cache.addImageAsync(a, [&](Texture2D* t) { done.push_back("a" + std::to_string(t->getPixelsWide())); });
+    cache.addImageAsync(a, [&](Texture2D*) { done.push_back("a again"); });
+    cache.addImageAsync(b);  // without a call-back
+    cache.addImageAsync("missing.png", [&](Texture2D* t) { done.push_back(t->hasPixels() ? "?" : "empty"); });
+    cache.waitForLoader();
+    EXPECT_TRUE(done.empty());  // nothing happens off the main thread
+    director().step(1.0f / 60);
+    EXPECT_EQ(done, (std::vector<std::string>{"a6", "a again", "empty"}));
+    EXPECT_NE(cache.getTextureForKey(b), nullptr);
+}
+
+TEST_F(TextureCacheTest, SyncRequestWhileLoadingSharesTheTexture) {
+    TextureCache& cache = TextureCache::getInstance();
+    const std::string a = solidPicture("a.png", 6, 6, kRed);
+    Texture2D* fromCallback = nullptr;
+    cache.addImageAsync(a, [&](Texture2D* t) { fromCallback = t; });
+    EXPECT_TRUE(cache.isLoading(a));
+    Texture2D* now = cache.addImage(a);
+    EXPECT_TRUE(now->hasPixels());
+    cache.waitForLoader();
+    cache.processCompletedLoads();
+    EXPECT_EQ(fromCallback, now);
+    EXPECT_FALSE(cache.isLoading(a));
+    EXPECT_EQ(cache.getTextureForKey(a), now);
+}
+
+TEST_F(TextureCacheTest, LoadsSurviveAClearedFrameQueue) {
+    TextureCache& cache = TextureCache::getInstance();
+    const std::string a = solidPicture("a.png", 6, 6, kRed);
+    bool called = false;
+    cache.addImageAsync(a, [&](Texture2D*) { called = true; });
+    cache.waitForLoader();
+    MainThreadQueue::instance().clear();  // as a director reset does
+    cache.addImage(solidPicture("b.png", 2, 2, kRed));  // any later use hands the load over
+    EXPECT_TRUE(called);
+}
