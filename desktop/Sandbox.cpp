@@ -22,6 +22,9 @@
 #include "engine/render/TriangleStripNode.h"
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Slider.h"
+#include "engine/services/FileUtils.h"
+#include "gameplay/physics/ShapeSandbox.h"
+#include "app/SpaceDirector.h"
 
 namespace desktop {
 
@@ -292,11 +295,42 @@ Scene* screenScene() {
 
 }  // namespace
 
-std::vector<std::string> sandboxNames() { return {"all", "screen"}; }
+namespace {
+
+struct SandboxEntry {
+    const char* name;
+    Scene* (*create)();
+    bool gameAssets;  // looks its pictures up in the asset tree, as the game does
+};
+
+// What the game's launch sets up before its first scene: the size folder and content scale.
+void useGameAssets() {
+    auto space = SpaceDirector::getInstance();
+    engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
+    engine::Director::getInstance().setContentScaleFactor(space->getContentScaleFactor());
+}
+
+// Engine scenes first, then the game's own development scenes.
+const SandboxEntry kSandboxes[] = {
+    {"all", allScene, false},
+    {"screen", screenScene, false},
+    {"shapes", createShapeSandboxScene, true},  // the shape file's bodies over their pictures
+};
+
+}  // namespace
+
+std::vector<std::string> sandboxNames() {
+    std::vector<std::string> names;
+    for (const auto& e : kSandboxes) names.push_back(e.name);
+    return names;
+}
 
 Scene* createSandboxScene(const std::string& name) {
-    if (name == "all") return allScene();
-    if (name == "screen") return screenScene();
+    for (const auto& e : kSandboxes) {
+        if (name != e.name) continue;
+        if (e.gameAssets) useGameAssets();
+        return e.create();
+    }
     return nullptr;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Development scenes for looking at the drawing layer by hand and in screenshots
-// (`--sandbox NAME`). They make their own pictures, so they need no asset tree.
+// (`--sandbox NAME`). The engine's own make their pictures, so they need no asset tree.
 //   all     every drawable kind on one screen
 //   screen  a typical game screen's load: 150 moving sprites and 20 changing labels
+//   shapes  the shape file's bodies drawn over their pictures (needs the asset tree)
 #include <string>
 #include <vector>
 

@@ -49,6 +49,9 @@ bool AudioEngine::init() {
     channelIds_.assign(static_cast<size_t>(channels), 0);
     channelGains_.assign(static_cast<size_t>(channels), 1.0f);
     Mix_VolumeMusic(mixVolume(musicVolume_));
+    // SDL_mixer keeps a channel's pause time as its paused flag: a pause in the first
+    // millisecond after SDL started (tick 0) would not pause anything.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     open_ = true;
     failed_ = false;
     return true;
