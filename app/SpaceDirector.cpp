@@ -115,6 +115,10 @@ void SpaceDirector::preload_spine_json_data(const std::string& folder, const std
                           engine::SkeletonDataCache::getInstance().get(engine::SkeletonData::descriptorPath(folder, name)));
 }
 
+void SpaceDirector::preload_spine_data(const std::string& name, std::shared_ptr<const engine::SkeletonData> data) {
+    if (data) skeletonCache.emplace(name, std::move(data));  // the first skeleton of a name stays in use
+}
+
 std::shared_ptr<const engine::SkeletonData> SpaceDirector::get_spine_data_from_cache(const std::string& name) const {
     auto it = skeletonCache.find(name);
     return it == skeletonCache.end() ? nullptr : it->second;

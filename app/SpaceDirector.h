@@ -49,6 +49,9 @@ public:
     // Loads a skeleton's data into the cache. Skeletons here come in one descriptor format, so
     // `binary` and `hiRes` do not change what is read.
     void preload_spine_json_data(const std::string& folder, const std::string& name, bool binary, bool hiRes);
+    // Files skeleton data parsed elsewhere (off the main thread) under its name, as the call above
+    // would have; a null `data` changes nothing.
+    void preload_spine_data(const std::string& name, std::shared_ptr<const engine::SkeletonData> data);
     // The file utilities' full path of the skeleton's descriptor; the relative path when absent.
     std::string get_full_skeleton_path(const std::string& folder, const std::string& name, bool binary);
     // folder + scale folder ("1" or "0.5" for large screens, "0.5" medium, "0.25" small) + name +

@@ -20,7 +20,10 @@
 #include "desktop/Options.h"
 #include "desktop/Sandbox.h"
 #include "desktop/WindowInput.h"
+#include "app/GameApplication.h"
 #include "engine/core/AssetMisses.h"
+#include "platform/DesktopHost.h"
+#include "platform/HostActivity.h"
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
@@ -84,7 +87,8 @@ void chooseResourceRoot() {
 // Runs the frames of one run, in a window or headless; shared by both modes.
 class Runner {
 public:
-    Runner(const Options& o, const InputScript& script) : o_(o), script_(script) {}
+    Runner(const Options& o, const InputScript& script, platform::DesktopHost& host)
+        : o_(o), script_(script), host_(host) {}
 
     // The first scene: the sandbox asked for, else the game, else the "all" sandbox.
     bool start() {
@@ -109,6 +113,7 @@ public:
         while (nextEvent_ < script_.events.size() && script_.events[nextEvent_].frame == frame_)
             applyEvent(script_.events[nextEvent_++], lifecycle_);
         const int64_t t0 = nowMicros();
+        host_.update(dt);  // the host's delayed answers reach the queue this frame drains
         director.step(dt);
         const int64_t total = nowMicros() - t0;
         const int64_t draw = renderer ? renderer->lastFrameStats().drawMicros : 0;
@@ -124,6 +129,7 @@ public:
 
     int finish() {
         if (o_.frameStats) std::fputs(stats_.report().c_str(), stdout);
+        if (o_.hostLog) host_.printCallLog(stdout);
         if (o_.assetMisses) {
             for (const auto& [miss, count] : engine::AssetMisses::instance().snapshot())
                 std::printf("asset miss: %s (%d)\n", miss.c_str(), count);
@@ -138,13 +144,14 @@ public:
 private:
     const Options& o_;
     const InputScript& script_;
+    platform::DesktopHost& host_;
     Lifecycle lifecycle_;
     FrameStats stats_;
     size_t nextEvent_ = 0;
     unsigned frame_ = 0;
 };
 
-int runHeadless(const Options& o, const InputScript& script) {
+int runHeadless(const Options& o, const InputScript& script, platform::DesktopHost& host) {
     engine::Director& director = engine::Director::getInstance();
     // Drawn offscreen only when the picture or its cost is asked for.
     std::unique_ptr<engine::SDLRenderer> renderer;
@@ -155,7 +162,7 @@ int runHeadless(const Options& o, const InputScript& script) {
                                        static_cast<float>(renderer->getFramePixelsHigh())});
         director.setRenderer(renderer.get());
     }
-    Runner runner(o, script);
+    Runner runner(o, script, host);
     if (!runner.start()) {
         director.setRenderer(nullptr);
         return 2;
@@ -168,7 +175,7 @@ int runHeadless(const Options& o, const InputScript& script) {
     return rc;
 }
 
-int runWindow(const Options& o, const InputScript& script) {
+int runWindow(const Options& o, const InputScript& script, platform::DesktopHost& host) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "corvatta: no display (%s); try --headless\n", SDL_GetError());
         return 1;
@@ -188,7 +195,7 @@ int runWindow(const Options& o, const InputScript& script) {
                                        static_cast<float>(renderer->getFramePixelsHigh())});
         director.setRenderer(renderer.get());
         engine::Device::setMessageBoxWindow(window);
-        Runner runner(o, script);
+        Runner runner(o, script, host);
         WindowInput input(runner.lifecycle(), [&](float x, float y, engine::Vec2& world) {
             return renderer->windowToWorld(static_cast<int>(x), static_cast<int>(y), world);
         });
@@ -250,10 +257,26 @@ int runApp(int argc, char** argv) {
         }
     }
     if (o.seed) engine::random::seed(*o.seed);
+    if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is needed headless
     if (!o.dataDir.empty()) engine::FileUtils::getInstance().setWritablePath(o.dataDir);
     chooseResourceRoot();
     engine::Director::getInstance().setVisibleSize({static_cast<float>(o.width), static_cast<float>(o.height)});
-    return o.headless ? runHeadless(o, script) : runWindow(o, script);
+
+    // The host activity stand-in, then the game's application object, which the first frame launches.
+    platform::DesktopHost host;
+    if (!o.hostConfig.empty()) {
+        std::string error;
+        if (!host.loadConfigFile(o.hostConfig, &error)) {
+            std::fprintf(stderr, "corvatta: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    platform::HostActivity::setCurrent(&host);
+    createGameApplication();
+
+    const int rc = o.headless ? runHeadless(o, script, host) : runWindow(o, script, host);
+    platform::HostActivity::setCurrent(nullptr);
+    return rc;
 }
 
 }  // namespace desktop

@@ -24,6 +24,7 @@
 #include "engine/render/ui/Slider.h"
 #include "engine/services/FileUtils.h"
 #include "gameplay/physics/ShapeSandbox.h"
+#include "scene/WidgetSandbox.h"
 #include "app/SpaceDirector.h"
 
 namespace desktop {
@@ -322,6 +323,7 @@ const SandboxEntry kSandboxes[] = {
 std::vector<std::string> sandboxNames() {
     std::vector<std::string> names;
     for (const auto& e : kSandboxes) names.push_back(e.name);
+    for (const auto& n : widgetSandboxNames()) names.push_back(n);
     return names;
 }
 
@@ -330,6 +332,11 @@ Scene* createSandboxScene(const std::string& name) {
         if (name != e.name) continue;
         if (e.gameAssets) useGameAssets();
         return e.create();
+    }
+    for (const auto& n : widgetSandboxNames()) {
+        if (n != name) continue;
+        useGameAssets();
+        return createWidgetSandboxScene(name);
     }
     return nullptr;
 }

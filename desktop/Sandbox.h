@@ -4,6 +4,8 @@
 //   all     every drawable kind on one screen
 //   screen  a typical game screen's load: 150 moving sprites and 20 changing labels
 //   shapes  the shape file's bodies drawn over their pictures (needs the asset tree)
+//   widgets, popup, backdrop, backdrop-<theme>[-night], ...: the game's buttons, counters,
+//           base layer and themed backdrop (see scene/WidgetSandbox.h)
 #include <string>
 #include <vector>
 

@@ -18,6 +18,7 @@ struct HttpJob {
     std::vector<uint8_t> body;
     long connectTimeoutMs = 0;
     long timeoutMs = 0;
+    std::string caFile;
 };
 
 struct HttpTransfer {
@@ -107,6 +108,7 @@ void HttpClient::send(HttpRequest* request) {
     job.body = request->getBody();
     job.connectTimeoutMs = static_cast<long>(request->getConnectTimeout().count());
     job.timeoutMs = static_cast<long>(request->getTimeout().count());
+    job.caFile = request->getCaFile();
 
     std::lock_guard lock(mutex_);
     job.id = nextId_++;
@@ -216,6 +218,7 @@ void HttpClient::startTransfer(Job& job) {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!job.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, job.caFile.c_str());
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, job.connectTimeoutMs);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, job.timeoutMs);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");

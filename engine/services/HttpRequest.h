@@ -53,6 +53,9 @@ public:
     // The whole exchange, connection included.
     void setTimeout(std::chrono::milliseconds t) { timeout_ = t; }
     std::chrono::milliseconds getTimeout() const { return timeout_; }
+    // A PEM file of certificate authorities to trust instead of the system's (a private server).
+    void setCaFile(std::string path) { caFile_ = std::move(path); }
+    const std::string& getCaFile() const { return caFile_; }
 
     // Called on the main thread. Clearing it detaches the requester: the response reaches nobody.
     void setResponseCallback(HttpResponseCallback cb) { callback_ = std::move(cb); }
@@ -71,6 +74,7 @@ private:
     void* userData_ = nullptr;
     std::chrono::milliseconds connectTimeout_ = kDefaultConnectTimeout;
     std::chrono::milliseconds timeout_ = kDefaultTimeout;
+    std::string caFile_;
     HttpResponseCallback callback_;
     std::weak_ptr<const void> owner_;
     bool hasOwner_ = false;

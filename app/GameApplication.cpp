@@ -1,0 +1,124 @@
+#include "app/GameApplication.h"
+
+#include <memory>
+
+#include "app/AdManager.h"
+#include "app/Game.h"
+#include "app/GameRoute.h"
+#include "app/GameSceneHooks.h"
+#include "app/LoadingScene.h"
+#include "app/PlatformManager.h"
+#include "app/PreloadScreen.h"
+#include "app/Settings.h"
+#include "app/SoundDirector.h"
+#include "app/SpaceDirector.h"
+#include "app/StartupLists.h"
+#include "app/StartupSteps.h"
+#include "engine/core/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/FileUtils.h"
+#include "platform/GamesService.h"
+#include "zq/ZQTimers.h"
+#include "zq/ZQUserDefault.h"
+#include "zq/ZQWorldTime.h"
+
+namespace {
+
+// Enciphered: set once the first-session vibration default has been applied.
+constexpr const char* kVibrationDisabledKey = "vibration_disabled";
+constexpr const char* kWorldSyncedTimers[] = {"BallMissionTimerKey", "challenges_timer_key", "timer_gift_key"};
+
+std::unique_ptr<GameApplication>& theApplication() {
+    static std::unique_ptr<GameApplication> app;
+    return app;
+}
+
+// The running game layer, when a game scene runs.
+GameSceneHooks* runningGameLayer() {
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    return scene ? dynamic_cast<GameSceneHooks*>(scene->getChildByTag(GAME_SCENE_TAG)) : nullptr;
+}
+
+}  // namespace
+
+GameApplication* createGameApplication() {
+    theApplication() = std::make_unique<GameApplication>();  // made (and current) before the old one goes
+    ENGINE_LOG_DEBUG("main: the game is loaded");
+    return theApplication().get();
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    // The host made the window, and with it the surface, before calling this: the visible size
+    // is the window's size in points, with no design resolution of its own.
+    engine::Director& director = engine::Director::getInstance();
+    director.setAnimationInterval(1.0 / 60.0);
+    auto space = SpaceDirector::getInstance();
+    engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
+    director.setContentScaleFactor(space->getContentScaleFactor());
+    PlatformManager::push_cancelAll();
+    installGameRoute();
+    skeletons_.start(startupSkeletons());  // parsed while the splash shows
+
+    engine::Scene* scene = engine::Scene::create();
+    if (PreloadScreen* splash = PreloadScreen::create()) scene->addChild(splash);
+    director.runWithScene(scene);
+    scene->runAction(engine::Sequence::create(engine::DelayTime::create(kSecondStageDelay),
+                                              engine::CallFunc::create([this] { second_stage(); })));
+    return true;
+}
+
+void GameApplication::second_stage() {
+    StartupSteps& steps = secondStage_;
+    steps.cancel();
+    for (const SkeletonToPreload& s : startupSkeletons())
+        steps.add(std::string("skeleton ") + s.folder + s.name, [this, s] { skeletons_.preload(s); });
+    steps.add("ads", [] { AdManager::getInstance(); });
+    steps.add("games service", [] { platform::GamesService::getInstance().initialise(); });
+    steps.add("fetch ads", [] {
+        AdManager::getInstance()->fetch_VideoAd(WATCH_VIDEO_TYPE_GAMEOVER_COINS);
+        AdManager::getInstance()->fetch_InterstitialAd();
+    });
+    steps.add("sign in", [] {
+        if (Game::is_gplay_connected()) platform::GamesService::getInstance().signIn(true);
+    });
+    for (const char* name : kWorldSyncedTimers)
+        steps.add(std::string("timer ") + name, [name] { ZQTimers::getInstance()->set_timer_sync_world(name); });
+    steps.add("world time", [] { ZQWorldTime::getInstance()->init(); });
+
+    steps.add("sounds", [] { SoundDirector::preload_sounds(); });
+    for (const std::string& name : startupSounds())
+        steps.add("sound " + name, [&name] { SoundDirector::getInstance()->preloadSoundByPath(name); });
+    for (const std::string& path : startupTextures())
+        steps.add("texture " + path, [&path] { engine::TextureCache::getInstance().addImageAsync(path); });
+
+    steps.add("vibration", [] {
+        Settings::set_first_state_as_enabled(SETTINGS_VIBRATION);
+        // Devices without fine haptics start with vibration off, once per installation.
+        if (Game::getSession() != 0 || PlatformManager::haptic_available()) return;
+        auto store = ZQUserDefault::getInstance();
+        if (store->getBoolForKey(kVibrationDisabledKey, false)) return;
+        store->setBoolForKey(kVibrationDisabledKey, true);
+        Settings::setStateOn(SETTINGS_VIBRATION, false);
+    });
+    // Over the splash, which stays below it.
+    steps.add("loading scene", [] {
+        if (LoadingScene* loading = LoadingScene::createScene()) engine::Director::getInstance().pushScene(loading);
+    });
+    steps.start();
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance().pause();
+    pause_game();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance().resume();
+    PlatformManager::push_cancelAll();
+}
+
+void GameApplication::pause_game() {
+    if (GameSceneHooks* game = runningGameLayer()) game->pause_game_on_system_requare();
+}

@@ -1,0 +1,6 @@
+#include "app/PreloadLog.h"
+
+PreloadLog& PreloadLog::instance() {
+    static PreloadLog log;
+    return log;
+}

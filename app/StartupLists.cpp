@@ -1,0 +1,49 @@
+#include "app/StartupLists.h"
+
+#include "shop/Shop.h"
+
+const std::vector<SkeletonToPreload>& startupSkeletons() {
+    static const std::vector<SkeletonToPreload> skeletons = {
+        {"spine/basket_effect/", "hup_effects"},
+        {"spine/wall_bounce/", "wall_effects"},
+        {"spine/confeti/", "confeti"},
+        {"spine/logo/", "logo"},
+        {"spine/finger/", "tutorial"},
+        {"spine/basket_target/", "goal"},
+        {"spine/challenge_balls/", "balls"},
+        {"spine/settings_toggle/", "toggle"},
+        {"spine/pinata_explosion/", "piniata_explosion"},
+        {"spine/pinata_hit/", "piniata_effect"},
+        {"spine/pinata_stars/", "blinking_stars"},
+        {"spine/stars_positions/", "star_coin_positions"},
+        {"spine/challenges_select_button/", "challenges_buton"},
+    };
+    return skeletons;
+}
+
+const std::vector<std::string>& startupSounds() {
+    static const std::vector<std::string> sounds = {
+        "ev_shop_popup_unlocked_appear", "ev_shop_popup_appear", "ev_collision_net_0", "ev_collision_net_1",
+        "ev_collision_net_2", "ev_gameover", "ev_fireball_release_1", "ev_release_low", "ev_fireball_release_2",
+        "ev_release_mid", "ev_fireball_release_3", "ev_release_high", "burn_start", "burn_on_basket_touch",
+        "ev_score_simple", "ev_score_bounce", "ev_logo", "ev_basket_spawn", "ev_ad_watched", "ev_confetti_melody",
+        "confetti_burst_1", "confetti_burst_2", "ev_shop_select", "ev_shop_buy", "ev_shop_locked",
+        "ev_chalenge_gameover", "ev_chalenge_lose_life", "ev_bounce_circle_1", "ev_bounce_circle_2",
+        "ev_bounce_circle_3", "ev_bounce_circle_4", "ev_bounce_circle_5", "ev_wall_obstacle", "ev_star_multiplier_2",
+        "ev_star_multiplier_3", "ev_star_multiplier_4", "ev_coin", "ev_coin_red", "ev_coin_purple", "ev_coin_green",
+        "token_pop", "secret_mission_unlocked", "timer_buzz", "timer_1", "timer_2", "fortune_wheel_appear",
+        "fortune_wheel_click", "ev_token_collect",
+    };
+    return sounds;
+}
+
+const std::vector<std::string>& startupTextures() {
+    static const std::vector<std::string> textures = [] {
+        std::vector<std::string> paths = {"Challenges/popup_2.png", "missionballs/button_exit_gray.png",
+                                          "circle_big.png", "stuck_ball_button.png"};
+        for (SHOP_ITEM ball = 2000; ball <= 2062; ++ball) paths.push_back(Shop::getItemImgPath(ball));
+        for (SHOP_ITEM ball = 3000; ball <= 3010; ++ball) paths.push_back(Shop::getItemImgPath(ball));
+        return paths;
+    }();
+    return textures;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Runs a list of steps in order on the main thread, a few in each frame, so that a long run of
+// loads never stalls a frame. The number per frame is fixed, so a run with a fixed frame time
+// starts the same step in the same frame every time. Each step is noted in the preload log as it
+// runs. The steps wait while the director is paused.
+#include <deque>
+#include <functional>
+#include <string>
+
+class StartupSteps {
+public:
+    // The heaviest steps decode one sound each (at most a millisecond or so).
+    static constexpr int kStepsPerFrame = 8;
+
+    StartupSteps() = default;
+    ~StartupSteps();
+    StartupSteps(const StartupSteps&) = delete;
+    StartupSteps& operator=(const StartupSteps&) = delete;
+
+    void add(std::string name, std::function<void()> step);
+    // Runs the first steps in this frame's updates, the rest in the frames that follow.
+    void start();
+    // Drops the steps not run yet.
+    void cancel();
+    bool finished() const { return steps_.empty(); }
+
+private:
+    struct Named {
+        std::string name;
+        std::function<void()> step;
+    };
+    void runSome();
+
+    std::deque<Named> steps_;
+};

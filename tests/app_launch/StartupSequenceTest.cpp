@@ -1,0 +1,178 @@
+// Launch and the second start-up stage: what runs when, in which order, and what it leaves.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/LoadingScene.h"
+#include "app/Settings.h"
+#include "app/SpaceDirector.h"
+#include "app/StartupLists.h"
+#include "app_launch/LaunchFixture.h"
+#include "platform/GamesService.h"
+#include "shop/Shop.h"
+#include "zq_time/TimeTestSupport.h"
+#include "zq/ZQUserDefault.h"
+
+namespace launch_test {
+namespace {
+
+// The preload log with each line cut to its kind ("sound ev_coin" -> "sound").
+std::vector<std::string> kinds(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        const std::string kind = line.substr(0, line.find(' '));
+        const bool grouped = kind == "skeleton" || kind == "sound" || kind == "texture" || kind == "timer";
+        const std::string name = grouped ? kind : line;
+        if (out.empty() || out.back() != name || !grouped) out.push_back(name);
+    }
+    return out;
+}
+
+std::vector<std::string> linesOf(const std::string& kind) {
+    std::vector<std::string> out;
+    for (const std::string& line : PreloadLog::instance().lines())
+        if (line.rfind(kind + " ", 0) == 0) out.push_back(line.substr(kind.size() + 1));
+    return out;
+}
+
+using StartupTest = LaunchTest;
+
+TEST_F(StartupTest, LaunchPreparesTheEngineAndShowsTheSplash) {
+    engine::Director::getInstance().setAnimationInterval(1.0 / 30.0);
+    launch();
+    engine::Director& director = engine::Director::getInstance();
+    EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60.0);
+    auto space = SpaceDirector::getInstance();
+    EXPECT_EQ(engine::FileUtils::getInstance().getSearchPaths(), std::vector<std::string>{"HD/"});  // 540 x 960
+    EXPECT_FLOAT_EQ(director.getContentScaleFactor(), space->getContentScaleFactor());
+    EXPECT_TRUE(splashRunning());
+    ASSERT_EQ(hostCalls("cancelLocalNotification"), 1u);
+    EXPECT_EQ(host.callLog().last("cancelLocalNotification")->arguments, "0");
+    EXPECT_EQ(engine::Application::getInstance(), createGameApplication()) << "a second object replaces the first";
+}
+
+TEST_F(StartupTest, SecondStageStartsHalfASecondAfterLaunch) {
+    launch();
+    frames(0.48f);
+    EXPECT_TRUE(PreloadLog::instance().lines().empty());
+    EXPECT_EQ(hostCalls("fetchHeyzapVideoAd"), 0u);
+    EXPECT_TRUE(splashRunning());
+
+    ASSERT_TRUE(framesUntil([] { return !PreloadLog::instance().lines().empty(); }, 0.1f));
+    EXPECT_NEAR(host.time(), 0.5, 1.5 * kFrame);
+    ASSERT_TRUE(framesUntil([this] { return stageDone(); }, 1.0f));
+    const platform::HostCall* fetch = host.callLog().last("fetchHeyzapVideoAd");
+    ASSERT_NE(fetch, nullptr);
+    EXPECT_LT(fetch->time, 0.6) << "a few steps a frame";
+    EXPECT_EQ(hostCalls("fetchHeyzapVideoAd"), 1u);
+    EXPECT_EQ(hostCalls("preloadInterstitial"), 1u);
+    // The loading scene runs over the splash scene.
+    EXPECT_NE(dynamic_cast<LoadingScene*>(running()), nullptr);
+    EXPECT_EQ(engine::Director::getInstance().sceneStackDepth(), 1u);
+}
+
+TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
+    launchThroughStage();
+    EXPECT_EQ(kinds(PreloadLog::instance().lines()),
+              (std::vector<std::string>{"skeleton", "ads", "games service", "fetch ads", "sign in", "timer",
+                                        "world time", "sounds", "sound", "texture", "vibration", "loading scene"}));
+
+    std::vector<std::string> skeletons;
+    for (const SkeletonToPreload& s : startupSkeletons()) skeletons.push_back(std::string(s.folder) + s.name);
+    EXPECT_EQ(linesOf("skeleton"), skeletons);
+    EXPECT_EQ(skeletons.size(), 13u);
+    EXPECT_EQ(linesOf("timer"),
+              (std::vector<std::string>{"BallMissionTimerKey", "challenges_timer_key", "timer_gift_key"}));
+    const std::vector<std::string> sounds = linesOf("sound");
+    EXPECT_EQ(sounds.size(), 48u);
+    EXPECT_EQ(std::set<std::string>(sounds.begin(), sounds.end()).size(), 48u) << "no name twice";
+    EXPECT_EQ(sounds.front(), "ev_shop_popup_unlocked_appear");
+    EXPECT_EQ(sounds.back(), "ev_token_collect");
+    const std::vector<std::string> textures = linesOf("texture");
+    ASSERT_EQ(textures.size(), 78u);
+    EXPECT_EQ(textures[0], "Challenges/popup_2.png");
+    EXPECT_EQ(textures[3], "stuck_ball_button.png");
+    EXPECT_EQ(textures[4], Shop::getItemImgPath(2000));
+    EXPECT_EQ(textures[66], Shop::getItemImgPath(2062));
+    EXPECT_EQ(textures[67], Shop::getItemImgPath(3000));
+    EXPECT_EQ(textures[77], Shop::getItemImgPath(3010));
+}
+
+TEST_F(StartupTest, SecondStageLeavesSkeletonsTimersAndPicturesReady) {
+    zq_time_test::LocalServer worldTime;
+    worldTime.answerDate("Date", zq_time_test::kGoodDate);
+    for (const char* key : ZQWorldTimeRequest::kUrlSettingKeys)
+        engine::UserDefault::getInstance().setStringForKey(key, worldTime.url());
+    launchThroughStage();
+    auto space = SpaceDirector::getInstance();
+    for (const SkeletonToPreload& s : startupSkeletons()) {
+        auto data = space->get_spine_data_from_cache(s.name);
+        ASSERT_NE(data, nullptr) << s.name;
+        EXPECT_FALSE(data->isEmpty()) << s.name;
+    }
+    EXPECT_EQ(ZQTimers::getInstance()->getWorldTimers(),
+              (std::vector<std::string>{"BallMissionTimerKey", "challenges_timer_key", "timer_gift_key"}));
+    // The sync started: its answer sets the world clock and starts the world-synced timers.
+    ASSERT_TRUE(framesUntilAnswered([] { return ZQWorldTime::getInstance()->time_available(); }));
+    EXPECT_GE(ZQWorldTime::getInstance()->get_time(), zq_time_test::kGoodSeconds);
+    for (const char* name : {"BallMissionTimerKey", "challenges_timer_key", "timer_gift_key"})
+        EXPECT_TRUE(ZQTimers::timerExist(name)) << name;
+
+    // The pictures decode off the main thread and are handed over in a later frame.
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.waitForLoader();
+    frame();
+    for (const std::string& path : startupTextures()) {
+        engine::Texture2D* texture = cache.getTextureForKey(path);
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_GT(texture->getPixelsWide(), 0) << path;
+    }
+}
+
+// The games service is asked to sign in again only for a player who signed in before.
+TEST_F(StartupTest, SignsInAgainOnlyWhenSignedInBefore) {
+    struct Listener : platform::GamesServiceListener {
+        void onConnectionStatusChanged(int status) override { heard.push_back(status); }
+        std::vector<int> heard;
+    };
+    for (bool before : {false, true}) {
+        SCOPED_TRACE(before ? "signed in before" : "never signed in");
+        Listener listener;
+        platform::GamesService::getInstance().setListener(&listener);
+        Game::set_gplay_connected(before);
+        launchThroughStage();
+        frame();
+        EXPECT_EQ(listener.heard, before ? std::vector<int>{platform::GamesService::kConnected} : std::vector<int>{});
+        platform::GamesService::getInstance().removeListener(&listener);
+        engine::Director::getInstance().reset();
+        PreloadLog::instance().clear();
+    }
+}
+
+// Vibration: on, then off at the first launch of an installation; later launches leave it.
+TEST_F(StartupTest, FirstLaunchTurnsVibrationOnThenOff) {
+    launchThroughStage();
+    EXPECT_FALSE(Settings::getStateOn(SETTINGS_VIBRATION));
+    EXPECT_TRUE(ZQUserDefault::getInstance()->getBoolForKey("settings_first_4", false)) << "the on step ran";
+    EXPECT_TRUE(ZQUserDefault::getInstance()->getBoolForKey("vibration_disabled", false));
+
+    Settings::setStateOn(SETTINGS_VIBRATION, true);  // the player's choice
+    engine::Director::getInstance().reset();
+    restart();
+    PreloadLog::instance().clear();
+    launchThroughStage();
+    EXPECT_TRUE(Settings::getStateOn(SETTINGS_VIBRATION));
+}
+
+TEST_F(StartupTest, ALaterSessionKeepsTheStoredVibration) {
+    // An installation that counted sessions before the vibration default existed.
+    Game::addSession(3);
+    Settings::set_first_state_as_enabled(SETTINGS_VIBRATION);
+    launchThroughStage();
+    EXPECT_TRUE(Settings::getStateOn(SETTINGS_VIBRATION));
+    EXPECT_FALSE(ZQUserDefault::getInstance()->getBoolForKey("vibration_disabled", false));
+}
+
+}  // namespace
+}  // namespace launch_test
