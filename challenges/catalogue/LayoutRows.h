@@ -49,6 +49,17 @@ public:
         o_.spin_clockwise = clockwise;
         return *this;
     }
+    // Back and forth along a line of `dots` dots turned clockwise by `degrees` about its middle.
+    Row& slants(int degrees, float start, int dots) {
+        moves(OBJECT_MOVING_ANGLED, start, dots);
+        o_.motion_int_2 = degrees;
+        return *this;
+    }
+    // The start on a path alone, as stored on a basket that does not move.
+    Row& starts_at(float start) {
+        o_.motion_float = start;
+        return *this;
+    }
     Row& spins(float secondsPerHalfTurn, bool clockwise = true) {
         o_.spinning = true;
         return spin(clockwise, secondsPerHalfTurn);
@@ -86,5 +97,7 @@ inline Row token(float x, float y) { return Row(CHALLENGE_OBJECT_TOKEN, x, y); }
 
 inline Row wall(int size, float x, float y) { return Row(CHALLENGE_OBJECT_WALL, x, y).sized(size); }
 inline Row protector(int shape, float x, float y) { return Row(CHALLENGE_OBJECT_HOOP_PROTECTOR, x, y).shaped(shape); }
+// A hoop protector sitting on basket `id`, turned like the rim it guards, and gone with it.
+inline Row shield_on(int shape, float x, float y, int id) { return protector(shape, x, y).turned(270).linked(id); }
 
 }  // namespace catalogue

@@ -224,19 +224,10 @@ Objects layout9() {
 }  // namespace
 
 Objects token_layout(int id) {
-    switch (id) {
-        case 0: return layout0();
-        case 1: return layout1();
-        case 2: return layout2();
-        case 3: return layout3();
-        case 4: return layout4();
-        case 5: return layout5();
-        case 6: return layout6();
-        case 7: return layout7();
-        case 8: return layout8();
-        case 9: return layout9();
-        default: return {};
-    }
+    static constexpr LayoutBuilder kLayouts[] = {
+        layout0, layout1, layout2, layout3, layout4, layout5, layout6, layout7, layout8, layout9,
+    };
+    return build_layout(kLayouts, id);
 }
 
 }  // namespace catalogue

@@ -56,19 +56,19 @@ TEST(Catalogue, EveryCallBuildsAnEqualIndependentList) {
     EXPECT_EQ(Challenges::get_challenge_by_id(13, CHALLENGE_NEW_BALL), second);
 }
 
-// Every layout written so far keeps the catalogue's rules and matches its summary row.
-TEST(Catalogue, WrittenLayoutsPassTheChecker) {
-    int written = 0;
+// Every layout keeps the catalogue's rules and matches its summary row.
+TEST(Catalogue, EveryLayoutPassesTheChecker) {
+    int layouts = 0;
     for (CHALLENGE_TYPE type : kTypes) {
         for (int id = 0; id < Challenges::get_challenges_count(type); ++id) {
             const ChallengeLayout layout = Challenges::get_challenge_by_id(id, type);
-            if (layout.objects.empty()) continue;  // not written out yet
-            ++written;
+            EXPECT_FALSE(layout.objects.empty()) << "type " << type << " id " << id;
+            ++layouts;
             for (const std::string& fault : catalogue::check_layout(layout, id))
                 ADD_FAILURE() << "type " << type << " id " << id << ": " << fault;
         }
     }
-    EXPECT_GE(written, 20);
+    EXPECT_EQ(layouts, 128);
 }
 
 }  // namespace

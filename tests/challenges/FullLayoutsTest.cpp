@@ -9,16 +9,9 @@
 #include "challenges/Challenges.h"
 
 using challenges_test::expect_rows;
+using challenges_test::WrittenLayout;
 
 namespace {
-
-struct FullLayout {
-    CHALLENGE_TYPE type;
-    int id;
-    std::vector<std::string> rows;
-};
-
-void PrintTo(const FullLayout& full, std::ostream* out) { *out << "type " << full.type << " id " << full.id; }
 
 // Pairs of circles at x 0 and x 1 at each height, each basket after the pair at its height.
 std::vector<std::string> side_column_rows(const std::vector<std::string>& heights,
@@ -41,8 +34,8 @@ std::vector<std::string> split(const std::string& words) {
     return out;
 }
 
-const std::vector<FullLayout>& full_layouts() {
-    static const std::vector<FullLayout> layouts = {
+const std::vector<WrittenLayout>& full_layouts() {
+    static const std::vector<WrittenLayout> layouts = {
         {CHALLENGE_NEW_BALL, 0, {
             "basket x=0.5 y=0 link=0",
             "wall size=3 x=0.555 y=0.275 rot=90",
@@ -240,18 +233,15 @@ const std::vector<FullLayout>& full_layouts() {
     return layouts;
 }
 
-class FullLayoutTest : public ::testing::TestWithParam<FullLayout> {};
+class FullLayoutTest : public ::testing::TestWithParam<WrittenLayout> {};
 
 TEST_P(FullLayoutTest, MatchesItsTableRowByRow) {
-    const FullLayout& full = GetParam();
+    const WrittenLayout& full = GetParam();
     const ChallengeLayout layout = Challenges::get_challenge_by_id(full.id, full.type);
     EXPECT_EQ(layout.type, full.type);
     expect_rows(layout.objects, full.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, FullLayoutTest, ::testing::ValuesIn(full_layouts()),
-                         [](const auto& info) {
-                             return "type" + std::to_string(info.param.type) + "_id" + std::to_string(info.param.id);
-                         });
+INSTANTIATE_TEST_SUITE_P(Catalogue, FullLayoutTest, ::testing::ValuesIn(full_layouts()), challenges_test::test_name);
 
 }  // namespace

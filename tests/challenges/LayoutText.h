@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "challenges/ChallengeObject.h"
+#include "challenges/ChallengeTypes.h"
 
 // How gtest prints an object in a failure: every field, in record order.
 inline void PrintTo(const CHALLENGE_OBJECT& o, std::ostream* out) {
@@ -26,6 +27,21 @@ inline void PrintTo(const CHALLENGE_OBJECT& o, std::ostream* out) {
 }
 
 namespace challenges_test {
+
+// A layout of the catalogue written out as rows, for a parameterised test.
+struct WrittenLayout {
+    CHALLENGE_TYPE type;
+    int id;
+    std::vector<std::string> rows;
+};
+
+inline void PrintTo(const WrittenLayout& written, std::ostream* out) {
+    *out << "type " << written.type << " id " << written.id;
+}
+
+inline std::string test_name(const ::testing::TestParamInfo<WrittenLayout>& info) {
+    return "type" + std::to_string(info.param.type) + "_id" + std::to_string(info.param.id);
+}
 
 inline CHALLENGE_OBJECT parse_row(const std::string& text) {
     std::istringstream in(text);
