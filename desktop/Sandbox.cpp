@@ -23,6 +23,7 @@
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Slider.h"
 #include "engine/services/FileUtils.h"
+#include "gameplay/ObjectsSandbox.h"
 #include "gameplay/physics/ShapeSandbox.h"
 #include "scene/WidgetSandbox.h"
 #include "app/SpaceDirector.h"
@@ -315,7 +316,8 @@ void useGameAssets() {
 const SandboxEntry kSandboxes[] = {
     {"all", allScene, false},
     {"screen", screenScene, false},
-    {"shapes", createShapeSandboxScene, true},  // the shape file's bodies over their pictures
+    {"shapes", createShapeSandboxScene, true},    // the shape file's bodies over their pictures
+    {"objects", createObjectsSandboxScene, true},  // a basket to drag, balls on fire, every obstacle by theme
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 //   all     every drawable kind on one screen
 //   screen  a typical game screen's load: 150 moving sprites and 20 changing labels
 //   shapes  the shape file's bodies drawn over their pictures (needs the asset tree)
+//   objects a basket to drag with its power read out, burning balls, every obstacle by theme
 //   widgets, popup, backdrop, backdrop-<theme>[-night], ...: the game's buttons, counters,
 //           base layer and themed backdrop (see scene/WidgetSandbox.h)
 #include <string>

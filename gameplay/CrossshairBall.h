@@ -7,9 +7,6 @@
 
 class CrossshairBall : public ZQPhysicsSprite {
 public:
-    static constexpr uint16 CATEGORY = 0x40;
-    static constexpr uint16 MASK = 0x04;  // walls, shields and side walls
-
     static CrossshairBall* create();
     ~CrossshairBall() override;
     // The picture "balls/ball_0.png".

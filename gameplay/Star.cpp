@@ -5,6 +5,7 @@
 
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
+#include "gameplay/PhysicsCategories.h"
 #include "gameplay/StarMultiplier.h"
 #include "gameplay/physics/PhysicsUnits.h"
 
@@ -47,7 +48,7 @@ void Star::prepare() {
     createBody(World, b2_staticBody);
     // The sensor takes the picture's own width: a coin scaled down is caught from further away.
     physics::addCircle(body, 0.7f * getContentSize().width * physics::METRES_PER_POINT,
-                       physics::material(0.5f, 0.05f, 0, true, CATEGORY, MASK));
+                       physics::material(0.5f, 0.05f, 0, true, collision::CATEGORY_COIN, collision::MASK_OBJECT));
     bodyFollowsSprite = true;
 }
 

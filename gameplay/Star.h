@@ -8,9 +8,6 @@
 
 class Star : public ZQPhysicsSprite {
 public:
-    static constexpr uint16 CATEGORY = 32;
-    static constexpr uint16 MASK = 1;  // the ball
-
     // A coin for the world's body; it gets its picture and body in prepare().
     static Star* create(b2World* world);
     ~Star() override;
