@@ -93,6 +93,15 @@ public:
     // The first scene: the sandbox asked for, else the game, else the "all" sandbox.
     bool start() {
         engine::Director& director = engine::Director::getInstance();
+        if (!o_.layout.empty()) {
+            engine::Scene* scene = createLayoutScene(o_.layout);
+            if (!scene) {
+                std::fprintf(stderr, "corvatta: no challenge layout %s\n", o_.layout.c_str());
+                return false;
+            }
+            director.runWithScene(scene);
+            return true;
+        }
         if (!o_.sandbox.empty() || !lifecycle_.launchApplication()) {
             const std::string name = o_.sandbox.empty() ? "all" : o_.sandbox;
             engine::Scene* scene = createSandboxScene(name);

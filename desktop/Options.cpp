@@ -40,6 +40,7 @@ std::string usage() {
            "  --screenshot FRAME:PATH  write a PNG of that frame (repeatable)\n"
            "  --size WxH             window size in points (default 540x960)\n"
            "  --sandbox NAME         show a development scene instead of the game\n"
+           "  --layout TYPE:ID       show a challenge layout as the gameplay world places it\n"
            "  --help                 this text\n";
 }
 
@@ -96,6 +97,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.hostConfig)) return r;
         } else if (a == "--sandbox") {
             if (!value(o.sandbox)) return r;
+        } else if (a == "--layout") {
+            if (!value(o.layout)) return r;
+            unsigned long long type = 0, id = 0;
+            const auto colon = o.layout.find(':');
+            if (colon == std::string::npos || !parseUnsigned(o.layout.substr(0, colon), 100, type) ||
+                !parseUnsigned(o.layout.substr(colon + 1), 1000, id)) {
+                r.error = "--layout takes TYPE:ID (two whole numbers), not '" + o.layout + "'";
+                return r;
+            }
         } else if (a == "--screenshot") {
             if (!value(v)) return r;
             const auto colon = v.find(':');

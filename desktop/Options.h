@@ -24,6 +24,7 @@ struct Options {
     bool assetMisses = false;
     bool frameStats = false;
     std::string sandbox;
+    std::string layout;  // "TYPE:ID": show that challenge layout
     int width = 540, height = 960;  // window size in points
     std::vector<Screenshot> screenshots;
     bool help = false;

@@ -23,6 +23,7 @@
 #include "engine/render/ui/Button.h"
 #include "engine/render/ui/Slider.h"
 #include "engine/services/FileUtils.h"
+#include "gameplay/Gameplayb2dSandbox.h"
 #include "gameplay/ObjectsSandbox.h"
 #include "gameplay/physics/ShapeSandbox.h"
 #include "scene/WidgetSandbox.h"
@@ -318,6 +319,7 @@ const SandboxEntry kSandboxes[] = {
     {"screen", screenScene, false},
     {"shapes", createShapeSandboxScene, true},    // the shape file's bodies over their pictures
     {"objects", createObjectsSandboxScene, true},  // a basket to drag, balls on fire, every obstacle by theme
+    {"world", [] { return createEndlessWorldScene(); }, true},  // an endless world that climbs by itself
 };
 
 }  // namespace
@@ -327,6 +329,11 @@ std::vector<std::string> sandboxNames() {
     for (const auto& e : kSandboxes) names.push_back(e.name);
     for (const auto& n : widgetSandboxNames()) names.push_back(n);
     return names;
+}
+
+Scene* createLayoutScene(const std::string& typeAndId) {
+    useGameAssets();
+    return createLayoutViewerScene(typeAndId);
 }
 
 Scene* createSandboxScene(const std::string& name) {

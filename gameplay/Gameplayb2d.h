@@ -21,7 +21,6 @@
 #include "shop/ShopItem.h"
 
 namespace engine {
-class Label;
 class SkeletonAnimation;
 class Sprite;
 class Touch;
@@ -51,6 +50,8 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    // A touch the system took away (a call, the app leaving): the net springs back, no throw.
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
     void collisionContactDidBegin(ZQPhysicsSprite* a, ZQPhysicsSprite* b, b2Vec2 point,
                                   ZQPhysicsContact contact) override;
@@ -196,11 +197,16 @@ private:
     // Links the obstacle to the first basket already placed whose local id is `link`.
     void link_to_basket(int link, ZQPhysicsSprite* obstacle);
     void shrink_and_remove(ZQPhysicsSprite* sprite);
+    // Takes an obstacle that is going away off every basket's list of linked obstacles.
+    void unlink_everywhere(const ZQPhysicsSprite* obstacle);
     void remove_linked_obstacles(Basket* basket);
     void advance_after_catch();
     void choose_next_object();
     void cull_objects();
     void fall_test();
+    // A node's y on screen; the world's own children through `to_screen`, taken once per frame.
+    float screen_y(const engine::Node* n) const;
+    engine::AffineTransform to_screen;
     void after(float delay, std::function<void()> fn);
     bool ball_in_flight() const;
     // Contact rules.
@@ -210,4 +216,5 @@ private:
     void show_catch_labels(Basket* basket, const world_rules::CatchLabels& labels, int streak, int multiplier,
                            int bounces);
     void release_ball();
+    void deny_shot();
 };

@@ -106,14 +106,22 @@ void Gameplayb2d::hideTrajectory() {
 
 void Gameplayb2d::onTouchEnded(engine::Touch*, engine::Event*) {
     const bool allowed = !in_challenge(CHALLENGE_TIME) || !delegate || !delegate->challenge_check_for_timer_ends();
-    if (current_basket && ball && current_basket->pullPower > kThrowThreshold && allowed) {
-        release_ball();
-    } else {
-        if (ball) ball->inFlight = false;
-        if (current_basket) current_basket->animate_on_denied_shot();
-    }
+    if (current_basket && ball && current_basket->pullPower > kThrowThreshold && allowed) release_ball();
+    else deny_shot();
     is_aiming = false;
     hideTrajectory();
+}
+
+void Gameplayb2d::onTouchCancelled(engine::Touch*, engine::Event*) {
+    if (!is_aiming) return;
+    deny_shot();
+    is_aiming = false;
+    hideTrajectory();
+}
+
+void Gameplayb2d::deny_shot() {
+    if (ball) ball->inFlight = false;
+    if (current_basket) current_basket->animate_on_denied_shot();
 }
 
 void Gameplayb2d::release_ball() {

@@ -177,7 +177,7 @@ void Gameplayb2d::on_basket_contact(Basket* basket, b2Fixture* fixture, bool beg
         basket->clean = false;
         ball->fireMode = false;
         ball->smokeMode = false;
-        play_sound(SoundDirector::get_ball_hit_sound(ball->randomBall ? 2000 : ball->skin, gSound_ball_hit_hoop));
+        play_sound(SoundDirector::get_ball_hit_sound(ball->skin, gSound_ball_hit_hoop));
     }
     if (begin && category == collision::CATEGORY_NET) {
         if (basket->canCatchBall && pb.distance(pn) < 0.3f * h) {

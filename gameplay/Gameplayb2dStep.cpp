@@ -25,24 +25,25 @@ namespace {
 constexpr float kStep = 1.0f / 60;
 constexpr float kGameOverDelay = 0.27f;
 
-// y of a node on screen.
-float screenY(const engine::Node* n) {
-    const engine::Node* parent = n->getParent();
-    return parent ? parent->convertToWorldSpace(n->getPosition()).y : n->getPositionY();
-}
 float boxHeight(const engine::Node* n) { return n->getBoundingBox().size.height; }
 
-// Removes (body and node) and forgets every object of `list` that `gone` names.
-template <class T, class Gone>
-void cull(std::vector<T*>& list, Gone gone) {
+// Removes (body and node) and forgets every object of `list` that `gone` names, telling
+// `forget` of each first.
+template <class T, class Gone, class Forget>
+void cull(std::vector<T*>& list, Gone gone, Forget forget) {
     for (auto it = list.begin(); it != list.end();) {
         if (gone(*it)) {
+            forget(*it);
             (*it)->removeBodyAndSprite();
             it = list.erase(it);
         } else {
             ++it;
         }
     }
+}
+template <class T, class Gone>
+void cull(std::vector<T*>& list, Gone gone) {
+    cull(list, gone, [](T*) {});
 }
 
 template <class T>
@@ -71,10 +72,11 @@ void Gameplayb2d::update(float) {
 
     const float H = designHeight();
     const float L = getContentSize().height;
+    to_screen = getNodeToWorldTransform();
     for (auto it = baskets.begin(); it != baskets.end();) {
         Basket* b = *it;
         b->updateBasket(kStep);
-        if (screenY(b) < -0.15f * H) {
+        if (screen_y(b) < -0.15f * H) {
             if (current_basket == b) current_basket = nullptr;
             if (last_scored_basket == b) last_scored_basket = nullptr;
             if (armed_basket == b) armed_basket = nullptr;
@@ -85,11 +87,12 @@ void Gameplayb2d::update(float) {
         }
     }
     for (BouncyCircle* c : bouncers) c->updateObject(kStep);
-    cull(bouncers, [&](BouncyCircle* c) { return screenY(c) < -0.4f * H; });
+    auto unlink = [this](ZQPhysicsSprite* o) { unlink_everywhere(o); };
+    cull(bouncers, [&](BouncyCircle* c) { return screen_y(c) < -0.4f * H; }, unlink);
     for (TokenCollectable* t : token_pickups) t->updateObject(kStep);
-    cull(token_pickups, [&](TokenCollectable* t) { return t->getIs_removed() || screenY(t) < -0.4f * H; });
-    cull(hoop_protectors, [](HoopProtector* p) { return screenY(p) < -0.6f * boxHeight(p); });
-    if (is_challenge) cull(lost_balls, [&](Ball* b) { return screenY(b) < -0.2f * L; });
+    cull(token_pickups, [&](TokenCollectable* t) { return t->getIs_removed() || screen_y(t) < -0.4f * H; }, unlink);
+    cull(hoop_protectors, [&](HoopProtector* p) { return screen_y(p) < -0.6f * boxHeight(p); }, unlink);
+    if (is_challenge) cull(lost_balls, [&](Ball* b) { return screen_y(b) < -0.2f * L; });
 
     if (ball_caught && ball) {
         ball->inFlight = false;
@@ -100,6 +103,7 @@ void Gameplayb2d::update(float) {
     if (is_game_over) return;
 
     update_camera(kStep);
+    to_screen = getNodeToWorldTransform();
 
     if (ball_in_flight() && ball->body) {
         const engine::Vec2 v = physics::toPoints(ball->body->GetLinearVelocity());
@@ -118,10 +122,16 @@ void Gameplayb2d::update(float) {
     if (is_playing) fall_test();
 }
 
+float Gameplayb2d::screen_y(const engine::Node* n) const {
+    const engine::Node* parent = n->getParent();
+    if (parent == this) return to_screen.apply(n->getPosition()).y;
+    return parent ? parent->convertToWorldSpace(n->getPosition()).y : n->getPositionY();
+}
+
 void Gameplayb2d::update_camera(float) {
     const float L = getContentSize().height;
     if (ball) {
-        const float band = world_rules::camera_band(screenY(ball), L);
+        const float band = world_rules::camera_band(convertToWorldSpace(ball->getPosition()).y, L);
         if (band >= 0) setPositionY(world_rules::camera_next_y(getPositionY(), band, L, ball->getPositionY()));
     }
     for (ZQPhysicsSprite* wall : side_walls) wall->setPositionY(L / 2 - getPositionY());
@@ -132,16 +142,25 @@ void Gameplayb2d::shrink_and_remove(ZQPhysicsSprite* sprite) {
     sprite->removeBody();
 }
 
+void Gameplayb2d::unlink_everywhere(const ZQPhysicsSprite* obstacle) {
+    for (Basket* b : baskets) {
+        auto& list = b->linkedObjects;
+        list.erase(std::remove(list.begin(), list.end(), obstacle), list.end());
+    }
+}
+
 void Gameplayb2d::remove_linked_obstacles(Basket* basket) {
     if (!basket) return;
-    for (ZQPhysicsSprite* o : basket->linkedObjects) {
+    const std::vector<ZQPhysicsSprite*> linked = std::move(basket->linkedObjects);
+    basket->linkedObjects.clear();
+    for (ZQPhysicsSprite* o : linked) {
+        unlink_everywhere(o);  // a pattern links its obstacles to each of its baskets
         if (o->body && o->body->IsEnabled() && !o->bodyToDestroy) {
             shrink_and_remove(o);
             remove_object_from_any_vector(o);
         }
         if (o->body) o->body->SetEnabled(false);
     }
-    basket->linkedObjects.clear();
 }
 
 void Gameplayb2d::advance_after_catch() {
@@ -177,15 +196,16 @@ void Gameplayb2d::choose_next_object() {
 void Gameplayb2d::cull_objects() {
     const float L = getContentSize().height;
     for (auto it = wall_hit_effects.begin(); it != wall_hit_effects.end();) {
-        if (screenY(*it) < -0.3f * L) {
+        if (screen_y(*it) < -0.3f * L) {
             (*it)->removeFromParent();
             it = wall_hit_effects.erase(it);
         } else {
             ++it;
         }
     }
-    cull(walls, [](CustomWall* w) { return screenY(w) < -0.5f * boxHeight(w); });
-    cull(coin_pickups, [](Star* c) { return c->getIs_removed() || screenY(c) + 0.5f * boxHeight(c) < 0; });
+    cull(walls, [&](CustomWall* w) { return screen_y(w) < -0.5f * boxHeight(w); },
+         [this](ZQPhysicsSprite* o) { unlink_everywhere(o); });
+    cull(coin_pickups, [&](Star* c) { return c->getIs_removed() || screen_y(c) + 0.5f * boxHeight(c) < 0; });
 }
 
 void Gameplayb2d::fall_test() {

@@ -41,6 +41,8 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
     s->initWithDuration(one->getDuration() + two->getDuration());
     s->actions_[0] = one;
     s->actions_[1] = two;
+    s->instant_[0] = dynamic_cast<ActionInstant*>(one) != nullptr;
+    s->instant_[1] = dynamic_cast<ActionInstant*>(two) != nullptr;
     one->retain();
     two->retain();
     return s;
@@ -66,7 +68,7 @@ Sequence* Sequence::clone() const { return createWithTwoActions(actions_[0]->clo
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    split_ = duration_ > FLT_EPSILON ? actions_[0]->getDuration() / duration_ : 0.0f;
+    split_ = actions_[0]->getDuration() / duration_;  // duration_ is never 0 after initWithDuration
     last_ = -1;
 }
 
@@ -97,7 +99,7 @@ void Sequence::update(float t) {
             actions_[0]->stop();
         }
     }
-    if (found == last_ && actions_[found]->isDone()) return;
+    if (found == last_ && (instant_[found] || actions_[found]->isDone())) return;
     if (found != last_) actions_[found]->startWithTarget(target_);
     actions_[found]->update(localT);
     last_ = found;

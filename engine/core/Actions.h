@@ -35,6 +35,7 @@ public:
 
 private:
     FiniteTimeAction* actions_[2] = {nullptr, nullptr};
+    bool instant_[2] = {false, false};  // an instant action runs once per start
     float split_ = 0;
     int last_ = -1;
 };

@@ -8,7 +8,7 @@ using namespace desktop;
 TEST(Options, GoodCommandLine) {
     const auto r = parseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--seed", "4294967295",
                                  "--screenshot", "59:out dir/a.png", "--screenshot", "0:b.png", "--size",
-                                 "720x1280", "--data-dir", "/tmp/x"});
+                                 "720x1280", "--data-dir", "/tmp/x", "--layout", "1:13"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 120u);
@@ -19,12 +19,14 @@ TEST(Options, GoodCommandLine) {
     EXPECT_EQ(r.options.screenshots[0].path, "out dir/a.png");
     EXPECT_EQ(r.options.width, 720);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.layout, "1:13");
 }
 
 TEST(Options, BadFlagsSayWhatIsWrong) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--dt", "0"}, {"--seed", "4294967296"},
         {"--screenshot", "abc"}, {"--screenshot", "5:"}, {"--size", "50x50"}, {"--bogus"},
+        {"--layout", "13"}, {"--layout", "1:x"},
     };
     for (const auto& args : bad) EXPECT_NE(parseOptions(args).error, "") << args[0];
 }

@@ -41,6 +41,18 @@ TEST_F(ActionTiming, ZeroLengthActionCompletesOnTheNextStep) {
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTiming, ZeroLengthSequencesCallOnce) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    int calls = 0, allInstant = 0;
+    n->runAction(Sequence::create(MoveTo::create(0, {5, 5}), CallFunc::create([&] { ++calls; })));
+    n->runAction(Sequence::create(CallFunc::create([&] { ++allInstant; }), CallFunc::create([&] { ++allInstant; })));
+    frames(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(allInstant, 2);
+    EXPECT_EQ(n->getPosition(), Vec2(5, 5));
+}
+
 TEST_F(ActionTiming, ActionsStepBeforeUpdatesOfTheSameFrame) {
     struct Reader : Node {
         std::vector<float> seen;

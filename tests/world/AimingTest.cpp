@@ -135,6 +135,18 @@ TEST_F(AimingTest, ReleaseSoundFollowsPowerAndFire) {
     }
 }
 
+TEST_F(AimingTest, ACancelledTouchSpringsTheNetBackAndNeverThrows) {
+    ASSERT_TRUE(world->onTouchBegan(touchAt({300, 300}), nullptr));
+    basket->pullPower = 0.9f;
+    world->simulateTrajectory();
+    world->onTouchCancelled(touch.get(), nullptr);
+    EXPECT_FALSE(world->ball->inFlight);
+    EXPECT_EQ(world->ball->body->GetType(), b2_staticBody);
+    EXPECT_FALSE(world->is_aiming);
+    EXPECT_EQ(visibleDots(), 0);
+    EXPECT_TRUE(world->sounds.empty());
+}
+
 TEST_F(AimingTest, RefusedAfterGameOver) {
     world->is_game_over = true;
     EXPECT_FALSE(world->onTouchBegan(touchAt({300, 300}), nullptr));

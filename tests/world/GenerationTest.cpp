@@ -90,7 +90,9 @@ TEST_F(GenerationTest, TwoHundredCatchesFollowTheRules) {
 
         // Tilt: none up to a score of 4; else 10 to 45 degrees either way.
         const float r = std::fabs(m.basket->getRotation());
-        if (s <= 4) EXPECT_EQ(r, 0);
+        if (s <= 4) {
+            EXPECT_EQ(r, 0);
+        }
         if (r != 0) {
             ++tilted;
             EXPECT_GE(r, 10 - 1e-3f);

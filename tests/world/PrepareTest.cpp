@@ -175,6 +175,27 @@ TEST_F(LayoutTest, ObjectsArePlacedByTheirXRulesAndLinkedOnlyToEarlierBaskets) {
     EXPECT_EQ(world->baskets[1]->linkedObjects[0], world->hoop_protectors[0]);
 }
 
+TEST_F(LayoutTest, AnObstacleThatLeavesTheViewLeavesItsBasketsList) {
+    placeLayout(CHALLENGE_BOUNCE, {
+        object(CHALLENGE_OBJECT_BASKET, 0.5f, 0, 0),
+        object(CHALLENGE_OBJECT_BASKET, 0.5f, 0.3f, 1),
+        object(CHALLENGE_OBJECT_WALL, 0.5f, 0.1f, 1),
+        object(CHALLENGE_OBJECT_BOUNCY_CIRCLE, 0.2f, 0.2f, 1),
+    });
+    Basket* second = world->baskets[1];
+    ASSERT_EQ(second->linkedObjects.size(), 2u);
+    world->walls[0]->setPositionY(-200);  // far below the view
+    frames(2);
+    EXPECT_TRUE(world->walls.empty());
+    ASSERT_EQ(second->linkedObjects.size(), 1u) << "no pointer to a removed wall is kept";
+    EXPECT_EQ(second->linkedObjects[0], world->bouncers[0]);
+    world->addBall(world->getPosition());
+    catchIn(second);
+    frames(30);
+    EXPECT_TRUE(second->linkedObjects.empty());
+    EXPECT_TRUE(world->bouncers.empty()) << "the catch took the basket's obstacles away";
+}
+
 TEST_F(LayoutTest, WallsSpanTheDesignWidthInEveryFamilyButBounce) {
     placeLayout(CHALLENGE_TIME, {object(CHALLENGE_OBJECT_BASKET, 0.5f, 0, 0), object(CHALLENGE_OBJECT_WALL, 0, 0.2f)});
     EXPECT_NEAR(world->walls[0]->getPositionX(), mid() - world->W() / 2, 1e-3);

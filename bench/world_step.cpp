@@ -1,0 +1,170 @@
+// The gameplay world against bare Box2D holding the same bodies: one trajectory refresh (30 world
+// steps with the ghost ball) and one frame step of an endless world with 6 baskets, 4 obstacles
+// and 5 coins. Each game figure sits next to its bare one; "overhead" is their ratio.
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/Game.h"
+#include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/services/FileUtils.h"
+#include "gameplay/Ball.h"
+#include "gameplay/Basket.h"
+#include "gameplay/CrossshairBall.h"
+#include "gameplay/Gameplayb2d.h"
+#include "gameplay/physics/PhysicsUnits.h"
+
+namespace {
+
+// An endless world of 6 baskets (5 with a coin), 2 walls, a bouncer and a shield, the ball held.
+class Fixture {
+public:
+    Fixture() {
+        engine::Director& d = engine::Director::getInstance();
+        d.reset();
+        d.setVisibleSize({600, 1066});
+        auto& files = engine::FileUtils::getInstance();
+        files.setResourceRoot(CORVATTA_ASSET_DIR);
+        files.setSearchPaths({"HD"});
+        engine::random::seed(5);
+        scene = engine::Scene::create();
+        d.runWithScene(scene);
+        world = Gameplayb2d::create();
+        scene->addChild(world, 50);
+        world->game_prepare(false);
+        for (int i = 0; i < 4; ++i) world->add_basket(false, 0);
+        for (size_t i = 1; i < world->baskets.size(); ++i) world->add_star(world->baskets[i]);
+        CHALLENGE_OBJECT o;
+        o.wall_size = 2;
+        o.protector_type = 1;
+        const float base = world->baskets[2]->getPositionY();
+        world->add_custom_wall(o, base, false, 0);
+        world->add_custom_wall(o, base + 100, false, 0);
+        world->add_challenge_bouncy_circle(o, base + 200, false, 0);
+        world->add_hoop_protector(o, base + 300, false, 0);
+        for (int i = 0; i < 10; ++i) d.step(1.0f / 60);
+        world->current_basket->pullPower = 0.8f;
+        world->simulateTrajectory();
+        world->hideTrajectory();
+    }
+    // The ball thrown from its basket at the aimed velocity: a frame of play.
+    void throwBall(b2Body* ball) const {
+        ball->SetType(b2_dynamicBody);
+        ball->SetTransform(physics::toMetres(world->ball->getPosition()), 0);
+        ball->SetLinearVelocity({world->shot_velocity.x, world->shot_velocity.y});
+        ball->SetAngularVelocity(0);
+        ball->SetAwake(true);
+    }
+    ~Fixture() { engine::Director::getInstance().reset(); }
+
+    // A bare world holding copies of every body of the game's world.
+    std::unique_ptr<b2World> bareCopy(b2Body** ghost, b2Body** ball) const {
+        auto bare = std::make_unique<b2World>(world->getWorld()->GetGravity());
+        for (b2Body* b = world->getWorld()->GetBodyList(); b; b = b->GetNext()) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.enabled = b->IsEnabled();
+            b2Body* copy = bare->CreateBody(&def);
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.density = f->GetDensity();
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                fd.isSensor = f->IsSensor();
+                fd.filter = f->GetFilterData();
+                copy->CreateFixture(&fd);
+            }
+            if (world->ghost_ball && b == world->ghost_ball->body) *ghost = copy;
+            if (b == world->ball->body) *ball = copy;
+        }
+        return bare;
+    }
+
+    engine::Scene* scene = nullptr;
+    Gameplayb2d* world = nullptr;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double nanosSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+// Puts the bare figure and the ratio next to the game's own: "bare_ns" per iteration and
+// "overhead" = game / bare.
+void reportAgainstBare(benchmark::State& state, double gameNs, double bareNs) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["game_ns"] = gameNs / n;
+    state.counters["bare_ns"] = bareNs / n;
+    state.counters["overhead"] = bareNs > 0 ? gameNs / bareNs : 0;
+}
+
+// Both throw the ball again every second of frames, so each frame has a ball in flight.
+constexpr int kFramesPerThrow = 60;
+
+void BM_TrajectoryRefresh(benchmark::State& state) {
+    Fixture f;
+    b2Body* ghost = nullptr;
+    b2Body* ball = nullptr;
+    auto bare = f.bareCopy(&ghost, &ball);
+    const b2Vec2 from = physics::toMetres(f.world->ball->getPosition());
+    const b2Vec2 velocity(f.world->shot_velocity.x, f.world->shot_velocity.y);
+    ghost->SetEnabled(true);
+
+    const Clock::time_point gameStart = Clock::now();
+    for (auto _ : state) f.world->simulateTrajectory();
+    const double gameNs = nanosSince(gameStart);
+
+    const Clock::time_point bareStart = Clock::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        ghost->SetTransform(from, 0);
+        ghost->SetLinearVelocity(velocity);
+        ghost->SetAwake(true);
+        for (int dot = 0; dot < 10; ++dot) {
+            for (int s = 0; s < 3; ++s) bare->Step(1.0f / 60, 12, 8);
+            benchmark::DoNotOptimize(ghost->GetPosition());
+            bare->ClearForces();
+        }
+    }
+    reportAgainstBare(state, gameNs, nanosSince(bareStart));
+}
+
+void BM_FrameStep(benchmark::State& state) {
+    Fixture f;
+    b2Body* ghost = nullptr;
+    b2Body* bareBall = nullptr;
+    auto bare = f.bareCopy(&ghost, &bareBall);
+    Ball* ball = f.world->ball;
+    ball->bodyFollowsSprite = false;
+    ball->inFlight = true;
+
+    int frame = 0;
+    const Clock::time_point gameStart = Clock::now();
+    for (auto _ : state) {
+        if (frame++ % kFramesPerThrow == 0) f.throwBall(ball->body);
+        f.world->update(1.0f / 60);
+    }
+    const double gameNs = nanosSince(gameStart);
+
+    frame = 0;
+    const Clock::time_point bareStart = Clock::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        if (frame++ % kFramesPerThrow == 0) f.throwBall(bareBall);
+        bare->Step(1.0f / 60, 12, 8);
+        bare->ClearForces();
+    }
+    reportAgainstBare(state, gameNs, nanosSince(bareStart));
+}
+
+}  // namespace
+
+BENCHMARK(BM_TrajectoryRefresh);
+BENCHMARK(BM_FrameStep);
