@@ -69,7 +69,10 @@ void ZQPhysicsLayer::syncBodies(std::vector<b2Body*>& toDestroy) {
         if (s->bodyFollowsSprite) {
             const engine::Vec2 p =
                 parent ? convertToNodeSpace(parent->convertToWorldSpace(s->getPosition())) : s->getPosition();
-            b->SetTransform(physics::toMetres(p), s->getRotation() * physics::ANGLE_FROM_ROTATION);
+            const b2Vec2 position = physics::toMetres(p);
+            const float angle = s->getRotation() * physics::ANGLE_FROM_ROTATION;
+            // Moving a body costs a broad-phase update: only bodies whose sprite moved pay it.
+            if (!(position == b->GetPosition()) || angle != b->GetAngle()) b->SetTransform(position, angle);
         } else {
             const engine::Vec2 p = physics::toPoints(b->GetPosition());
             s->setPosition(parent ? parent->convertToNodeSpace(convertToWorldSpace(p)) : p);
