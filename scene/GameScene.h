@@ -1,0 +1,150 @@
+#pragma once
+// The one layer of play. Every game builds a new engine scene holding one new GameScene (tagged
+// GAME_SCENE_TAG), which builds the gameplay world, the HUD, the counters and buttons and the main
+// menu, routes touches and the back key, and answers the world's reports.
+//
+// Every node pointer is raw and non-owning: the node is a child of this layer. A popup pointer is
+// empty while its screen is closed. Main thread only.
+#include <functional>
+
+#include "app/GameSceneHooks.h"
+#include "challenges/ChallengeTypes.h"
+#include "gameplay/Gameplayb2dDelegate.h"
+#include "scene/GameLayer.h"
+
+namespace engine {
+class Label;
+class Sprite;
+enum class KeyCode;
+}  // namespace engine
+
+class CoinsAmmountSprite;
+class ExitLayer;
+class Gameplayb2d;
+class HudLayer;
+class MenuLayer;
+class PauseLayer;
+class ZQButton;
+
+class GameScene : public GameLayer, public Gameplayb2dDelegate, public GameSceneHooks {
+public:
+    // z-orders of the scene's children.
+    static constexpr int Z_SCORE_LABEL = 40;
+    static constexpr int Z_WORLD = 50;
+    static constexpr int Z_SIDE_BARS = 52;
+    static constexpr int Z_PAUSE_BUTTON = 55;
+    static constexpr int Z_MENU = 60;
+    static constexpr int Z_HUD = 61;
+    static constexpr int Z_STUCK_BUTTON = 62;
+    static constexpr int Z_PAUSE_POPUP = 67;
+    static constexpr int Z_SETTINGS_BUTTON = 68;
+    static constexpr int Z_COUNTERS = 75;
+    static constexpr int Z_EXIT_DIALOG = 9999;
+    static constexpr float kFadeDuration = 0.25f;  // scene replacement
+
+    // A new engine scene with a normal (or challenge) game scene in it, prepared.
+    static engine::Scene* createScene();
+    static engine::Scene* createChallengeScene(bool startNow, CHALLENGE_TYPE type);
+    static GameScene* create(bool challenge, CHALLENGE_TYPE type);
+    // The running game scene, or none.
+    static GameScene* running();
+
+    bool init() override;
+    void update(float dt) override {}
+    void game_prepare();
+    void game_refresh_dark_mode();
+    void game_refresh_score_label();
+    // The score label's colour for a theme by night or day.
+    static engine::Color3B score_label_color(int theme, bool night);
+    static int selected_theme();
+    // Whether the main menu offers the star multiplier instead of the free gift.
+    static bool check_and_show_star_multiplier_button();
+
+    // ---- touch, back key, pause
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override { onTouchEnded(touch, event); }
+    void onKeyReleased(engine::KeyCode key);
+    void didSelect_menu_play();
+    void didSelect_gameplay_pause();
+    void didSelect_pause_resume();
+    void didSelect_pause_home();
+    void showExitLayer();
+    void onExitLayerSelectedNo();
+    void didSelect_gameover_restart();
+
+    // ---- GameSceneHooks
+    void pause_game_on_system_requare() override;
+    void preload_sound_after_ball_changed() override;
+    void preload_sound_after_theme_changed() override;
+
+    // ---- Gameplayb2dDelegate
+    void gameplay_start() override;
+    void gameplay_gameover() override;
+    void gameplay_score_didchange(int score) override;
+    void gameplay_coin_collect(engine::Vec2, float) override;
+    void gameplay_collect_object_with_fly(FLYING_OBJECT_TYPE, engine::Vec2, int, std::function<void()> arrived,
+                                          float) override;
+    void shake_screen() override {}
+    void confeti_check() override {}
+    void challenge_completed() override {}
+    void challenge_refresh_lives() override;
+    void challenge_refresh_progress() override;
+    void challenge_refresh_lives_after_continue() override;
+    void challenge_start_timer() override;
+    void challenge_stop_timer() override;
+    void challenge_pause_timer() override;
+    void challenge_value_did_changed(int value) override;
+    bool challenge_check_for_timer_ends() override;
+    void stuck_ball() override;
+    void didSelect_stuck_ball();
+
+    Gameplayb2d* getWorld() const { return world; }
+    HudLayer* getHud() const { return hud; }
+    MenuLayer* getMenu() const { return menu; }
+    PauseLayer* getPausePopup() const { return pausePopup; }
+    ExitLayer* getExitLayer() const { return exitLayer; }
+    ZQButton* getPauseButton() const { return pauseButton; }
+    ZQButton* getSettingsButton() const { return settingsButton; }
+    ZQButton* getStuckBallButton() const { return stuckBallButton; }
+    engine::Label* getScoreLabel() const { return scoreLabel; }
+    CoinsAmmountSprite* getCoinsCounter() const { return coinsSprite; }
+    CoinsAmmountSprite* getTokensCounter() const { return tokensSprite; }
+    CoinsAmmountSprite* getExtraLivesCounter() const { return extraLivesSprite; }
+    int getTrackedTouch() const { return trackedTouch; }
+    bool isTutorialCompleted() const { return tutorialCompleted; }
+    bool isDeclined() const { return declined; }
+    bool isRunEnded() const { return runEnded; }
+    bool isChallengeRun() const { return challengeRun; }
+
+private:
+    void prepare_counters(float headerY);
+    void prepare_buttons(float headerY);
+    void prepare_challenge_run();
+    void add_touch_listener();
+    void restart_with_fade();
+    bool challenge_time_is_up() const;
+
+    Gameplayb2d* world = nullptr;
+    HudLayer* hud = nullptr;
+    ExitLayer* exitLayer = nullptr;
+    CoinsAmmountSprite* coinsSprite = nullptr;
+    CoinsAmmountSprite* tokensSprite = nullptr;
+    CoinsAmmountSprite* extraLivesSprite = nullptr;
+    MenuLayer* menu = nullptr;
+    PauseLayer* pausePopup = nullptr;
+    ZQButton* pauseButton = nullptr;
+    ZQButton* settingsButton = nullptr;
+    ZQButton* stuckBallButton = nullptr;
+    engine::Label* scoreLabel = nullptr;
+    engine::Sprite* leftBar = nullptr;
+    engine::Sprite* rightBar = nullptr;
+    bool declined = false;
+    bool runEnded = false;  // the endless run reached the game-over hand-off
+    bool tutorialCompleted = false;
+    bool challengeRun = false;
+    bool startNow = false;
+    CHALLENGE_TYPE challengeType = static_cast<CHALLENGE_TYPE>(-1);
+    int trackedTouch = -1;
+};

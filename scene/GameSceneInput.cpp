@@ -1,0 +1,121 @@
+// The game scene's touches, back key, pause and exit dialog.
+#include "app/Game.h"
+#include "engine/core/Director.h"
+#include "engine/core/Event.h"
+#include "gameplay/Ball.h"
+#include "gameplay/Gameplayb2d.h"
+#include "scene/GameScene.h"
+#include "screens/ExitLayer.h"
+#include "screens/MenuLayer.h"
+#include "screens/PauseLayer.h"
+#include "widgets/ZQButton.h"
+
+#include "engine/core/Actions.h"
+
+namespace {
+
+bool ballInFlight(const Gameplayb2d* world) { return world && world->ball && world->ball->inFlight; }
+
+}  // namespace
+
+bool GameScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (!world || !touch) return false;
+    if (!(trackedTouch == -1 || touch->getId() == 0) || ballInFlight(world)) return false;
+    trackedTouch = touch->getId();
+    const float y = touch->getLocation().y;
+    const float h = getContentSize().height;
+    if (y < 0.05f * h || y > 0.95f * h) return false;
+    if (!world->is_playing) gameplay_start();
+    return world->onTouchBegan(touch, event);
+}
+
+void GameScene::onTouchMoved(engine::Touch* touch, engine::Event* event) {
+    if (!world || !touch || touch->getId() != trackedTouch || ballInFlight(world)) return;
+    world->onTouchMoved(touch, event);
+}
+
+void GameScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    if (!world || !touch || touch->getId() != trackedTouch) return;
+    trackedTouch = -1;
+    world->onTouchEnded(touch, event);
+}
+
+void GameScene::didSelect_menu_play() {
+    if (!tutorialCompleted || !menu) return;
+    MenuLayer* leaving = menu;
+    menu->animateOnExit([this, leaving] {
+        leaving->removeFromParentAndCleanup(true);
+        if (menu == leaving) menu = nullptr;
+    });
+}
+
+// The back key closes what is in front, pauses a run, or asks whether to quit. Rows for screens
+// that the scene does not open yet are left out.
+void GameScene::onKeyReleased(engine::KeyCode key) {
+    if (key != engine::KeyCode::KEY_BACK) return;
+    if (pausePopup) {
+        didSelect_pause_resume();
+    } else if (world && world->is_playing && !world->is_game_over && Game::is_tutorial_completed()) {
+        if (!challengeRun) didSelect_gameplay_pause();  // the challenge pause screen is not built yet
+    } else if (runEnded) {
+        didSelect_gameover_restart();  // where the game-over screen's back key leads
+    } else if (exitLayer) {
+        onExitLayerSelectedNo();
+    } else {
+        showExitLayer();
+    }
+}
+
+void GameScene::didSelect_gameplay_pause() {
+    if (!world || world->is_game_over || !world->is_playing) return;
+    world->game_pause();
+    if (!pausePopup) {
+        pausePopup = engine::createAutoreleased<PauseLayer>();
+        if (pausePopup) {
+            addChild(pausePopup, Z_PAUSE_POPUP);
+            pausePopup->animateOnEnter();
+            if (ZQButton* b = pausePopup->getResumeButton()) b->setVoidTouchDownCallback([this] { didSelect_pause_resume(); });
+            if (ZQButton* b = pausePopup->getMainMenuButton()) b->setVoidTouchDownCallback([this] { didSelect_pause_home(); });
+        }
+    }
+    settingsButton->setVisible(true);
+    pauseButton->setVisible(false);
+}
+
+void GameScene::didSelect_pause_resume() {
+    if (!pausePopup) return;
+    settingsButton->setVisible(false);
+    PauseLayer* leaving = pausePopup;
+    pausePopup->animateOnExit([this, leaving] {
+        leaving->removeFromParentAndCleanup(true);
+        if (pausePopup == leaving) pausePopup = nullptr;
+        world->game_resume_after_pause();
+        pauseButton->setVisible(true);
+        pauseButton->getContentSprite()->setOpacity(0);
+        pauseButton->getContentSprite()->runAction(engine::FadeTo::create(0.25f, 255));
+    });
+}
+
+void GameScene::didSelect_pause_home() { restart_with_fade(); }
+void GameScene::didSelect_gameover_restart() { restart_with_fade(); }
+
+void GameScene::pause_game_on_system_requare() {
+    if (!challengeRun) didSelect_gameplay_pause();
+}
+
+void GameScene::showExitLayer() {
+    if (exitLayer) return;
+    exitLayer = engine::createAutoreleased<ExitLayer>();
+    if (!exitLayer) return;
+    addChild(exitLayer, Z_EXIT_DIALOG);
+    exitLayer->animateOnEnter();
+    if (ZQButton* no = exitLayer->getNoButton()) no->setVoidTouchDownCallback([this] { onExitLayerSelectedNo(); });
+    if (ZQButton* yes = exitLayer->getYesButton())
+        yes->setVoidTouchDownCallback([] { engine::Director::getInstance().end(); });
+}
+
+void GameScene::onExitLayerSelectedNo() {
+    if (!exitLayer) return;
+    exitLayer->removeFromParentAndCleanup(true);
+    exitLayer = nullptr;
+}

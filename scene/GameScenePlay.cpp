@@ -1,0 +1,187 @@
+// The game scene's answers to the world: start of play, score, stuck ball, end of a run and the
+// challenge read-outs.
+#include "app/Game.h"
+#include "app/Settings.h"
+#include "challenges/ChallengeHeaderTimer.h"
+#include "challenges/Challenges.h"
+#include "engine/core/Actions.h"
+#include "engine/core/Easing.h"
+#include "engine/render/Label.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "gameplay/Gameplayb2d.h"
+#include "rewards/BallMissions.h"
+#include "scene/GameScene.h"
+#include "scene/HudLayer.h"
+#include "screens/CoinsAmmountSprite.h"
+#include "screens/MenuLayer.h"
+#include "widgets/ZQButton.h"
+
+namespace {
+
+void fadeInIfHidden(engine::Node* node) {
+    if (node && node->getOpacity() == 0) node->runAction(engine::FadeTo::create(0.15f, 255));
+}
+
+void fadeOut(engine::Node* node, float duration) {
+    if (node) node->runAction(engine::FadeTo::create(duration, 0));
+}
+
+}  // namespace
+
+void GameScene::gameplay_start() {
+    if (!tutorialCompleted) {
+        world->game_start();
+        return;
+    }
+    fadeInIfHidden(scoreLabel);
+    if (Game::is_tutorial_completed())
+        BallMissions::getInstance()->setStartedInLightMode(!Settings::getStateOn(SETTINGS_NIGHT_MODE));
+    fadeOut(world->tutorial_finger, 0.15f);
+    world->game_start();
+    hud->animate_onGameStart();
+    settingsButton->setVisible(false);
+    pauseButton->setVisible(true);
+    extraLivesSprite->setVisible(false);
+}
+
+void GameScene::gameplay_score_didchange(int score) {
+    scoreLabel->setString(std::to_string(score));
+    fadeInIfHidden(scoreLabel);
+    if (tutorialCompleted) return;
+    tutorialCompleted = true;
+    Game::set_tutorials_as_completed();
+    settingsButton->setActive(true);
+    fadeOut(world->tutorial_finger, 0.1f);
+    fadeOut(world->get_target_animation(), 0.1f);
+    if (menu) fadeOut(menu->getTutorialLabel(), 0.1f);
+    // The end of the tutorial brings in the pause button and the coin counter.
+    settingsButton->getContentSprite()->setOpacity(255);
+    pauseButton->setVisible(true);
+    pauseButton->getContentSprite()->setOpacity(0);
+    pauseButton->getContentSprite()->runAction(engine::FadeTo::create(0.25f, 255));
+    coinsSprite->fade_in(0.25f, 0);
+}
+
+void GameScene::stuck_ball() {
+    // A ball resting in its basket before the first throw is never stuck.
+    if (stuckBallButton || !world->is_playing) return;
+    const engine::Size screen = getContentSize();
+    const engine::Size c = getContainer()->getContentSize();
+    stuckBallButton = ZQButton::createWithImage("stuck_ball_button.png");
+    stuckBallButton->setScale(0);
+    stuckBallButton->setPosition(screen.width / 2, screen.height / 2 + 0.2f * c.height);
+    stuckBallButton->setVoidTouchDownCallback([this] { didSelect_stuck_ball(); });
+    addChild(stuckBallButton, Z_STUCK_BUTTON);
+    const float w = stuckBallButton->getContentSize().width;
+    const float big = w > 0 ? 0.3f * c.width / w : 1.0f;
+    const float small = w > 0 ? 0.275f * c.width / w : 1.0f;
+    ZQButton* button = stuckBallButton;
+    stuckBallButton->runAction(engine::Sequence::create(
+        engine::EaseElasticOut::create(engine::ScaleTo::create(0.45f, big), 1.5f),
+        engine::CallFunc::create([button, big, small] {
+            button->runAction(engine::RepeatForever::create(
+                engine::Sequence::create(engine::EaseInOut::create(engine::ScaleTo::create(0.7f, small), 2.3f),
+                                         engine::EaseInOut::create(engine::ScaleTo::create(0.7f, big), 2.3f))));
+        })));
+}
+
+void GameScene::didSelect_stuck_ball() {
+    if (challengeRun && challengeType == CHALLENGE_TIME && challenge_time_is_up()) {
+        world->is_game_over = true;
+        gameplay_gameover();
+    } else if (world->get_first_basket()) {
+        world->ball_drop_to_basket();
+    } else {
+        declined = true;
+        world->is_game_over = true;
+        gameplay_gameover();
+    }
+    if (stuckBallButton) {
+        stuckBallButton->removeFromParentAndCleanup(true);
+        stuckBallButton = nullptr;
+    }
+}
+
+// The end of a run. The tutorial and a run without a point go on with the ball dropped back; the
+// continue offer and the game-over screen come with the end-of-run screens.
+void GameScene::gameplay_gameover() {
+    if (!tutorialCompleted && !challengeRun) {
+        if (world->get_first_basket()) {
+            world->ball_drop_to_basket();
+            world->is_game_over = false;
+        } else {
+            tutorialCompleted = true;
+            Game::set_tutorials_as_completed();
+            didSelect_gameover_restart();
+        }
+        return;
+    }
+    if (world->getScore() == 0 && !challengeRun && world->get_first_basket()) {
+        world->ball_drop_to_basket();
+        world->is_game_over = false;
+        return;
+    }
+    hud->stop_multiplier_badge();
+    scoreLabel->setLocalZOrder(151);
+    const int theme = selected_theme();
+    if (theme < 7001 || theme > 7006) scoreLabel->setColor({170, 170, 170});
+    if (challengeRun) return;
+    const int score = world->getScore();
+    if (score >= Game::getScore(0)) Game::setScore(score, 0);
+    hud->animate_onGameEnd(true);
+    runEnded = true;
+}
+
+void GameScene::gameplay_coin_collect(engine::Vec2, float) { hud->refresh_coins(0, 0); }
+
+void GameScene::gameplay_collect_object_with_fly(FLYING_OBJECT_TYPE, engine::Vec2, int, std::function<void()> arrived,
+                                                 float) {
+    // The pickups' flight to their counter comes later; the pickup arrives at once.
+    if (arrived) arrived();
+    hud->refresh_coins(0, 0);
+    hud->refresh_extra_lives(0, 0);
+}
+
+// ---- challenge read-outs
+
+void GameScene::challenge_refresh_lives() { hud->refreshChallengeLives(world->lives); }
+void GameScene::challenge_refresh_lives_after_continue() { hud->refreshChallengeLivesAfterContinue(); }
+
+void GameScene::challenge_refresh_progress() {
+    const int goal = challengeType == CHALLENGE_NEW_BALL
+                         ? Challenges::get_challenge_requarement_by_id(
+                               Challenges::get_current_challenge_index(CHALLENGE_NEW_BALL), challengeType)
+                         : static_cast<int>(world->baskets.size()) - 1;
+    hud->refreshChallengeProgress(world->challenge_progress, goal);
+}
+
+void GameScene::challenge_value_did_changed(int value) { hud->refreshChallengeHeader(value); }
+
+void GameScene::challenge_start_timer() {
+    ChallengeHeaderTimer* timer = hud->getChallengeTimer();
+    if (!timer) return;
+    if (timer->isRunning() && !timer->isEnded()) {
+        timer->resumeTimer();
+        return;
+    }
+    const int goal = Challenges::get_challenge_requarement_by_id(Challenges::get_current_challenge_index(challengeType),
+                                                                 challengeType);
+    timer->startTimer([] {}, goal);
+}
+
+void GameScene::challenge_stop_timer() {
+    ChallengeHeaderTimer* timer = hud->getChallengeTimer();
+    if (!timer) return;
+    timer->stopTimer();
+    timer->setTime(Challenges::get_challenge_requarement_by_id(Challenges::get_current_challenge_index(challengeType),
+                                                               challengeType));
+}
+
+void GameScene::challenge_pause_timer() { hud->pause_hud(); }
+
+bool GameScene::challenge_check_for_timer_ends() { return challenge_time_is_up(); }
+
+bool GameScene::challenge_time_is_up() const {
+    const ChallengeHeaderTimer* timer = hud ? hud->getChallengeTimer() : nullptr;
+    return timer && timer->isEnded();
+}

@@ -1,0 +1,67 @@
+// Pictures of the continue offer and the game-over screen over the game's backdrop, written under
+// the build folder (screenshots/endrun/) for looking at by eye. Each must show more than a flat colour.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/Game.h"
+#include "app/Settings.h"
+#include "endrun/EndRunFixture.h"
+#include "engine/render/Image.h"
+#include "engine/render/SDLRenderer.h"
+#include "screens/ContinueLayer.h"
+#include "screens/GameOverLayer.h"
+
+class EndRunLooksTest : public EndRunTest {
+protected:
+    void SetUp() override {
+        EndRunTest::SetUp();
+        renderer = engine::SDLRenderer::createOffscreen({540, 960});
+        director().setRenderer(renderer.get());
+        auto* backdrop = open<GameLayer>(0);
+        backdrop->refresh_dark_mode_bg_img();
+    }
+    void TearDown() override {
+        director().setRenderer(nullptr);
+        Settings::setStateOn(SETTINGS_NIGHT_MODE, false);
+        EndRunTest::TearDown();
+    }
+    void shoot(const std::string& name) {
+        run(2.0f);
+        const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/endrun";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(renderer->saveFrame(dir + "/" + name + ".png"));
+        const engine::Image image = renderer->readPixels();
+        std::set<uint32_t> colours;
+        for (int y = 0; y < image.getHeight(); y += 16)
+            for (int x = 0; x < image.getWidth(); x += 16) {
+                const auto c = image.getPixel(x, y);
+                colours.insert(c.r << 16 | c.g << 8 | c.b);
+            }
+        EXPECT_GT(colours.size(), 4u) << name;
+    }
+    std::unique_ptr<engine::SDLRenderer> renderer;
+};
+
+TEST_F(EndRunLooksTest, ContinueOfferWithVideoAndExtraLife) {
+    setVideoAvailable(true);
+    Game::addExtraLives(2);
+    open<ContinueLayer>(150)->prepare();
+    shoot("continue-day");
+}
+
+TEST_F(EndRunLooksTest, ContinueOfferByNightWithNoVideoNorLife) {
+    Settings::setStateOn(SETTINGS_NIGHT_MODE, true);
+    open<ContinueLayer>(150)->prepare();
+    shoot("continue-night-bare");
+}
+
+TEST_F(EndRunLooksTest, GameOverWithVideoAndNewBall) {
+    setVideoAvailable(true);
+    Game::addCoins(150);
+    auto* screen = open<GameOverLayer>(80);
+    screen->show_video_button();
+    screen->animateOnEnter(GameOverInfo{7, 20, false, true});
+    shoot("gameover-video-new-ball");
+}

@@ -1,0 +1,140 @@
+// Pictures of the menu and its popups drawn from the generated assets, written under the build
+// folder (screenshots/menu/) for looking at by eye. Each must show more than a flat colour.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "app/Settings.h"
+#include "app/SpaceDirector.h"
+#include "challenges/Challenges.h"
+#include "engine/render/Create.h"
+#include "engine/render/Image.h"
+#include "engine/render/SDLRenderer.h"
+#include "menu/MenuFixture.h"
+#include "rewards/Gift.h"
+#include "screens/ExitLayer.h"
+#include "screens/GiftButton.h"
+#include "screens/MenuLayer.h"
+#include "screens/NotEnoughtTokensLayer.h"
+#include "screens/PauseLayer.h"
+#include "screens/StarMultiplierButton.h"
+#include "screens/WhatsNewLayer.h"
+#include "zq/ZQUserDefault.h"
+
+class MenuLooksTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        // As the launch sets up before its first scene: the size folder and content scale.
+        auto space = SpaceDirector::getInstance();
+        engine::FileUtils::getInstance().setResourceRoot(CORVATTA_ASSET_DIR);
+        engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
+        director().setContentScaleFactor(space->getContentScaleFactor());
+        engine::TextureCache::getInstance().removeAllTextures();
+        renderer = engine::SDLRenderer::createOffscreen({540, 960});
+        director().setRenderer(renderer.get());
+        registerWorldTimer(Gift::kTimerKey);
+    }
+    void TearDown() override {
+        director().setRenderer(nullptr);
+        Settings::setStateOn(SETTINGS_NIGHT_MODE, false);
+        MenuTest::TearDown();
+    }
+
+    // The game view's backdrop with the menu over it.
+    MenuLayer* openMenu() {
+        auto* backdrop = engine::createOrNull<GameLayer>([](GameLayer& l) { return l.init(); });
+        backdrop->getBg();
+        backdrop->refresh_dark_mode_bg_colorsprite();
+        backdrop->refresh_dark_mode_bg_img();
+        scene->addChild(backdrop, 0);
+        auto* menu = engine::createOrNull<MenuLayer>([](MenuLayer& m) { return m.init(); });
+        scene->addChild(menu, 60);
+        menu->animateOnEnter();
+        menu->getStarMultiplierButton()->action_hide(false, 0);
+        return menu;
+    }
+    void shoot(const std::string& name) {
+        run(1.5f);
+        const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/menu";
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(renderer->saveFrame(dir + "/" + name + ".png"));
+        const engine::Image image = renderer->readPixels();
+        std::set<uint32_t> colours;
+        for (int y = 0; y < image.getHeight(); y += 16)
+            for (int x = 0; x < image.getWidth(); x += 16) {
+                const auto c = image.getPixel(x, y);
+                colours.insert(c.r << 16 | c.g << 8 | c.b);
+            }
+        EXPECT_GT(colours.size(), 4u) << name;
+    }
+    static void giftCountingDown() {
+        setWorldTime(1'000'000);
+        ZQTimers::start(Gift::kTimerKey);
+        ZQUserDefault::getInstance()->setIntegerForKey(Gift::kCountKey, 2);
+        setWorldTime(1'000'000 + 1234);
+    }
+
+    std::unique_ptr<engine::SDLRenderer> renderer;
+};
+
+TEST_F(MenuLooksTest, MenuByDayWithProgressAndTheGiftCountingDown) {
+    for (int i = 0; i < 40; ++i) Challenges::add_current_challenge_index(1, static_cast<CHALLENGE_TYPE>(CHALLENGE_NEW_BALL + i % 6));
+    giftCountingDown();
+    openMenu();
+    shoot("menu-day-gift-countdown");
+}
+
+TEST_F(MenuLooksTest, MenuByNightWithTheGiftReady) {
+    Settings::setStateOn(SETTINGS_NIGHT_MODE, true);
+    openMenu();
+    shoot("menu-night-gift-ready");
+}
+
+TEST_F(MenuLooksTest, StarMultiplierOfferWithAndWithoutAVideo) {
+    for (bool video : {true, false}) {
+        setVideoAvailable(video);
+        MenuLayer* menu = openMenu();
+        menu->getStarMultiplierButton()->refresh_upgrade_level(true);
+        if (!video) menu->getStarMultiplierButton()->set_button_disabled();
+        menu->switchGiftWithStarMultiplier(0);
+        shoot(video ? "menu-star-multiplier-video" : "menu-star-multiplier-no-video");
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(MenuLooksTest, TheFourPopups) {
+    const std::pair<const char*, std::function<void()>> popups[] = {
+        {"popup-pause-night",
+         [&] {
+             Settings::setStateOn(SETTINGS_NIGHT_MODE, true);
+             auto* l = engine::createOrNull<PauseLayer>([](PauseLayer& p) { return p.init(); });
+             scene->addChild(l, 67);
+             l->animateOnEnter();
+         }},
+        {"popup-quit",
+         [&] { scene->addChild(engine::createOrNull<ExitLayer>([](ExitLayer& p) { return p.init(); }), 9999); }},
+        {"popup-whats-new",
+         [&] {
+             auto* l = engine::createOrNull<WhatsNewLayer>([](WhatsNewLayer& p) { return p.init(); });
+             scene->addChild(l, 370);
+             l->animateOnEnter();
+         }},
+        {"popup-not-enough-tokens",
+         [&] {
+             auto* l = engine::createOrNull<NotEnoughtTokensLayer>([](NotEnoughtTokensLayer& p) { return p.init(); });
+             scene->addChild(l, 370);
+             l->prepare();
+         }},
+    };
+    for (const auto& [name, open] : popups) {
+        openMenu();
+        open();
+        shoot(name);
+        scene->removeAllChildren();
+        Settings::setStateOn(SETTINGS_NIGHT_MODE, false);
+    }
+}
