@@ -156,6 +156,15 @@ TEST_F(FrameStepTest, ARedroppedBallFallsThroughTheLowestHoopAndComesToRestInIt)
     EXPECT_EQ(world->ball->getOpacity(), 255);
 }
 
+// The generated net is shaped so that a ball falling into it meets the net near its top, where
+// the usual rule catches it: the ball stops flying and touches are taken again.
+TEST_F(FrameStepTest, ARedroppedBallIsCaughtByTheNetItself) {
+    world->ball_drop_to_basket();
+    for (int i = 0; i < 240 && world->ball->inFlight; ++i) frames(1);
+    EXPECT_FALSE(world->ball->inFlight);
+    EXPECT_EQ(world->current_basket, world->get_first_basket());
+}
+
 TEST_F(FrameStepTest, AContinueClearsTheRunsEndAndTheShot) {
     world->game_start();
     world->continue_offered = true;

@@ -21,7 +21,7 @@ constexpr double kHoopW = 200, kHoopH = 60;
 constexpr double kRimHalfSpan = 0.43 * kHoopW;  // the rim circles sit at +-0.43 of the width
 constexpr double kRimTube = 0.04 * kHoopW;
 constexpr double kRimDepth = 16;  // half height of the rim ellipse
-constexpr double kNetBottomW = 110, kNetBottomY = 112;
+constexpr double kNetBottomW = 110, kNetBottomY = 84;  // shallow enough that a dropped ball is caught near the net's top
 
 // The net's outline in net.png's own frame: top-left, top-right, bottom-right, bottom-left.
 std::vector<Vec> netOutline();
