@@ -53,6 +53,22 @@ std::shared_ptr<SoundDirector> SoundDirector::getInstance() {
 
 void SoundDirector::preload_sounds() { getInstance()->preload(); }
 
+const char* SoundDirector::themeSoundFolder(int theme) {
+    switch (theme) {
+        case 7001: return "theme_sounds/christmas/";
+        case 7002: return "theme_sounds/circus_theme/";
+        case 7003: return "theme_sounds/neon_theme/";
+        case 7004: return "theme_sounds/sky_theme/";
+        case 7005: return "theme_sounds/viking_theme/";
+        case 7006: return "theme_sounds/notebook_theme/";
+        case 7007: return "theme_sounds/jungle_theme/";
+        case 7008: return "theme_sounds/egypt_theme/";
+        case 7009: return "theme_sounds/japan_theme/";
+        case 7010: return "theme_sounds/lunch_theme/";
+        default: return "";
+    }
+}
+
 std::string SoundDirector::fullSoundPath(const std::string& name) { return "MP3/" + name + ".mp3"; }
 
 void SoundDirector::preload() {

@@ -34,6 +34,8 @@ public:
     static void preload_sounds();
 
     static std::string fullSoundPath(const std::string& name);  // "MP3/" + name + ".mp3"
+    // The folder of a theme's own sounds under "MP3/" ("theme_sounds/christmas/" ...); "" for none.
+    static const char* themeSoundFolder(int theme);
 
     virtual bool getCollideSoundMute() const { return collideSoundMute_; }
     virtual void setCollideSoundMute(bool mute) { collideSoundMute_ = mute; }

@@ -38,23 +38,6 @@ std::string format(const char* fmt, int value) {
     return buffer;
 }
 
-// The folder of the perfect sound of a theme.
-const char* perfectSoundFolder(SHOP_ITEM theme) {
-    switch (theme) {
-        case 7001: return "theme_sounds/christmas/";
-        case 7002: return "theme_sounds/circus_theme/";
-        case 7003: return "theme_sounds/neon_theme/";
-        case 7004: return "theme_sounds/sky_theme/";
-        case 7005: return "theme_sounds/viking_theme/";
-        case 7006: return "theme_sounds/notebook_theme/";
-        case 7007: return "theme_sounds/jungle_theme/";
-        case 7008: return "theme_sounds/egypt_theme/";
-        case 7009: return "theme_sounds/japan_theme/";
-        case 7010: return "theme_sounds/lunch_theme/";
-        default: return "";
-    }
-}
-
 engine::Vec2 worldPosition(const engine::Node* n) {
     return n->getParent() ? n->getParent()->convertToWorldSpace(n->getPosition()) : n->getPosition();
 }
@@ -359,7 +342,7 @@ void Gameplayb2d::show_catch_labels(Basket* basket, const world_rules::CatchLabe
     if (labels.perfect_at >= 0)
         after(labels.perfect_at, [=] {
             add_info_label(streak > 1 ? format("PERFECT x%i", streak) : "PERFECT!", {240, 143, 53}, at, 0.03f * H, 2 * R);
-            play_sound(std::string(perfectSoundFolder(theme)) + format("ev_score_perfect_%i", multiplier));
+            play_sound(std::string(SoundDirector::themeSoundFolder(theme)) + format("ev_score_perfect_%i", multiplier));
         });
     if (labels.bounce_at >= 0) {
         const bool counted = endless || challenge_type == CHALLENGE_BOUNCE;

@@ -44,22 +44,6 @@ engine::Sprite* plainSprite(float w, float h, const engine::Color3B& color) {
     return sprite;
 }
 
-std::string themeSoundFolder(int theme) {
-    switch (theme) {
-    case 7001: return "theme_sounds/christmas/";
-    case 7002: return "theme_sounds/circus_theme/";
-    case 7003: return "theme_sounds/neon_theme/";
-    case 7004: return "theme_sounds/sky_theme/";
-    case 7005: return "theme_sounds/viking_theme/";
-    case 7006: return "theme_sounds/notebook_theme/";
-    case 7007: return "theme_sounds/jungle_theme/";
-    case 7008: return "theme_sounds/egypt_theme/";
-    case 7009: return "theme_sounds/japan_theme/";
-    case 7010: return "theme_sounds/lunch_theme/";
-    default: return "";
-    }
-}
-
 engine::Scene* sceneWith(GameScene* layer) {
     engine::Scene* scene = engine::Scene::create();
     if (!layer) return scene;  // an empty scene rather than none: the caller always replaces
@@ -345,7 +329,7 @@ void GameScene::game_refresh_score_label() {
 }
 
 void GameScene::preload_sound_after_theme_changed() {
-    const std::string folder = themeSoundFolder(selected_theme());
+    const std::string folder = SoundDirector::themeSoundFolder(selected_theme());
     for (int i = 1; i <= 10; ++i)
         SoundDirector::getInstance()->preloadSoundByPath(folder + "ev_score_perfect_" + std::to_string(i));
 }
