@@ -14,11 +14,7 @@ class EndRunTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        auto space = SpaceDirector::getInstance();
-        engine::FileUtils::getInstance().setResourceRoot(CORVATTA_ASSET_DIR);
-        engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
-        director().setContentScaleFactor(space->getContentScaleFactor());
-        engine::TextureCache::getInstance().removeAllTextures();
+        useGeneratedAssets();
     }
 
     // Built the two-stage way and added at that z-order, as the game scene does.

@@ -29,17 +29,7 @@ protected:
     }
     void shoot(const std::string& name) {
         run(2.0f);
-        const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/endrun";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(renderer->saveFrame(dir + "/" + name + ".png"));
-        const engine::Image image = renderer->readPixels();
-        std::set<uint32_t> colours;
-        for (int y = 0; y < image.getHeight(); y += 16)
-            for (int x = 0; x < image.getWidth(); x += 16) {
-                const auto c = image.getPixel(x, y);
-                colours.insert(c.r << 16 | c.g << 8 | c.b);
-            }
-        EXPECT_GT(colours.size(), 4u) << name;
+        saveScreenshot(*renderer, "endrun", name);
     }
     std::unique_ptr<engine::SDLRenderer> renderer;
 };

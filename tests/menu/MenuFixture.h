@@ -1,8 +1,15 @@
 #pragma once
 // A running 540 x 960 scene with the menu's pictures, a desktop host whose rewarded video can be
 // switched on and off, and a fake world clock for the gift.
+#include <filesystem>
+#include <set>
 #include <string>
 
+#include "app/SpaceDirector.h"
+#include "engine/render/Image.h"
+#include "engine/render/SDLRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/FileUtils.h"
 #include "platform/DesktopHost.h"
 #include "widgets/WidgetFixture.h"
 #include "zq/ZQTimers.h"
@@ -34,6 +41,31 @@ protected:
     // 0: no world time known.
     static void setWorldTime(int seconds) { ZQWorldTime::getInstance()->setTime(seconds); }
     static void registerWorldTimer(const char* name) { ZQTimers::getInstance()->set_timer_sync_world(name); }
+
+    // As the launch sets up before its first scene: the generated assets, the size folder and
+    // content scale, and no picture left over from the small test pictures.
+    void useGeneratedAssets() {
+        auto space = SpaceDirector::getInstance();
+        engine::FileUtils::getInstance().setResourceRoot(CORVATTA_ASSET_DIR);
+        engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
+        director().setContentScaleFactor(space->getContentScaleFactor());
+        engine::TextureCache::getInstance().removeAllTextures();
+    }
+    // Writes the current frame to build/screenshots/<folder>/<name>.png, to look at by eye, and
+    // checks that it is not a blank picture.
+    static void saveScreenshot(engine::SDLRenderer& renderer, const std::string& folder, const std::string& name) {
+        const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/" + folder;
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(renderer.saveFrame(dir + "/" + name + ".png"));
+        const engine::Image image = renderer.readPixels();
+        std::set<uint32_t> colours;
+        for (int y = 0; y < image.getHeight(); y += 16)
+            for (int x = 0; x < image.getWidth(); x += 16) {
+                const auto c = image.getPixel(x, y);
+                colours.insert(c.r << 16 | c.g << 8 | c.b);
+            }
+        EXPECT_GT(colours.size(), 4u) << name;
+    }
 
     template <class Node>
     Node* addToScene(Node* node) {

@@ -28,12 +28,7 @@ class MenuLooksTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        // As the launch sets up before its first scene: the size folder and content scale.
-        auto space = SpaceDirector::getInstance();
-        engine::FileUtils::getInstance().setResourceRoot(CORVATTA_ASSET_DIR);
-        engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
-        director().setContentScaleFactor(space->getContentScaleFactor());
-        engine::TextureCache::getInstance().removeAllTextures();
+        useGeneratedAssets();
         renderer = engine::SDLRenderer::createOffscreen({540, 960});
         director().setRenderer(renderer.get());
         registerWorldTimer(Gift::kTimerKey);
@@ -59,17 +54,7 @@ protected:
     }
     void shoot(const std::string& name) {
         run(1.5f);
-        const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/menu";
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(renderer->saveFrame(dir + "/" + name + ".png"));
-        const engine::Image image = renderer->readPixels();
-        std::set<uint32_t> colours;
-        for (int y = 0; y < image.getHeight(); y += 16)
-            for (int x = 0; x < image.getWidth(); x += 16) {
-                const auto c = image.getPixel(x, y);
-                colours.insert(c.r << 16 | c.g << 8 | c.b);
-            }
-        EXPECT_GT(colours.size(), 4u) << name;
+        saveScreenshot(*renderer, "menu", name);
     }
     static void giftCountingDown() {
         setWorldTime(1'000'000);
