@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AdManager.h"
 #include "app/Game.h"
 #include "app/Settings.h"
 #include "app/SoundDirector.h"
@@ -93,6 +94,7 @@ bool GameScene::init() {
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    AdManager::getInstance()->setDelegate(this);
     return true;
 }
 
@@ -157,6 +159,7 @@ void GameScene::game_prepare() {
     }
     add_touch_listener();
     tutorialCompleted = Game::is_tutorial_completed();
+    wire_menu();
 
     if (challengeRun) {
         prepare_challenge_run();

@@ -7,6 +7,7 @@
 // empty while its screen is closed. Main thread only.
 #include <functional>
 
+#include "app/AdManager.h"
 #include "app/GameSceneHooks.h"
 #include "challenges/ChallengeTypes.h"
 #include "gameplay/Gameplayb2dDelegate.h"
@@ -19,14 +20,18 @@ enum class KeyCode;
 }  // namespace engine
 
 class CoinsAmmountSprite;
+class ContinueLayer;
 class ExitLayer;
+class GameOverLayer;
+class NotEnoughtTokensLayer;
+class WhatsNewLayer;
 class Gameplayb2d;
 class HudLayer;
 class MenuLayer;
 class PauseLayer;
 class ZQButton;
 
-class GameScene : public GameLayer, public Gameplayb2dDelegate, public GameSceneHooks {
+class GameScene : public GameLayer, public Gameplayb2dDelegate, public GameSceneHooks, public AdManagerDelegate {
 public:
     // z-orders of the scene's children.
     static constexpr int Z_SCORE_LABEL = 40;
@@ -39,8 +44,19 @@ public:
     static constexpr int Z_PAUSE_POPUP = 67;
     static constexpr int Z_SETTINGS_BUTTON = 68;
     static constexpr int Z_COUNTERS = 75;
+    static constexpr int Z_GAME_OVER = 80;
+    static constexpr int Z_CONTINUE = 150;
+    static constexpr int Z_SCORE_OVER_CONTINUE = 151;
+    static constexpr int Z_POPUP = 370;
+    static constexpr int Z_COUNTERS_OVER_POPUP = 371;
     static constexpr int Z_EXIT_DIALOG = 9999;
     static constexpr float kFadeDuration = 0.25f;  // scene replacement
+    static constexpr int kMaxContinues = 3;        // offered per run, none after a decline
+    static constexpr float kRewardDelay = 0.25f;   // after a video's answer
+    static constexpr int kVideoCoins = 25;
+    static constexpr const char* kLeaderboard = "highscore";
+
+    ~GameScene() override;
 
     // A new engine scene with a normal (or challenge) game scene in it, prepared.
     static engine::Scene* createScene();
@@ -72,7 +88,49 @@ public:
     void didSelect_pause_home();
     void showExitLayer();
     void onExitLayerSelectedNo();
+
+    // ---- end of a run
+    void game_show_continue();
+    void didSelect_continue_continue();
+    void didSelect_use_extra_life();
+    void didSelect_continue_nothanks();
+    void didSelect_continue_timefinished() { didSelect_continue_nothanks(); }
+    void interstitial_check_and_show();
     void didSelect_gameover_restart();
+    void didSelect_gameover_video();
+    void didSelect_gameover_fb();
+    void didSelect_gameover_instagram();
+    void didSelect_gameover_rate();
+    void didSelect_gameover_new_ball() { didSelect_menu_shop(); }
+    void sendAnalitycsOnGameOver() {}
+    // Interstitial pacing weight of a run's score: 3 above 500, 2 above 50, else 1.
+    static int interstitial_weight(int score) { return score > 500 ? 3 : score > 50 ? 2 : 1; }
+
+    // ---- AdManagerDelegate
+    void ad_video_didchange_state(WATCH_VIDEO_TYPE type, WATCH_VIDEO_STATE state) override;
+
+    // ---- screen navigation. The shop, settings, coin shop, challenge list, free gift and star
+    // multiplier screens are not part of the game yet: their handlers do nothing.
+    void didSelect_menu_leaderboards();
+    void didSelect_leaderboards() { didSelect_menu_leaderboards(); }
+    void didSelect_gameover_leaderboards() { didSelect_menu_leaderboards(); }
+    void didSelect_settings_leaderboards() { didSelect_menu_leaderboards(); }
+    void didSelect_menu_darkmode();
+    void didSelect_settings() {}
+    void didSelect_coins() {}
+    void didSelect_tokens() {}
+    void didSelect_menu_shop() {}
+    void didSelect_back_shop() {}
+    void didSelect_menu_challenges() {}
+    void didSelect_menu_gift() {}
+    void didSelect_menu_starmultiplier() {}
+    void didSelect_shop_fortune_wheel() {}
+    void open_whats_new();
+    void didSelect_whats_new_ok();
+    void not_enought_tokens();
+    void didSelect_back_not_enought_tokens();
+    void didSelect_not_enought_token_play_challenges();
+    void didSelect_not_enought_token_spin_the_wheel();
 
     // ---- GameSceneHooks
     void pause_game_on_system_requare() override;
@@ -105,6 +163,10 @@ public:
     MenuLayer* getMenu() const { return menu; }
     PauseLayer* getPausePopup() const { return pausePopup; }
     ExitLayer* getExitLayer() const { return exitLayer; }
+    ContinueLayer* getContinuePopup() const { return continuePopup; }
+    GameOverLayer* getGameOverPopup() const { return gameOverPopup; }
+    WhatsNewLayer* getWhatsNewPopup() const { return whatsNewPopup; }
+    NotEnoughtTokensLayer* getNotEnoughTokensPopup() const { return notEnoughTokensPopup; }
     ZQButton* getPauseButton() const { return pauseButton; }
     ZQButton* getSettingsButton() const { return settingsButton; }
     ZQButton* getStuckBallButton() const { return stuckBallButton; }
@@ -124,11 +186,22 @@ private:
     void prepare_challenge_run();
     void add_touch_listener();
     void restart_with_fade();
+    void wire_menu();
+    void show_game_over(int score, int best, bool newBest, bool videoAvailable);
+    void pace_vantorra_square();
+    // Closes the continue offer (when open) and puts the counters back over the play field.
+    void close_continue();
+    void reward_continue();
+    void reward_gameover_coins();
     bool challenge_time_is_up() const;
 
     Gameplayb2d* world = nullptr;
     HudLayer* hud = nullptr;
     ExitLayer* exitLayer = nullptr;
+    ContinueLayer* continuePopup = nullptr;
+    GameOverLayer* gameOverPopup = nullptr;
+    WhatsNewLayer* whatsNewPopup = nullptr;
+    NotEnoughtTokensLayer* notEnoughTokensPopup = nullptr;
     CoinsAmmountSprite* coinsSprite = nullptr;
     CoinsAmmountSprite* tokensSprite = nullptr;
     CoinsAmmountSprite* extraLivesSprite = nullptr;
@@ -141,7 +214,7 @@ private:
     engine::Sprite* leftBar = nullptr;
     engine::Sprite* rightBar = nullptr;
     bool declined = false;
-    bool runEnded = false;  // the endless run reached the game-over hand-off
+    bool runEnded = false;  // the endless run reached the game-over screen
     bool tutorialCompleted = false;
     bool challengeRun = false;
     bool startNow = false;

@@ -5,6 +5,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
 #include "scene/GameScene.h"
+#include "screens/ContinueLayer.h"
 #include "screens/ExitLayer.h"
 #include "screens/MenuLayer.h"
 #include "screens/PauseLayer.h"
@@ -53,12 +54,19 @@ void GameScene::didSelect_menu_play() {
 // that the scene does not open yet are left out.
 void GameScene::onKeyReleased(engine::KeyCode key) {
     if (key != engine::KeyCode::KEY_BACK) return;
-    if (pausePopup) {
+    if (continuePopup) {
+        ZQButton* decline = continuePopup->getNoThanksButton();
+        if (decline && decline->isActive()) didSelect_continue_nothanks();  // once "NO THANKS" shows
+    } else if (whatsNewPopup) {
+        didSelect_whats_new_ok();
+    } else if (notEnoughTokensPopup) {
+        didSelect_back_not_enought_tokens();
+    } else if (pausePopup) {
         didSelect_pause_resume();
     } else if (world && world->is_playing && !world->is_game_over && Game::is_tutorial_completed()) {
         if (!challengeRun) didSelect_gameplay_pause();  // the challenge pause screen is not built yet
-    } else if (runEnded) {
-        didSelect_gameover_restart();  // where the game-over screen's back key leads
+    } else if (gameOverPopup) {
+        didSelect_gameover_restart();
     } else if (exitLayer) {
         onExitLayerSelectedNo();
     } else {
@@ -76,6 +84,9 @@ void GameScene::didSelect_gameplay_pause() {
             pausePopup->animateOnEnter();
             if (ZQButton* b = pausePopup->getResumeButton()) b->setVoidTouchDownCallback([this] { didSelect_pause_resume(); });
             if (ZQButton* b = pausePopup->getMainMenuButton()) b->setVoidTouchDownCallback([this] { didSelect_pause_home(); });
+            if (ZQButton* b = pausePopup->getCustomizeButton()) b->setVoidTouchDownCallback([this] { didSelect_menu_shop(); });
+            if (ZQButton* b = pausePopup->getLeaderboardsButton())
+                b->setVoidTouchDownCallback([this] { didSelect_menu_leaderboards(); });
         }
     }
     settingsButton->setVisible(true);
@@ -97,7 +108,6 @@ void GameScene::didSelect_pause_resume() {
 }
 
 void GameScene::didSelect_pause_home() { restart_with_fade(); }
-void GameScene::didSelect_gameover_restart() { restart_with_fade(); }
 
 void GameScene::pause_game_on_system_requare() {
     if (!challengeRun) didSelect_gameplay_pause();

@@ -1,5 +1,5 @@
-// The game scene's answers to the world: start of play, score, stuck ball, end of a run and the
-// challenge read-outs.
+// The game scene's answers to the world: start of play, score, stuck ball and the challenge
+// read-outs (the end of a run is in GameSceneEndOfRun.cpp).
 #include "app/Game.h"
 #include "app/Settings.h"
 #include "challenges/ChallengeHeaderTimer.h"
@@ -100,36 +100,6 @@ void GameScene::didSelect_stuck_ball() {
         stuckBallButton->removeFromParentAndCleanup(true);
         stuckBallButton = nullptr;
     }
-}
-
-// The end of a run. The tutorial and a run without a point go on with the ball dropped back; the
-// continue offer and the game-over screen come with the end-of-run screens.
-void GameScene::gameplay_gameover() {
-    if (!tutorialCompleted && !challengeRun) {
-        if (world->get_first_basket()) {
-            world->ball_drop_to_basket();
-            world->is_game_over = false;
-        } else {
-            tutorialCompleted = true;
-            Game::set_tutorials_as_completed();
-            didSelect_gameover_restart();
-        }
-        return;
-    }
-    if (world->getScore() == 0 && !challengeRun && world->get_first_basket()) {
-        world->ball_drop_to_basket();
-        world->is_game_over = false;
-        return;
-    }
-    hud->stop_multiplier_badge();
-    scoreLabel->setLocalZOrder(151);
-    const int theme = selected_theme();
-    if (theme < 7001 || theme > 7006) scoreLabel->setColor({170, 170, 170});
-    if (challengeRun) return;
-    const int score = world->getScore();
-    if (score >= Game::getScore(0)) Game::setScore(score, 0);
-    hud->animate_onGameEnd(true);
-    runEnded = true;
 }
 
 void GameScene::gameplay_coin_collect(engine::Vec2, float) { hud->refresh_coins(0, 0); }

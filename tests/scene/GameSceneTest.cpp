@@ -9,7 +9,7 @@
 #include "engine/render/Label.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
-#include "physics/PhysicsFixture.h"
+#include "scene/GameSceneFixture.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
 #include "screens/StarMultiplierHeader.h"
@@ -22,38 +22,6 @@
 #include "widgets/ZQButton.h"
 
 namespace {
-
-class GameSceneTest : public PhysicsTest {
-protected:
-    void SetUp() override {
-        PhysicsTest::SetUp();
-        ShopManager::destroyInstance();
-    }
-    void TearDown() override {
-        for (engine::Touch* t : touches) t->release();
-        ShopManager::destroyInstance();
-        PhysicsTest::TearDown();
-    }
-    // A normal scene, run at once; `tutorialDone` stores the tutorial as completed first.
-    GameScene* start(bool tutorialDone = true) {
-        if (tutorialDone) Game::set_tutorials_as_completed();
-        engine::Scene* s = GameScene::createScene();
-        engine::Director::getInstance().replaceScene(s);
-        frames(120);
-        GameScene* game = GameScene::running();
-        EXPECT_NE(game, nullptr);
-        // The scene's gating is under test, not the world's drop: the ball rests in its basket.
-        if (game && game->getWorld()->ball) game->getWorld()->ball->inFlight = false;
-        return game;
-    }
-    engine::Touch* touch(int id, float yFraction) {
-        auto* t = new engine::Touch();
-        t->setTouchInfo(id, {kWidth / 2, yFraction * kHeight});
-        touches.push_back(t);
-        return t;
-    }
-    std::vector<engine::Touch*> touches;
-};
 
 TEST_F(GameSceneTest, SceneIsFoundByTagAndHoldsItsPartsAtTheirDepths) {
     GameScene* game = start();
@@ -187,31 +155,6 @@ TEST_F(GameSceneTest, BackKeyPausesARunThenResumesAndOpensExitFromMenu) {
     EXPECT_EQ(game->getPausePopup(), nullptr);
     EXPECT_FALSE(game->getWorld()->is_paused);
     EXPECT_TRUE(game->getPauseButton()->isVisible());
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(GameSceneTest, MissWithoutPointDropsTheBallAgainAndAfterAPointEndsTheRun) {
-    Game::setScore(5, 0);
-    GameScene* game = start();
-    game->onTouchBegan(touch(0, 0.5f), nullptr);
-    Gameplayb2d* world = game->getWorld();
-    world->is_game_over = true;
-    game->gameplay_gameover();
-    EXPECT_FALSE(world->is_game_over) << "no point yet: the run goes on";
-    EXPECT_FALSE(game->isRunEnded());
-
-    world->score = 7;
-    world->is_game_over = true;
-    game->gameplay_gameover();
-    EXPECT_TRUE(game->isRunEnded());
-    EXPECT_EQ(Game::getScore(0), 7) << "a new best is stored";
-    EXPECT_EQ(game->getScoreLabel()->getLocalZOrder(), 151);
-    EXPECT_FALSE(game->getHud()->getStarMultiplierHeader()->isVisible());
-    game->onKeyReleased(engine::KeyCode::KEY_BACK);
-    EXPECT_EQ(game->getExitLayer(), nullptr) << "the back key starts a new game instead";
 }
 
 }  // namespace
