@@ -45,7 +45,6 @@ void ActionManager::removeAction(Action* action) {
             break;
         }
     }
-    if (!updating_) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -57,7 +56,6 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    if (!updating_) compact();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -65,14 +63,15 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (!e) return;
     for (size_t i = 0; i < e->actions.size(); ++i)
         if (e->actions[i] && e->actions[i]->getTag() == tag) detach(e, i);
-    if (!updating_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
     for (size_t i = 0; i < e->actions.size(); ++i) detach(e, i);
-    if (!updating_) compact();
+    // The target may be dying: forget it now; the empty element goes at the next compaction.
+    byTarget_.erase(target);
+    e->target = nullptr;
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -98,7 +97,6 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    updating_ = true;
     const size_t elementCount = elements_.size();
     for (size_t i = 0; i < elementCount; ++i) {
         Element* e = elements_[i].get();
@@ -117,7 +115,6 @@ void ActionManager::update(float dt) {
             if (e->paused) break;  // the step paused its own target
         }
     }
-    updating_ = false;
     compact();
 }
 
@@ -126,7 +123,8 @@ void ActionManager::compact() {
         e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
     auto empty = [this](const std::unique_ptr<Element>& e) {
         if (!e->actions.empty()) return false;
-        byTarget_.erase(e->target);
+        auto it = byTarget_.find(e->target);
+        if (it != byTarget_.end() && it->second == e.get()) byTarget_.erase(it);
         return true;
     };
     elements_.erase(std::remove_if(elements_.begin(), elements_.end(), empty), elements_.end());

@@ -1,6 +1,7 @@
 #pragma once
 // Steps every running action once per frame. Actions run in the frame after the one in which
 // they were added when added during this pass; stopping any action, at any time, is safe.
+// Stopped actions are released at once; their empty slots are swept once per frame.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -36,7 +37,6 @@ private:
     };
     std::vector<std::unique_ptr<Element>> elements_;
     std::unordered_map<const Node*, Element*> byTarget_;
-    bool updating_ = false;
 
     Element* find(const Node* target) const;
     void detach(Element* e, size_t index);

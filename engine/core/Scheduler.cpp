@@ -24,7 +24,6 @@ void Scheduler::scheduleUpdate(const void* target, SchedulerFunc fn, bool startP
 void Scheduler::unscheduleUpdate(const void* target) {
     for (auto& u : updates_)
         if (u.target == target) u.dead = true;
-    if (!updating_) compact();
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
@@ -58,7 +57,6 @@ void Scheduler::schedule(SchedulerFunc fn, const void* target, float interval, u
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
     if (Timer* t = findTimer(key, target)) t->dead = true;
-    if (!updating_) compact();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -71,7 +69,6 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     for (auto& t : timers_)
         if (t->target == target) t->dead = true;
     paused_.erase(target);
-    if (!updating_) compact();
 }
 
 void Scheduler::pauseTarget(const void* target) { paused_[target] = true; }
@@ -80,7 +77,6 @@ bool Scheduler::isTargetPaused(const void* target) const { return paused(target)
 
 void Scheduler::update(float dtf) {
     const double dt = dtf;
-    updating_ = true;
 
     // Entries added during this pass wait for the next frame.
     const size_t updateCount = updates_.size();
@@ -120,8 +116,7 @@ void Scheduler::update(float dtf) {
         }
     }
 
-    updating_ = false;
-    compact();
+    compact();  // entries unscheduled since the last frame go here, once
 }
 
 void Scheduler::compact() {

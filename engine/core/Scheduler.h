@@ -69,7 +69,6 @@ private:
     std::vector<UpdateEntry> updates_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::unordered_map<const void*, bool> paused_;  // target -> paused
-    bool updating_ = false;
 
     Timer* findTimer(const std::string& key, const void* target) const;
     bool paused(const void* target) const;
