@@ -27,9 +27,10 @@ protected:
 };
 
 // What the game layer (tag GAME_SCENE_TAG) offers a tapped mission toast: the mission's popup.
+// True when the popup opened.
 class BallMissionPopupPresenter {
 public:
-    virtual void game_check_ball_mission_popup_will_show(int mission) = 0;
+    virtual bool game_check_ball_mission_popup_will_show(int mission) = 0;
 
 protected:
     ~BallMissionPopupPresenter() = default;

@@ -49,6 +49,7 @@ engine::Scene* sceneWith(GameScene* layer) {
     engine::Scene* scene = engine::Scene::create();
     if (!layer) return scene;  // an empty scene rather than none: the caller always replaces
     layer->setTag(GAME_SCENE_TAG);
+    layer->register_services();
     scene->addChild(layer);
     layer->game_prepare();
     return scene;
@@ -94,7 +95,6 @@ bool GameScene::init() {
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
-    AdManager::getInstance()->setDelegate(this);
     return true;
 }
 
@@ -163,11 +163,16 @@ void GameScene::game_prepare() {
 
     if (challengeRun) {
         prepare_challenge_run();
-    } else {
-        // The staged intro of the process's first scene is not played: the run is ready at once.
+    } else if (!Game::getInstance()->getDidShowLoading()) {
+        // The process's first scene plays the intro, with no input until the baskets spring up.
+        world->game_prepare(false);
         Game::getInstance()->setDidShowLoading(true);
+        set_input_enabled(false);
+        animate_game_loading(0);
+    } else {
         world->game_prepare(false);
         world->ball_drop_to_basket();
+        game_check_ball_mission_complete();
         const int tryBall = Game::getInstance()->getTryBallAfterGameOver();
         Game::getInstance()->setTryBallAfterGameOver(0);
         if (tryBall != 0) world->game_refresh_balls_ui(static_cast<SHOP_ITEM>(tryBall));

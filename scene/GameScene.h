@@ -6,12 +6,21 @@
 // Every node pointer is raw and non-owning: the node is a child of this layer. A popup pointer is
 // empty while its screen is closed. Main thread only.
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AdManager.h"
+#include "app/Game.h"
 #include "app/GameSceneHooks.h"
 #include "challenges/ChallengeTypes.h"
 #include "gameplay/Gameplayb2dDelegate.h"
+#include "platform/GamesService.h"
+#include "rewards/BallMissionState.h"
 #include "scene/GameLayer.h"
+#include "screens/SettingsDelegate.h"
+#include "shop/ShopManager.h"
+#include "zq/ZQWorldTime.h"
 
 namespace engine {
 class Label;
@@ -19,6 +28,7 @@ class Sprite;
 enum class KeyCode;
 }  // namespace engine
 
+class BallMissionPopup;
 class CoinsAmmountSprite;
 class ContinueLayer;
 class ExitLayer;
@@ -31,7 +41,19 @@ class MenuLayer;
 class PauseLayer;
 class ZQButton;
 
-class GameScene : public GameLayer, public Gameplayb2dDelegate, public GameSceneHooks, public AdManagerDelegate {
+// What a snapshot shows: 0 is the score card.
+enum share_type : int { SHARE_TYPE_SCORE_CARD = 0 };
+
+class GameScene : public GameLayer,
+                  public Gameplayb2dDelegate,
+                  public GameSceneHooks,
+                  public AdManagerDelegate,
+                  public platform::GamesServiceListener,
+                  public ShopManagerDelegate,
+                  public ZQWorldTimeSyncDelegate,
+                  public SettingsDelegate,
+                  public MissionCompletedNotificationDelegate,
+                  public BallMissionPopupPresenter {
 public:
     // z-orders of the scene's children.
     static constexpr int Z_SCORE_LABEL = 40;
@@ -66,7 +88,7 @@ public:
     static GameScene* running();
 
     bool init() override;
-    void update(float dt) override {}
+    void update(float dt) override;  // the flying step of the pickups
     void game_prepare();
     void game_refresh_dark_mode();
     void game_refresh_score_label();
@@ -144,8 +166,8 @@ public:
     void gameplay_coin_collect(engine::Vec2, float) override;
     void gameplay_collect_object_with_fly(FLYING_OBJECT_TYPE, engine::Vec2, int, std::function<void()> arrived,
                                           float) override;
-    void shake_screen() override {}
-    void confeti_check() override {}
+    void shake_screen() override;
+    void confeti_check() override;
     void challenge_completed() override {}
     void challenge_refresh_lives() override;
     void challenge_refresh_progress() override;
@@ -188,7 +210,8 @@ private:
     void restart_with_fade();
     void wire_menu();
     void show_game_over(int score, int best, bool newBest, bool videoAvailable);
-    void pace_vantorra_square();
+    // True when the promotion square was shown.
+    bool pace_vantorra_square();
     // Closes the continue offer (when open) and puts the counters back over the play field.
     void close_continue();
     void reward_continue();
@@ -220,4 +243,106 @@ private:
     bool startNow = false;
     CHALLENGE_TYPE challengeType = static_cast<CHALLENGE_TYPE>(-1);
     int trackedTouch = -1;
+
+    // ---- the services the scene answers, sharing, and the ball-mission popups
+    // (GameSceneServices.cpp, GameSceneMissions.cpp)
+public:
+    static constexpr const char* kSnapshotFile = "snapshot.png";  // in the writable folder
+    static constexpr int Z_SHARE_CARD = 999;
+    static constexpr int Z_BALL_MISSION_POPUP = 400;  // Z_POPUP over the game-over screen
+
+    // Makes this scene the receiver of the ad manager, the games service, the shop manager, the
+    // world clock and the mission toasts, in place of the previous scene. The destructor lets go
+    // of whichever still points here.
+    void register_services();
+
+    // ShopManagerDelegate: the world, the counters and the sounds follow the new ball or theme.
+    void shop_item_selected_didchange(SHOP_ITEM item) override;
+    void shop_did_select_automaticaly_limmited_time_item(SHOP_ITEM) override {}
+    // ZQWorldTimeSyncDelegate: the shop's limited-time list follows the synced day.
+    void didSyncTimeSuccessfully() override;
+    // MissionCompletedNotificationDelegate
+    void did_show_complete_mission_notfitcation(int mission) override;
+    // SettingsDelegate: flips the stored switch; night mode also recolours and counts a switch.
+    void settings_did_change(settings_type type) override;
+    // GamesServiceListener: 1000 (connected) keeps the player signed in for the leaderboards.
+    void onConnectionStatusChanged(int status) override;
+    void onScoreSubmitted(const std::string&, long, bool, bool, bool) override {}
+    void onIncrementalAchievementUnlocked(const std::string&) override {}
+    void onIncrementalAchievementStep(const std::string&, double) override {}
+    void onAchievementUnlocked(const std::string&, bool) override {}
+
+    // Flashes the screen, renders the snapshot into kSnapshotFile and opens the share sheet with
+    // it. Input stays off until the host reports the end of sharing (or the snapshot fails).
+    void share(share_type type);
+
+    // Walks the listed normal missions, then the secret ones, and opens the popup of the first
+    // completed mission whose unlock was not seen yet; true when it opened one.
+    bool game_check_ball_mission_complete();
+    // For one mission: when it is completed and unseen, owns its ball and opens its popup.
+    bool game_check_ball_mission_popup_will_show(BALL_MISSION mission) override;
+    // The popup variant for the item; nothing while a ball-mission popup is open.
+    void open_popup_ballmission(SHOP_ITEM item);
+    void didSelect_popup_ball_mission_close();
+    void didSelect_popup_ball_mission_new_ball_unlocked_close();
+    void didSelect_popup_ball_mission_try();
+    void didSelect_popup_ball_mission_equip();
+    void didSelect_popup_ball_fortune_equip();
+    void didSelect_popup_ball_fortune_play();
+    void didSelect_popup_ball_fortune_close();
+    // A challenge run of that type in a new scene, through the fade.
+    void didSelect_challenge(CHALLENGE_TYPE type);
+    BallMissionPopup* getBallMissionPopup() const { return ballMissionPopup; }
+
+private:
+    void unregister_services();
+    // The shop screen is not part of the game yet: it is never open.
+    bool shop_is_open() const { return false; }
+    // Selects the popup's ball (when it shows one) and refreshes the scene for it.
+    void equip_popup_ball();
+    void remove_ball_mission_popup();
+
+    BallMissionPopup* ballMissionPopup = nullptr;
+    // The services this scene registered with, held weakly so that letting go creates none.
+    std::weak_ptr<AdManager> adsRegistered;
+    std::weak_ptr<ShopManager> shopRegistered;
+    std::weak_ptr<ZQWorldTime> clockRegistered;
+    std::weak_ptr<Game> gameRegistered;
+
+    // ---- intro and gameplay feedback (GameSceneIntro.cpp, GameSceneEffects.cpp)
+public:
+    // The staged intro of the process's first scene, steps 0 to 6; step 7 ends the tutorial.
+    void animate_game_loading(int step);
+    // Two mirrored confetti bursts with their sounds; sets no flag.
+    void confeti_bang();
+    // `count` tokens burst out of `centre` in a ring: token 0 straight up, the others clockwise.
+    void explode_tokens_animation(int count, engine::Vec2 centre);
+    // The scene is going: pickups still in flight are credited (each arrival runs once) and an
+    // intro cut short gives the input back.
+    void cleanup() override;
+    // A pickup in flight and its arrival, which runs once: at the arrival or when the scene goes.
+    struct Flight {
+        engine::RefPtr<FlyingObject> pickup;
+        std::shared_ptr<std::function<void()>> arrival;  // emptied once it has run
+    };
+    const std::vector<Flight>& getFlyingObjects() const { return flyingObjects; }
+    bool isConfettiShown() const { return confettiShown; }
+    // The shake's flash colour from a ball's flame-tail colours: the fourth of exactly four, else
+    // a hot orange.
+    static engine::Color3B flash_color(const std::vector<engine::Color3B>& flameColors);
+    // The sounds of the intro and the effects go through the sink; SoundDirector by default.
+    void setSoundSink(std::function<void(const std::string&)> sink) { soundSink = std::move(sink); }
+
+private:
+    void play_sound(const std::string& name);
+    void intro_hide_all();
+    void intro_show_menu();
+    void intro_spring_world();
+    void intro_tutorial_hints();
+    void set_input_enabled(bool on);
+
+    std::vector<Flight> flyingObjects;  // in flight, oldest first
+    bool confettiShown = false;
+    bool introInputOff = false;  // the intro turned the event dispatcher off
+    std::function<void(const std::string&)> soundSink;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Label.h"
 #include "gameplay/Gameplayb2d.h"
 #include "platform/GamesService.h"
+#include "rewards/BallMissionReports.h"
 #include "rewards/BallMissions.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr BALL_MISSION kMissionScore18 = 45;
-constexpr BALL_MISSION kMissionGamesPlayed = 13;
-constexpr BALL_MISSION kMissionNightFromDay = 35;
 constexpr BALL_MISSION kMissionContinueVideos[] = {10, 22};
 
 void setInactive(ZQButton* button) {
@@ -33,10 +32,7 @@ void setInactive(ZQButton* button) {
 
 }  // namespace
 
-GameScene::~GameScene() {
-    auto ads = AdManager::getInstance();
-    if (ads->getDelegate() == this) ads->setDelegate(nullptr);
-}
+GameScene::~GameScene() { unregister_services(); }
 
 // The tutorial and a run without a point go on with the ball dropped back; any other miss offers
 // a continue while the run has continues left, and ends the run otherwise.
@@ -83,27 +79,31 @@ void GameScene::gameplay_gameover() {
     auto game = Game::getInstance();
     game->setGameover_count_for_vantorra_square(game->getGameover_count_for_vantorra_square() + (score > 50 ? 2 : 1));
     interstitial_check_and_show();
-    pace_vantorra_square();
+    const bool squareShown = pace_vantorra_square();
     hud->animate_onGameEnd(newBest);
     show_game_over(score, best, newBest, videoAvailable);
     pauseButton->setVisible(false);
     world->fadeout_bottom_basket();
     platform::GamesService::getInstance().submitScore(kLeaderboard, best);
-    BallMissions::increase_mission_target_completion(kMissionGamesPlayed, 1);
-    if (Settings::getStateOn(SETTINGS_NIGHT_MODE) && BallMissions::getInstance()->getStartedInLightMode())
-        BallMissions::increase_mission_target_completion(kMissionNightFromDay, 1);
+    // The promotion square covers the screen: the unlock popups wait for the next check.
+    std::function<void()> missionCheck;
+    if (!squareShown) missionCheck = [this] { game_check_ball_mission_complete(); };
+    BallMissionReports::game_over_screen_opened(true, Settings::getStateOn(SETTINGS_NIGHT_MODE), missionCheck);
     runEnded = true;
 }
 
-void GameScene::pace_vantorra_square() {
+bool GameScene::pace_vantorra_square() {
     auto game = Game::getInstance();
     const int count = game->getGameover_count_for_vantorra_square();
-    if (count <= 0) return;
+    if (count <= 0) return false;
+    bool shown = false;
     if (count >= 3 && PlatformManager::isVantorraSquareReady()) {
         game->setGameover_count_for_vantorra_square(0);
         PlatformManager::showVantorraSquare();
+        shown = true;
     }
     PlatformManager::fetchVantorraSquare();
+    return shown;
 }
 
 void GameScene::show_game_over(int score, int best, bool newBest, bool videoAvailable) {

@@ -54,7 +54,7 @@ void GameScene::didSelect_menu_leaderboards() {
 }
 
 void GameScene::didSelect_menu_darkmode() {
-    Settings::setStateOn(SETTINGS_NIGHT_MODE, !Settings::getStateOn(SETTINGS_NIGHT_MODE));
+    settings_did_change(SETTINGS_NIGHT_MODE);
     game_refresh_dark_mode();
 }
 

@@ -54,12 +54,7 @@ void GameScene::gameplay_score_didchange(int score) {
     fadeOut(world->tutorial_finger, 0.1f);
     fadeOut(world->get_target_animation(), 0.1f);
     if (menu) fadeOut(menu->getTutorialLabel(), 0.1f);
-    // The end of the tutorial brings in the pause button and the coin counter.
-    settingsButton->getContentSprite()->setOpacity(255);
-    pauseButton->setVisible(true);
-    pauseButton->getContentSprite()->setOpacity(0);
-    pauseButton->getContentSprite()->runAction(engine::FadeTo::create(0.25f, 255));
-    coinsSprite->fade_in(0.25f, 0);
+    animate_game_loading(7);  // brings in the pause button and the coin counter
 }
 
 void GameScene::stuck_ball() {
@@ -100,16 +95,6 @@ void GameScene::didSelect_stuck_ball() {
         stuckBallButton->removeFromParentAndCleanup(true);
         stuckBallButton = nullptr;
     }
-}
-
-void GameScene::gameplay_coin_collect(engine::Vec2, float) { hud->refresh_coins(0, 0); }
-
-void GameScene::gameplay_collect_object_with_fly(FLYING_OBJECT_TYPE, engine::Vec2, int, std::function<void()> arrived,
-                                                 float) {
-    // The pickups' flight to their counter comes later; the pickup arrives at once.
-    if (arrived) arrived();
-    hud->refresh_coins(0, 0);
-    hud->refresh_extra_lives(0, 0);
 }
 
 // ---- challenge read-outs

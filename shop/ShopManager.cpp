@@ -162,7 +162,10 @@ SHOP_ITEM ShopManager::get_item_new_random() const {
     return pickUniformly(locked.empty() ? get_items(SHOP_ITEMS_CATEGORY_ALL) : locked);
 }
 
-void ShopManager::reload_limmited_time_items(const WORLDTIME_INFO&) { limitedTimeItems.clear(); }
+void ShopManager::reload_limmited_time_items(const WORLDTIME_INFO& date) {
+    limitedTimeItems.clear();
+    limitedTimeItemsDay = date.year * 10000 + date.month * 100 + date.day;
+}
 
 bool ShopManager::is_limmited_time_item_over(SHOP_ITEM item) const {
     return store().getBoolForKey(limitedTimeOverKey(item).c_str(), false);

@@ -80,6 +80,8 @@ public:
 
     // ---- items sold for a limited time: none in this version
     void reload_limmited_time_items(const WORLDTIME_INFO& date);
+    // The day the list was last built for, as year × 10000 + month × 100 + day; 0 before the first.
+    int get_limmited_time_items_day() const { return limitedTimeItemsDay; }
     std::vector<ShopLimitedTimeItem> get_limmited_time_items() const { return {}; }
     bool is_limmited_time_item(SHOP_ITEM item) const { return false; }
     bool is_limmited_time_item_over(SHOP_ITEM item) const;
@@ -97,6 +99,7 @@ private:
     void grant(SHOP_ITEM item);
 
     std::vector<ShopLimitedTimeItem> limitedTimeItems;
+    int limitedTimeItemsDay = 0;
     engine::RefPtr<ShopDataModel> dataModel;
     SHOP_ITEM selectedBall = 2000;
     SHOP_ITEM selectedTheme = 7000;

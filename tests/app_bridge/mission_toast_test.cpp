@@ -23,7 +23,10 @@ public:
         screen->autorelease();
         return screen;
     }
-    void game_check_ball_mission_popup_will_show(int mission) override { asked.push_back(mission); }
+    bool game_check_ball_mission_popup_will_show(int mission) override {
+        asked.push_back(mission);
+        return true;
+    }
     std::vector<int> asked;
 };
 

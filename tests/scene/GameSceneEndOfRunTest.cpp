@@ -250,12 +250,15 @@ TEST_F(EndOfRunTest, LeaderboardsSignInFirstAndWaitForTheTutorial) {
         void onConnectionStatusChanged(int) override { ++count; }
     } answers;
     platform::GamesService& service = platform::GamesService::getInstance();
-    service.setListener(&answers);
     Game::set_gplay_connected(false);
-    start(false)->didSelect_menu_leaderboards();
+    GameScene* tutorial = start(false);
+    service.setListener(&answers);  // in place of the scene, which listens from its creation on
+    tutorial->didSelect_menu_leaderboards();
     frames(2);
     EXPECT_EQ(answers.count, 0) << "before the tutorial is done the button does nothing";
-    start()->didSelect_menu_leaderboards();
+    GameScene* game = start();
+    service.setListener(&answers);
+    game->didSelect_menu_leaderboards();
     frames(2);
     EXPECT_EQ(answers.count, 1) << "a signed-out player signs in";
     service.removeListener(&answers);

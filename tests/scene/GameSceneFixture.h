@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         PhysicsTest::SetUp();
         ShopManager::destroyInstance();
+        Game::getInstance()->setDidShowLoading(true);  // the intro is played only where a test asks for it
     }
     void TearDown() override {
         for (engine::Touch* t : touches) t->release();
