@@ -61,6 +61,8 @@ void GameScene::onKeyReleased(engine::KeyCode key) {
         didSelect_whats_new_ok();
     } else if (notEnoughTokensPopup) {
         didSelect_back_not_enought_tokens();
+    } else if (ballMissionPopup) {
+        remove_ball_mission_popup();
     } else if (pausePopup) {
         didSelect_pause_resume();
     } else if (world && world->is_playing && !world->is_game_over && Game::is_tutorial_completed()) {

@@ -282,6 +282,18 @@ TEST_F(ServicesTest, TheItemPicksThePopupVariantAndItsButtons) {
     }
 }
 
+// The back key closes an open ball-mission popup before it would pause or quit.
+TEST_F(ServicesTest, TheBackKeyClosesTheBallMissionPopupFirst) {
+    GameScene* game = start();
+    game->open_popup_ballmission(2035);
+    ASSERT_NE(game->getBallMissionPopup(), nullptr);
+    game->onKeyReleased(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(game->getBallMissionPopup(), nullptr);
+    EXPECT_EQ(game->getExitLayer(), nullptr) << "one key, one step";
+    game->onKeyReleased(engine::KeyCode::KEY_BACK);
+    EXPECT_NE(game->getExitLayer(), nullptr);
+}
+
 TEST_F(ServicesTest, FortuneEquipSelectsTheWonBallAndTheKeysPlayStartsTheCollectChallenge) {
     GameScene* game = start();
     game->open_popup_ballmission(5003);
