@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/FramePacer.h"
@@ -38,6 +39,11 @@
 namespace desktop {
 
 namespace {
+
+FrameWatcher& frameWatcher() {
+    static FrameWatcher watcher;
+    return watcher;
+}
 
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -132,8 +138,10 @@ public:
             if (s.frame != frame_) continue;
             if (!renderer || !renderer->saveFrame(s.path)) std::fprintf(stderr, "corvatta: cannot write '%s'\n", s.path.c_str());
         }
+        const FrameWatcher& watcher = frameWatcher();
+        const bool watched = !watcher || watcher(frame_);
         ++frame_;
-        return !director.isEnded() && (!o_.frames || frame_ < *o_.frames);
+        return watched && !director.isEnded() && (!o_.frames || frame_ < *o_.frames);
     }
 
     int finish() {
@@ -240,6 +248,8 @@ int runWindow(const Options& o, const InputScript& script, platform::DesktopHost
 }
 
 }  // namespace
+
+void setFrameWatcher(FrameWatcher watcher) { frameWatcher() = std::move(watcher); }
 
 int runApp(int argc, char** argv) {
     const ParseResult parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));

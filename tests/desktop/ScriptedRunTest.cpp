@@ -1,0 +1,177 @@
+// Plays the checked-in input scripts headless from a first launch and follows the game through
+// them: the shots of a run up to its last miss, and the road from a miss through the continue
+// offer and the game-over screen to a new game. The scripts come from tools/shot-planner; their
+// header says how to make them again when the physics changes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "desktop/InputScript.h"
+#include "engine/render/Image.h"
+#include "engine/services/AtomicFile.h"
+#include "tools/shot-planner/RunWatch.h"
+
+using shot_watch::FrameState;
+using shot_watch::Landing;
+using shot_watch::Shot;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct ScriptedRun {
+    std::string text;
+    desktop::InputScript script;
+    uint32_t seed = 0;
+    std::string dir;  // a fresh data folder and room for pictures
+    std::vector<FrameState> states;
+
+    explicit ScriptedRun(const std::string& name) {
+        std::ifstream in(std::string(CORVATTA_TEST_DATA) + "/" + name);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+        script = desktop::parseInputScript(text);
+        // The header names the seed the planner used: "... --seed N ...".
+        const auto at = text.find("--seed ");
+        if (at != std::string::npos) seed = static_cast<uint32_t>(std::strtoul(text.c_str() + at + 7, nullptr, 10));
+        char pattern[] = "/tmp/corvatta-scripted-XXXXXX";
+        if (::mkdtemp(pattern)) dir = pattern;
+    }
+    ~ScriptedRun() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    bool usable() const { return script.error.empty() && !script.events.empty() && seed && !dir.empty(); }
+
+    // Plays the script and `extra` frames more, or until `done` holds.
+    void play(unsigned extra, std::vector<std::string> args, std::function<bool(const FrameState&)> done) {
+        shot_watch::RunRequest r;
+        r.seed = seed;
+        r.script = text;
+        r.dataDir = dir + "/data";
+        r.frames = script.events.back().frame + extra;
+        r.extraArgs = std::move(args);
+        r.keepGoing = [&](const std::vector<FrameState>& s) { return !done(s.back()); };
+        states = shot_watch::run(r);
+    }
+    const FrameState& at(int frame) const { return states.at(static_cast<size_t>(frame)); }
+    int first(unsigned from, const std::function<bool(const FrameState&)>& pred) const {
+        return shot_watch::firstFrame(states, from, pred);
+    }
+    // The frame just before the release of the `n`-th drag (from 0): the pull is full.
+    unsigned beforeRelease(int n) const {
+        for (const desktop::ScriptEvent& e : script.events)
+            if (e.kind == desktop::ScriptEvent::Kind::Up && n-- == 0) return e.frame - 1;
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST(ScriptedRun, CatchesPerfectsBouncesFireAndClimbEndInAMissReportedLater) {
+    ScriptedRun run("shot-run.script");
+    ASSERT_TRUE(run.usable()) << run.script.error;
+    const unsigned aim = run.beforeRelease(3);  // the fourth drag, the ball on fire
+    const std::string shot = run.dir + "/mid-aim.png";
+    run.play(600, {"--screenshot", std::to_string(aim) + ":" + shot}, [](const FrameState& s) { return s.continueOffer; });
+    ASSERT_GT(run.states.size(), aim);
+
+    const std::vector<Shot> shots = shot_watch::shots(run.states);
+    ASSERT_GE(shots.size(), 5u);
+    // Every throw but the last lands in a new basket; the first three are perfect and set the ball on fire.
+    for (size_t i = 0; i + 1 < shots.size(); ++i) EXPECT_EQ(shots[i].landing, Landing::Caught) << "shot " << i;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(shots[i].perfect) << "shot " << i;
+        EXPECT_EQ(shots[i].streakAfter, i + 1);
+        EXPECT_EQ(shots[i].fireAfter, i == 2);
+    }
+    EXPECT_TRUE(run.at(static_cast<int>(shots[1].ended)).smoke);
+    EXPECT_TRUE(run.at(static_cast<int>(shots[1].thrown) + 1).tutorialDone);  // the first score ends the tutorial
+    EXPECT_TRUE(std::any_of(shots.begin(), shots.end() - 1,
+                            [](const Shot& s) { return s.landing == Landing::Caught && s.bounces > 0; }))
+        << "no bounce shot";
+
+    // Mid-aim: the pull is past the throw threshold and all ten dots show.
+    const FrameState& aiming = run.at(static_cast<int>(aim));
+    EXPECT_TRUE(aiming.aiming);
+    EXPECT_GT(aiming.power, 0.475f);
+    EXPECT_EQ(aiming.dotsShown, 10);
+    std::vector<uint8_t> png;
+    ASSERT_EQ(engine::readWholeFile(shot, png), engine::ReadResult::Ok);
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithImageData(png.data(), png.size()));
+    EXPECT_EQ(picture.getWidth(), 540);
+
+    // The camera climbed with the baskets, and the score counts every catch: a perfect one is
+    // worth min(streak, 9) + 1, a plain one 1, doubled after a bounce.
+    const Shot& miss = shots.back();
+    const FrameState& before = run.at(static_cast<int>(shots.front().thrown) - 1);
+    const FrameState& last = run.at(static_cast<int>(miss.thrown) - 1);
+    EXPECT_LT(last.cameraY, before.cameraY - 300);
+    int points = 0;
+    for (size_t i = 0; i + 1 < shots.size(); ++i)
+        points += (shots[i].perfect ? std::min(shots[i].streakAfter, 9) + 1 : 1) * (shots[i].bounces > 0 ? 2 : 1);
+    EXPECT_EQ(last.score, points);
+
+    // The miss: the world's game over comes at the fall, the scene hears of it 0.27 s later
+    // (in whole frames, and an action's first step counts no time).
+    EXPECT_EQ(miss.landing, Landing::Missed);
+    const int offer = run.first(miss.ended, [](const FrameState& s) { return s.continueOffer; });
+    ASSERT_GT(offer, 0) << "no continue offer after the miss";
+    const double delay = (offer - static_cast<int>(miss.ended)) * kFrame;
+    EXPECT_GE(delay, 0.27);
+    EXPECT_LE(delay, 0.27 + 2 * kFrame);
+    EXPECT_EQ(run.at(offer).score, last.score);
+}
+
+TEST(ScriptedRun, FromTheTutorialThroughTheContinueOfferAndGameOverToANewGame) {
+    ScriptedRun run("game-over.script");
+    ASSERT_TRUE(run.usable()) << run.script.error;
+    const unsigned lastTap = run.script.events.back().frame;
+    run.play(600, {}, [&](const FrameState& s) { return s.frame > lastTap && !s.fading && s.settled; });
+    const std::vector<Shot> shots = shot_watch::shots(run.states);
+    ASSERT_EQ(shots.size(), 3u);
+    const uintptr_t firstScene = run.at(static_cast<int>(shots[0].thrown)).scene;
+
+    // A miss in the tutorial drops the ball back into its basket, with no offer.
+    EXPECT_EQ(shots[0].landing, Landing::Missed);
+    EXPECT_FALSE(run.at(static_cast<int>(shots[0].thrown)).tutorialDone);
+    const int dropped = run.first(shots[0].ended, [](const FrameState& s) { return !s.gameOver; });
+    ASSERT_GT(dropped, 0);
+    EXPECT_FALSE(run.at(dropped).continueOffer);
+    EXPECT_GT(run.first(0, [](const FrameState& s) { return s.continueOffer; }), static_cast<int>(shots[2].ended));
+
+    // The first score ends the tutorial; the next miss offers a continue.
+    EXPECT_EQ(shots[1].landing, Landing::Caught);
+    const int scored = run.first(shots[1].ended, [](const FrameState& s) { return s.score > 0; });
+    ASSERT_GT(scored, 0);
+    EXPECT_TRUE(run.at(scored).tutorialDone);
+    EXPECT_EQ(shots[2].landing, Landing::Missed);
+    const int offer = run.first(shots[2].ended, [](const FrameState& s) { return s.continueOffer; });
+    ASSERT_GT(offer, 0) << "no continue offer";
+    EXPECT_FALSE(run.at(offer).gameOverScreen);
+
+    // "NO THANKS" closes it and opens the game-over screen; its restart brings a new game through the fade.
+    const int over = run.first(offer, [](const FrameState& s) { return s.gameOverScreen; });
+    ASSERT_GT(over, 0) << "no game-over screen";
+    EXPECT_FALSE(run.at(over).continueOffer);
+    EXPECT_EQ(run.at(over).scene, firstScene);
+    const int fresh = run.first(over, [&](const FrameState& s) { return s.scene && s.scene != firstScene; });
+    ASSERT_GT(fresh, 0) << "no new game scene";
+    EXPECT_TRUE(run.at(fresh).fading);
+    const int faded = run.first(fresh, [](const FrameState& s) { return !s.fading; });
+    ASSERT_GT(faded, 0);
+    EXPECT_NEAR((faded + 1 - fresh) * kFrame, 0.25, kFrame / 2);  // frames `fresh` to `faded` each advance it
+    const FrameState& next = run.states.back();  // the new game, at rest after the fade
+    EXPECT_EQ(next.scene, run.at(fresh).scene);
+    EXPECT_EQ(next.score, 0);
+    EXPECT_FALSE(next.gameOver);
+    EXPECT_FALSE(next.continueOffer || next.gameOverScreen);
+}
