@@ -4,12 +4,20 @@
 
 namespace {
 
+// The centre of a fixture's box, from its shape and its body's place. The broad-phase box is no
+// use here: a body being disabled or destroyed has already lost it when its contacts end.
+b2Vec2 fixtureCentre(const b2Fixture* fixture, int32 child) {
+    b2AABB box;
+    fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
+    return box.GetCenter();
+}
+
 b2Vec2 contactPoint(b2Contact* contact) {
     b2WorldManifold manifold{};
     contact->GetWorldManifold(&manifold);
     if (contact->GetManifold()->pointCount > 0) return manifold.points[0];
-    const b2Vec2 a = contact->GetFixtureA()->GetAABB(0).GetCenter();
-    const b2Vec2 b = contact->GetFixtureB()->GetAABB(0).GetCenter();
+    const b2Vec2 a = fixtureCentre(contact->GetFixtureA(), contact->GetChildIndexA());
+    const b2Vec2 b = fixtureCentre(contact->GetFixtureB(), contact->GetChildIndexB());
     return 0.5f * (a + b);
 }
 

@@ -117,6 +117,36 @@ TEST_F(PhysicsLayerTest, ContactPointIsTheManifoldPointInMetres) {
     EXPECT_NEAR(seen.point.x * 32, 300.0f, 12.0f);
 }
 
+// A sensor overlap has no manifold point: its point is the middle of the two boxes, also when the
+// contact ends because one body is switched off (a collected coin) and has left the broad phase.
+TEST(ContactListener, PointOfAnEndingSensorContactComesFromTheShapes) {
+    b2World world({0, 0});
+    ZqContactListener listener;
+    world.SetContactListener(&listener);
+    auto sensor = [&world](b2Vec2 at) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = at;
+        b2Body* body = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = 1;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.isSensor = true;
+        body->CreateFixture(&fixture);
+        return body;
+    };
+    sensor({0, 0});
+    b2Body* coin = sensor({1, 0});
+    world.Step(1.0f / 60, 8, 3);
+    ASSERT_EQ(listener.beginContacts.size(), 1u);
+    EXPECT_NEAR(listener.beginContacts[0].point.x, 0.5f, 1e-4f);
+    coin->SetEnabled(false);
+    ASSERT_EQ(listener.endContacts.size(), 1u);
+    EXPECT_NEAR(listener.endContacts[0].point.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(listener.endContacts[0].point.y, 0.0f, 1e-4f);
+}
+
 TEST_F(PhysicsLayerTest, NoRecordOutlivesItsBody) {
     // Destroyed between the world's step and the dispatch: its begin record and the end record of
     // its destruction go with it.
