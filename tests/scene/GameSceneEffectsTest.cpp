@@ -222,10 +222,13 @@ TEST_F(EffectsTest, TokenRingSendsTokensClockwiseFromStraightUp) {
     for (const auto& k : cases) {
         GameScene* game = scene();
         heard.clear();
+        engine::random::seed(7);
         const engine::Vec2 centre{300, 500};
         game->explode_tokens_animation(k.count, centre);
         EXPECT_EQ(heard, std::vector<std::string>{"token_pop"});
-        frames(20);  // every token launched (delays below 0.3 s), none arrived (flights from 0.35 s)
+        // Every token launched and on its way (delays below 0.3 s; an action's first frame counts
+        // no time), none arrived (flights from 0.35 s).
+        frames(21);
         std::set<int> directions;
         for (engine::Node* token : named(game, "token")) {
             const engine::Vec2 d = token->getPosition() - centre;
