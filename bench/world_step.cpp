@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/services/FileUtils.h"
 #include "gameplay/Ball.h"
@@ -59,6 +60,22 @@ public:
         ball->SetLinearVelocity({world->shot_velocity.x, world->shot_velocity.y});
         ball->SetAngularVelocity(0);
         ball->SetAwake(true);
+    }
+    // The same for the game's ball, left as a release leaves it: flying and leading its sprite
+    // (a catch in between made it follow its sprite again).
+    void throwGameBall() const {
+        Ball* ball = world->ball;
+        throwBall(ball->body);
+        ball->bodyFollowsSprite = false;
+        ball->inFlight = true;
+        ball->settled = false;
+    }
+    // The engine's part of a frame around the step, as the director runs it: the actions the step
+    // started play on (and end), and what the frame let go of is freed. No part of the step: not
+    // timed.
+    void engineFrame() const {
+        engine::Director::getInstance().getActionManager().update(1.0f / 60);
+        engine::AutoreleasePool::instance().drain();
     }
     ~Fixture() { engine::Director::getInstance().reset(); }
 
@@ -142,26 +159,28 @@ void BM_FrameStep(benchmark::State& state) {
     b2Body* ghost = nullptr;
     b2Body* bareBall = nullptr;
     auto bare = f.bareCopy(&ghost, &bareBall);
-    Ball* ball = f.world->ball;
-    ball->bodyFollowsSprite = false;
-    ball->inFlight = true;
 
+    // Each side times its own step alone, the same way, frame by frame.
     int frame = 0;
-    const Clock::time_point gameStart = Clock::now();
+    double gameNs = 0;
     for (auto _ : state) {
-        if (frame++ % kFramesPerThrow == 0) f.throwBall(ball->body);
+        if (frame++ % kFramesPerThrow == 0) f.throwGameBall();
+        const Clock::time_point start = Clock::now();
         f.world->update(1.0f / 60);
+        gameNs += nanosSince(start);
+        f.engineFrame();
     }
-    const double gameNs = nanosSince(gameStart);
 
     frame = 0;
-    const Clock::time_point bareStart = Clock::now();
+    double bareNs = 0;
     for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
         if (frame++ % kFramesPerThrow == 0) f.throwBall(bareBall);
+        const Clock::time_point start = Clock::now();
         bare->Step(1.0f / 60, 12, 8);
         bare->ClearForces();
+        bareNs += nanosSince(start);
     }
-    reportAgainstBare(state, gameNs, nanosSince(bareStart));
+    reportAgainstBare(state, gameNs, bareNs);
 }
 
 }  // namespace

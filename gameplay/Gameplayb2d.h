@@ -206,6 +206,8 @@ private:
     void fall_test();
     // A node's y on screen; the world's own children through `to_screen`, taken once per frame.
     float screen_y(const engine::Node* n) const;
+    // Whether a node is below the screen by more than `share` of its own box's height.
+    bool below_screen(const engine::Node* n, float share) const;
     engine::AffineTransform to_screen;
     void after(float delay, std::function<void()> fn);
     bool ball_in_flight() const;

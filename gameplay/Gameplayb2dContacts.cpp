@@ -90,7 +90,7 @@ void Gameplayb2d::collisionHandle(ZQPhysicsSprite* a, ZQPhysicsSprite* b, const 
     if (!pair.ball) return;
 
     const bool endless = !is_challenge;
-    const SHOP_ITEM theme = theme_look::current().theme;
+    const SHOP_ITEM theme = theme_look::current_theme();
     const SHOP_ITEM hitSkin = ball->randomBall ? 2000 : ball->skin;
     auto borderSound = [&] { play_sound(SoundDirector::get_ball_hit_sound(hitSkin, gSound_ball_hit_border)); };
 
@@ -244,7 +244,7 @@ void Gameplayb2d::ball_caught_in(Basket* basket) {
     facts.perfect = basket->clean;
     facts.thrown_in_play = is_playing && ball_thrown;
     facts.ball = ball->skin;
-    facts.theme = theme_look::current().theme;
+    facts.theme = theme_look::current_theme();
 
     if (basket->scored) {
         if (in_challenge(CHALLENGE_TIME) && challenge_progress == 0) {
@@ -338,7 +338,7 @@ void Gameplayb2d::show_catch_labels(Basket* basket, const world_rules::CatchLabe
     const float R = 0.04f * H;
     const engine::Vec2 at = basket->getPosition() + engine::Vec2{0, 0.3f * basket->getBoundingBox().size.height};
     const bool endless = !is_challenge;
-    const SHOP_ITEM theme = theme_look::current().theme;
+    const SHOP_ITEM theme = theme_look::current_theme();
     if (labels.perfect_at >= 0)
         after(labels.perfect_at, [=] {
             add_info_label(streak > 1 ? format("PERFECT x%i", streak) : "PERFECT!", {240, 143, 53}, at, 0.03f * H, 2 * R);

@@ -91,7 +91,7 @@ void Gameplayb2d::update(float) {
     cull(bouncers, [&](BouncyCircle* c) { return screen_y(c) < -0.4f * H; }, unlink);
     for (TokenCollectable* t : token_pickups) t->updateObject(kStep);
     cull(token_pickups, [&](TokenCollectable* t) { return t->getIs_removed() || screen_y(t) < -0.4f * H; }, unlink);
-    cull(hoop_protectors, [&](HoopProtector* p) { return screen_y(p) < -0.6f * boxHeight(p); }, unlink);
+    cull(hoop_protectors, [&](HoopProtector* p) { return below_screen(p, 0.6f); }, unlink);
     if (is_challenge) cull(lost_balls, [&](Ball* b) { return screen_y(b) < -0.2f * L; });
 
     if (ball_caught && ball) {
@@ -126,6 +126,12 @@ float Gameplayb2d::screen_y(const engine::Node* n) const {
     const engine::Node* parent = n->getParent();
     if (parent == this) return to_screen.apply(n->getPosition()).y;
     return parent ? parent->convertToWorldSpace(n->getPosition()).y : n->getPositionY();
+}
+
+bool Gameplayb2d::below_screen(const engine::Node* n, float share) const {
+    // A box is never less than 0 high: a node still above the bottom edge needs no box.
+    const float y = screen_y(n);
+    return y < 0 && y < -share * boxHeight(n);
 }
 
 void Gameplayb2d::update_camera(float) {
@@ -203,9 +209,8 @@ void Gameplayb2d::cull_objects() {
             ++it;
         }
     }
-    cull(walls, [&](CustomWall* w) { return screen_y(w) < -0.5f * boxHeight(w); },
-         [this](ZQPhysicsSprite* o) { unlink_everywhere(o); });
-    cull(coin_pickups, [&](Star* c) { return c->getIs_removed() || screen_y(c) + 0.5f * boxHeight(c) < 0; });
+    cull(walls, [&](CustomWall* w) { return below_screen(w, 0.5f); }, [this](ZQPhysicsSprite* o) { unlink_everywhere(o); });
+    cull(coin_pickups, [&](Star* c) { return c->getIs_removed() || below_screen(c, 0.5f); });
 }
 
 void Gameplayb2d::fall_test() {
@@ -213,7 +218,7 @@ void Gameplayb2d::fall_test() {
     if (!ball || !lowest) return;
     if (ball->getPositionY() >= lowest->getPositionY() - 0.2f * designHeight()) return;
     game_over();
-    BallMissionReports::ball_fell_below(!is_challenge, score, Game::is_tutorial_completed(), theme_look::current().theme);
+    BallMissionReports::ball_fell_below(!is_challenge, score, Game::is_tutorial_completed(), theme_look::current_theme());
 }
 
 void Gameplayb2d::remove_object_from_any_vector(ZQPhysicsSprite* sprite) {
@@ -231,7 +236,7 @@ void Gameplayb2d::remove_object_from_any_vector(ZQPhysicsSprite* sprite) {
 
 void Gameplayb2d::game_start() {
     is_playing = true;
-    BallMissionReports::run_started(!is_challenge, theme_look::current().theme);
+    BallMissionReports::run_started(!is_challenge, theme_look::current_theme());
 }
 
 void Gameplayb2d::game_over() {

@@ -8,10 +8,9 @@
 
 namespace theme_look {
 
-ThemeState current() {
-    return {ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_THEMES),
-            Settings::getStateOn(SETTINGS_NIGHT_MODE)};
-}
+ThemeState current() { return {current_theme(), Settings::getStateOn(SETTINGS_NIGHT_MODE)}; }
+
+SHOP_ITEM current_theme() { return ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_THEMES); }
 
 std::string folder(SHOP_ITEM theme) {
     static const char* const kFolders[] = {"christmas", "circus", "neon",  "cloudy_sky", "vikings",

@@ -27,6 +27,8 @@ inline constexpr SHOP_ITEM kLastTheme = 7010;
 
 // The selected theme and night mode.
 ThemeState current();
+// The selected theme alone (no stored setting is read: cheap enough for every contact).
+SHOP_ITEM current_theme();
 
 // The word of a theme's picture folders: "christmas", "circus", "neon", "cloudy_sky", "vikings",
 // "notebook", "jungle", "egypt", "japan", "lunch" for 7001 to 7010; "" for every other number,

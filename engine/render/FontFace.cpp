@@ -20,10 +20,11 @@ namespace {
 
 constexpr int kPadding = 1;
 
-// Atlas pages hold about a dozen lines of a dozen glyphs: 256 to 1024 pixels a side.
+// Atlas pages hold about three lines of glyphs, 256 to 1024 pixels a side: a label at a new size
+// shows in the same frame, so its first page must be cheap; a full page is followed by another.
 int pageSideFor(int lineSkip) {
     int side = 256;
-    while (side < 1024 && side < lineSkip * 12) side *= 2;
+    while (side < 1024 && side < lineSkip * 3) side *= 2;
     return side;
 }
 
@@ -126,7 +127,9 @@ bool FontFace::place(int w, int h, int& pageIndex, int& x, int& y) {
     Page page;
     page.texture = new Texture2D();
     const int side = pageSideFor(lineSkip_);
-    if (!page.texture->initWithSurface(Image(std::max(side, w), std::max(side, h)).createSurface())) {
+    // SDL clears a new surface: a blank page needs no picture of its own to convert.
+    SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, std::max(side, w), std::max(side, h), 32, renderPixelFormat());
+    if (!page.texture->initWithSurface(blank)) {
         page.texture->release();
         return false;
     }

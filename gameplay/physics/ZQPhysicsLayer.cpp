@@ -60,23 +60,37 @@ void ZQPhysicsLayer::update(float dt) {
     world->ClearForces();
 }
 
+const ZQPhysicsLayer::SpaceCache::Entry& ZQPhysicsLayer::SpaceCache::entry(const engine::Node* node) {
+    for (const Entry& e : entries_)
+        if (e.node == node) return e;
+    const engine::AffineTransform toWorld = node->getNodeToWorldTransform();
+    entries_.push_back({node, toWorld, toWorld.inverse()});
+    return entries_.back();
+}
+
 void ZQPhysicsLayer::syncBodies(std::vector<b2Body*>& toDestroy) {
+    // Each parent's transforms are worked out once per pass instead of once per body; the points
+    // go through the very same products, so every position comes out as it would one by one.
+    spaces_.clear();
     for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
         ZQPhysicsSprite* s = spriteOf(b);
         if (!s) continue;
         applyPendingType(*s, *b);
-        engine::Node* parent = s->getParent();
+        const engine::Node* parent = s->getParent();
         if (s->bodyFollowsSprite) {
             const engine::Vec2 p =
-                parent ? convertToNodeSpace(parent->convertToWorldSpace(s->getPosition())) : s->getPosition();
+                parent ? spaces_.fromWorld(this).apply(spaces_.toWorld(parent).apply(s->getPosition()))
+                       : s->getPosition();
             const b2Vec2 position = physics::toMetres(p);
             const float angle = s->getRotation() * physics::ANGLE_FROM_ROTATION;
             // Moving a body costs a broad-phase update: only bodies whose sprite moved pay it.
             if (!(position == b->GetPosition()) || angle != b->GetAngle()) b->SetTransform(position, angle);
         } else {
             const engine::Vec2 p = physics::toPoints(b->GetPosition());
-            s->setPosition(parent ? parent->convertToNodeSpace(convertToWorldSpace(p)) : p);
+            s->setPosition(parent ? spaces_.fromWorld(parent).apply(spaces_.toWorld(this).apply(p)) : p);
             s->setRotation(b->GetAngle() * physics::ROTATION_FROM_ANGLE);
+            // A sprite that moved carries its children: the spaces below it are stale now.
+            if (s->getChildrenCount() > 0) spaces_.clear();
         }
         s->setPreviousPosition(s->getPosition());
         if (s->bodyToDestroy && std::find(toDestroy.begin(), toDestroy.end(), b) == toDestroy.end())

@@ -69,6 +69,23 @@ private:
     void dispatchContacts();
     void destroyBodies(const std::vector<b2Body*>& toDestroy);
 
+    // The transforms between a node's space and the world, kept for one pass of the sync.
+    class SpaceCache {
+    public:
+        engine::AffineTransform toWorld(const engine::Node* node) { return entry(node).toWorld; }
+        engine::AffineTransform fromWorld(const engine::Node* node) { return entry(node).fromWorld; }
+        void clear() { entries_.clear(); }
+
+    private:
+        struct Entry {
+            const engine::Node* node;
+            engine::AffineTransform toWorld, fromWorld;
+        };
+        const Entry& entry(const engine::Node* node);
+        std::vector<Entry> entries_;  // a handful of parents: a list beats a map
+    };
+    SpaceCache spaces_;
+
     engine::Sprite* container_ = nullptr;
     engine::Sprite* background_ = nullptr;
 };
