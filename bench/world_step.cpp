@@ -1,12 +1,16 @@
 // The gameplay world against bare Box2D holding the same bodies: one trajectory refresh (30 world
 // steps with the ghost ball) and one frame step of an endless world with 6 baskets, 4 obstacles
-// and 5 coins. Each game figure sits next to its bare one; "overhead" is their ratio.
+// and 5 coins. Each game figure sits next to its bare one; "overhead" is their ratio. The frame
+// step's bare world also gets the moves the game makes of its static bodies (see BM_FrameStep).
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
 #include <chrono>
 #include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/core/Director.h"
@@ -21,6 +25,14 @@
 #include "gameplay/physics/PhysicsUnits.h"
 
 namespace {
+
+// A body of the game's world, its bare copy, and where the game last put it.
+struct BodyPair {
+    b2Body* copy = nullptr;
+    uintptr_t owner = 0;  // the game body's user data, to tell a reused address
+    b2Vec2 position;
+    float angle = 0;
+};
 
 // An endless world of 6 baskets (5 with a coin), 2 walls, a bouncer and a shield, the ball held.
 class Fixture {
@@ -79,8 +91,10 @@ public:
     }
     ~Fixture() { engine::Director::getInstance().reset(); }
 
-    // A bare world holding copies of every body of the game's world.
-    std::unique_ptr<b2World> bareCopy(b2Body** ghost, b2Body** ball) const {
+    // A bare world holding copies of every body of the game's world; `pairs`, when given, gets
+    // each game body with its copy.
+    std::unique_ptr<b2World> bareCopy(b2Body** ghost, b2Body** ball,
+                                      std::unordered_map<const b2Body*, BodyPair>* pairs = nullptr) const {
         auto bare = std::make_unique<b2World>(world->getWorld()->GetGravity());
         for (b2Body* b = world->getWorld()->GetBodyList(); b; b = b->GetNext()) {
             b2BodyDef def;
@@ -99,6 +113,7 @@ public:
                 fd.filter = f->GetFilterData();
                 copy->CreateFixture(&fd);
             }
+            if (pairs) (*pairs)[b] = {copy, b->GetUserData().pointer, b->GetPosition(), b->GetAngle()};
             if (world->ghost_ball && b == world->ghost_ball->body) *ghost = copy;
             if (b == world->ball->body) *ball = copy;
         }
@@ -154,33 +169,68 @@ void BM_TrajectoryRefresh(benchmark::State& state) {
     reportAgainstBare(state, gameNs, nanosSince(bareStart));
 }
 
+// The game moves some of its static bodies every frame (the coins bob, the side walls follow the
+// camera, baskets spring and sway): that is Box2D's work too, done for the game. So the bare world
+// that the frame step is measured against gets the same moves, frame by frame, before its step:
+// "overhead" is what the game adds beyond Box2D doing the same physics. A second bare world that
+// is only stepped gives "bare_still_ns" and "overhead_vs_still", for comparison.
 void BM_FrameStep(benchmark::State& state) {
     Fixture f;
     b2Body* ghost = nullptr;
     b2Body* bareBall = nullptr;
-    auto bare = f.bareCopy(&ghost, &bareBall);
+    std::unordered_map<const b2Body*, BodyPair> pairs;
+    auto bare = f.bareCopy(&ghost, &bareBall, &pairs);
+    b2Body* stillBall = nullptr;
+    auto still = f.bareCopy(&ghost, &stillBall);
 
-    // Each side times its own step alone, the same way, frame by frame.
+    // The static bodies the game's last frame moved, with where to: replayed on the bare copy.
+    std::vector<std::pair<b2Body*, b2Transform>> moves;
+    auto collectMoves = [&] {
+        moves.clear();
+        for (b2Body* b = f.world->getWorld()->GetBodyList(); b; b = b->GetNext()) {
+            if (b->GetType() == b2_dynamicBody) continue;
+            auto it = pairs.find(b);
+            if (it == pairs.end() || it->second.owner != b->GetUserData().pointer) continue;
+            BodyPair& pair = it->second;
+            if (pair.position == b->GetPosition() && pair.angle == b->GetAngle()) continue;
+            pair.position = b->GetPosition();
+            pair.angle = b->GetAngle();
+            moves.emplace_back(pair.copy, b->GetTransform());
+        }
+    };
+
+    // Each side times its own frame alone, the same way, frame by frame.
     int frame = 0;
-    double gameNs = 0;
+    double gameNs = 0, bareNs = 0;
     for (auto _ : state) {
-        if (frame++ % kFramesPerThrow == 0) f.throwGameBall();
-        const Clock::time_point start = Clock::now();
+        const bool throwNow = frame++ % kFramesPerThrow == 0;
+        if (throwNow) f.throwGameBall();
+        Clock::time_point start = Clock::now();
         f.world->update(1.0f / 60);
         gameNs += nanosSince(start);
         f.engineFrame();
-    }
 
-    frame = 0;
-    double bareNs = 0;
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
-        if (frame++ % kFramesPerThrow == 0) f.throwBall(bareBall);
-        const Clock::time_point start = Clock::now();
+        collectMoves();
+        if (throwNow) f.throwBall(bareBall);
+        start = Clock::now();
+        for (const auto& [body, at] : moves) body->SetTransform(at.p, at.q.GetAngle());
         bare->Step(1.0f / 60, 12, 8);
         bare->ClearForces();
         bareNs += nanosSince(start);
     }
+
+    frame = 0;
+    double stillNs = 0;
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        if (frame++ % kFramesPerThrow == 0) f.throwBall(stillBall);
+        const Clock::time_point start = Clock::now();
+        still->Step(1.0f / 60, 12, 8);
+        still->ClearForces();
+        stillNs += nanosSince(start);
+    }
     reportAgainstBare(state, gameNs, bareNs);
+    state.counters["bare_still_ns"] = stillNs / static_cast<double>(state.iterations());
+    state.counters["overhead_vs_still"] = stillNs > 0 ? gameNs / stillNs : 0;
 }
 
 }  // namespace
