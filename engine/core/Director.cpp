@@ -6,6 +6,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Transition.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ void Director::exitScene(Scene* scene, bool cleanup) {
 
 void Director::runWithScene(Scene* scene) {
     if (!scene) return;
-    if (running_) {
+    if (running_ || dynamic_cast<TransitionScene*>(scene)) {
         replaceScene(scene);
         return;
     }
@@ -46,8 +47,45 @@ void Director::finishFadeOutgoing() {
     old->autorelease();  // whoever runs now may still hold it
 }
 
+void Director::endTransitionEarly() {
+    if (transition_) transition_->skip();
+}
+
+void Director::runTransition(TransitionScene* transition) {
+    endTransitionEarly();
+    if (fade_.active) {
+        finishFadeOutgoing();
+        fade_.active = false;
+    }
+    Scene* old = running_;  // its reference goes to the transition's end
+    transition->retain();
+    running_ = transition;
+    transition_ = transition;
+    eventDispatcher_.setBlockedByTransition(true);
+    transition->start(old);
+    if (old) old->release();
+}
+
+void Director::finishTransition(TransitionScene* transition, Scene* incoming) {
+    if (transition != transition_ || running_ != transition) return;
+    transition_ = nullptr;
+    eventDispatcher_.setBlockedByTransition(false);
+    if (incoming) incoming->retain();
+    running_ = incoming;
+    exitScene(transition, true);
+    transition->autorelease();
+    if (incoming) incoming->onEnterTransitionDidFinish();
+}
+
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        // A finished or running transition, or one to the scene already shown, changes nothing.
+        if (!transition->isFinished() && transition != running_ && transition->getInScene() != running_)
+            runTransition(transition);
+        return;
+    }
+    endTransitionEarly();
     if (!running_) {
         runWithScene(scene);
         return;
@@ -68,6 +106,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::replaceSceneWithFade(Scene* scene, float duration, const Color3B& color) {
     if (!scene) return;
+    endTransitionEarly();
     if (!running_ || duration <= 0) {
         replaceScene(scene);
         return;
@@ -107,6 +146,7 @@ void Director::updateFade(float dt) {
 
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
+    endTransitionEarly();
     if (!running_) {
         runWithScene(scene);
         return;
@@ -119,6 +159,7 @@ void Director::pushScene(Scene* scene) {
 }
 
 void Director::popScene() {
+    endTransitionEarly();
     if (stack_.empty()) {
         end();
         return;
@@ -184,6 +225,7 @@ void Director::drawScene() {
 }
 
 void Director::reset() {
+    transition_ = nullptr;  // exits with its scenes below, as the running scene
     if (fade_.outgoing) finishFadeOutgoing();
     fade_ = Fade{};
     eventDispatcher_.setBlockedByTransition(false);

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Renderer;
+class TransitionScene;
 
 class Director {
 public:
@@ -24,6 +25,7 @@ public:
 
     // ---- scenes ----
     void runWithScene(Scene* scene);
+    // A transition scene (Transition.h) runs its moves first; any other scene takes over at once.
     void replaceScene(Scene* scene);
     // A fade through `color`: input is off for the whole fade; `scene` enters at once and is the
     // running scene from then on; the old one keeps running under the colour for the first half
@@ -33,7 +35,9 @@ public:
     void popScene();
     Scene* getRunningScene() const { return running_; }
     size_t sceneStackDepth() const { return stack_.size(); }
-    bool isInTransition() const { return fade_.active; }
+    bool isInTransition() const { return fade_.active || transition_ != nullptr; }
+    // Called by a running transition when its moves are over: `incoming` becomes the running scene.
+    void finishTransition(TransitionScene* transition, Scene* incoming);
 
     void pause();
     void resume();
@@ -74,6 +78,8 @@ private:
     void exitScene(Scene* scene, bool cleanup);
     void updateFade(float dt);
     void finishFadeOutgoing();
+    void runTransition(TransitionScene* transition);
+    void endTransitionEarly();
 
     struct Fade {
         bool active = false;
@@ -89,6 +95,7 @@ private:
     Scene* running_ = nullptr;       // retained
     std::vector<Scene*> stack_;      // covered scenes, retained
     Fade fade_;
+    TransitionScene* transition_ = nullptr;  // the running scene while a transition runs
     Renderer* renderer_ = nullptr;
     Size visibleSize_{540, 960};
     Size frameSizePixels_{540, 960};

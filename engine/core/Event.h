@@ -2,6 +2,7 @@
 // Input events and their listeners.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
@@ -79,7 +80,7 @@ private:
 
 class EventListener : public Ref {
 public:
-    enum class Type { TouchOneByOne, Keyboard, Custom };
+    enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard, Custom };
     Type getType() const { return type_; }
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
@@ -111,6 +112,23 @@ public:
 private:
     EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}
     bool swallow_ = false;
+};
+
+// Hears every finger that no swallowing one-by-one listener claimed, after those listeners had
+// their turn. Claims nothing: each finger is reported from its start to its end. The host reports
+// fingers one at a time, so each call carries the one touch that changed.
+class EventListenerTouchAllAtOnce : public EventListener {
+public:
+    using Handler = std::function<void(const std::vector<Touch*>&, Event*)>;
+    static EventListenerTouchAllAtOnce* create();
+
+    Handler onTouchesBegan;
+    Handler onTouchesMoved;
+    Handler onTouchesEnded;
+    Handler onTouchesCancelled;
+
+private:
+    EventListenerTouchAllAtOnce() : EventListener(Type::TouchAllAtOnce) {}
 };
 
 class EventListenerKeyboard : public EventListener {

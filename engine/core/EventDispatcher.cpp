@@ -14,6 +14,12 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return l;
 }
 
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
+    auto* l = new EventListenerTouchAllAtOnce();
+    l->autorelease();
+    return l;
+}
+
 EventListenerKeyboard* EventListenerKeyboard::create() {
     auto* l = new EventListenerKeyboard();
     l->autorelease();
@@ -209,8 +215,12 @@ void EventDispatcher::handleTouchBegan(intptr_t pointer, const Vec2& location) {
             l->retain();
             it->second.claimers.push_back(l);
         }
+        if (claimed && swallow && it != touches_.end()) it->second.swallowed = true;
         if ((claimed && swallow) || event.isStopped() || it == touches_.end()) break;
     }
+    auto it = touches_.find(pointer);
+    if (it != touches_.end() && it->second.touch == touch && !it->second.swallowed && !event.isStopped())
+        dispatchToAllAtOnce(touch, Phase::Began);
     --dispatching_;
     compact();
 }
@@ -235,6 +245,9 @@ void EventDispatcher::handleTouchMoved(intptr_t pointer, const Vec2& location) {
         if (event.isStopped()) break;
     }
     for (auto* l : claimers) l->release();
+    auto after = touches_.find(pointer);
+    if (after != touches_.end() && after->second.touch == touch && !after->second.swallowed)
+        dispatchToAllAtOnce(touch, Phase::Moved);
     touch->release();
     --dispatching_;
     compact();
@@ -266,11 +279,37 @@ void EventDispatcher::finishTouch(intptr_t pointer, const Vec2& location, Phase 
             fn(active.touch, &event);
             if (event.isStopped()) break;
         }
+        if (!active.swallowed) dispatchToAllAtOnce(active.touch, phase);
         --dispatching_;
     }
     for (auto* l : active.claimers) l->release();
     active.touch->release();
     compact();
+}
+
+void EventDispatcher::dispatchToAllAtOnce(Touch* touch, Phase phase) {
+    const auto ordered = byPriority(EventListener::Type::TouchAllAtOnce);
+    if (ordered.empty()) return;
+    RetainAll keep(ordered);
+    touch->retain();
+    const std::vector<Touch*> touches{touch};
+    Event event(Event::Type::Touch);
+    for (EventListener* base : ordered) {
+        if (!listenerLive(base)) continue;
+        auto* l = static_cast<EventListenerTouchAllAtOnce*>(base);
+        EventListenerTouchAllAtOnce::Handler fn;
+        switch (phase) {
+            case Phase::Began: fn = l->onTouchesBegan; break;
+            case Phase::Moved: fn = l->onTouchesMoved; break;
+            case Phase::Ended: fn = l->onTouchesEnded; break;
+            case Phase::Cancelled: fn = l->onTouchesCancelled; break;
+        }
+        if (!fn) continue;
+        event.setCurrentTarget(l->node_);
+        fn(touches, &event);
+        if (event.isStopped()) break;
+    }
+    touch->release();
 }
 
 void EventDispatcher::handleKey(KeyCode key, bool pressed) {

@@ -48,8 +48,9 @@ private:
     struct ActiveTouch {
         Touch* touch;
         std::vector<EventListenerTouchOneByOne*> claimers;  // retained
+        bool swallowed = false;  // claimed by a swallowing listener: hidden from all-at-once ones
     };
-    enum class Phase { Moved, Ended, Cancelled };
+    enum class Phase { Began, Moved, Ended, Cancelled };
 
     std::vector<EventListener*> listeners_;  // retained; nullptr marks a removed one
     std::map<intptr_t, ActiveTouch> touches_;
@@ -62,6 +63,7 @@ private:
     bool listenerLive(const EventListener* l) const;
     std::vector<EventListener*> byPriority(EventListener::Type type) const;
     void finishTouch(intptr_t pointer, const Vec2& location, Phase phase);
+    void dispatchToAllAtOnce(Touch* touch, Phase phase);
     void compact();
     int lowestFreeId() const;
 };
