@@ -19,6 +19,7 @@
 #include "shop/Shop.h"
 #include "shop/ShopManager.h"
 #include "widgets/ZQButton.h"
+#include "widgets/ZQCollectionView.h"
 
 namespace {
 
@@ -308,6 +309,157 @@ engine::Scene* popupScene(bool night) {
     return scene;
 }
 
+// ---- list -------------------------------------------------------------------------------------
+
+// A ball on a rounded card with its number under it.
+class SandboxCell : public ZQCollectionViewCell {
+public:
+    static SandboxCell* create() { return engine::createAutoreleased<SandboxCell>(); }
+
+    bool init() override {
+        if (!ZQCollectionViewCell::init()) return false;
+        card = engine::Sprite::create();
+        addChild(card, 0);
+        ball = engine::Sprite::create();
+        addChild(ball, 1);
+        number = engine::Label::createWithTTF("", kFont, 10);
+        number->setColor(engine::Color3B::WHITE);
+        addChild(number, 2);
+        return true;
+    }
+
+    void show(const std::string& picture, int n, const engine::Color3B& colour) {
+        ball->setTexture(picture);
+        number->setString(std::to_string(n));
+        card->setColor(colour);
+    }
+
+    void updateContent() override {
+        ZQCollectionViewCell::updateContent();
+        const engine::Size s = getContentSize();
+        card->setTextureRect({0, 0, 0.9f * s.width, 0.9f * s.height});
+        card->setPosition(s.width / 2, s.height / 2);
+        fitWidth(ball, 0.55f * s.width);
+        ball->setPosition(s.width / 2, 0.56f * s.height);
+        number->setFontSize(0.14f * s.height);
+        number->setPosition(s.width / 2, 0.16f * s.height);
+    }
+
+private:
+    engine::Sprite* card = nullptr;
+    engine::Sprite* ball = nullptr;
+    engine::Label* number = nullptr;
+};
+
+// The data source of the sandbox list: sections of balls under their headers, one of them empty
+// (its header must not show).
+class SandboxList : public engine::Node, public ZQCollectionViewDelegate {
+public:
+    struct Section {
+        const char* title;
+        int items;
+        const char* folder;
+        engine::Color3B colour;
+    };
+
+    static SandboxList* create(engine::Label* status) {
+        auto* list = engine::createAutoreleased<SandboxList>();
+        if (list) list->status = status;
+        return list;
+    }
+
+    int getNumberOfSections(ZQCollectionView*) override { return static_cast<int>(sections.size()); }
+    int getNumberOfItems(ZQCollectionView*, int s) override { return sections[static_cast<size_t>(s)].items; }
+    engine::Size getCellSize(ZQCollectionView* view) override {
+        const float side = view->getContentSize().width / 3;
+        return {side, side};
+    }
+    ZQCollectionViewCell* getCellItem(ZQCollectionView* view, int s, int i) override {
+        auto* cell = static_cast<SandboxCell*>(view->dequeCellItem(s, i));
+        if (!cell) {
+            cell = SandboxCell::create();
+            view->addCell(cell);
+        }
+        const Section& section = sections[static_cast<size_t>(s)];
+        cell->show(std::string(section.folder) + std::to_string(i) + ".png", i + 1, section.colour);
+        return cell;
+    }
+    float getSeperatorBefore(ZQCollectionView* view, int) override { return 0.025f * view->getContentSize().height; }
+    float getSeperatorAfter(ZQCollectionView* view, int) override { return 0.03f * view->getContentSize().height; }
+    engine::Sprite* getSectionBefore(ZQCollectionView* view, int s) override {
+        engine::Sprite* header = engine::Sprite::create("missionballs/separator_no_line.png");
+        fitWidth(header, view->getContentSize().width);
+        const engine::Size h = header->getContentSize();
+        caption(header, sections[static_cast<size_t>(s)].title, {h.width / 2, h.height / 2}, 0.4f * h.height,
+                {124, 124, 124});
+        return header;
+    }
+    void didSelectCell(ZQCollectionView*, ZQCollectionViewCell* cell) override {
+        status->setString(std::string(sections[static_cast<size_t>(cell->getSectionIndex())].title) + " " +
+                          std::to_string(cell->getItemIndex() + 1) + " tapped");
+        cell->animationAppearCell(nullptr);
+    }
+
+private:
+    engine::Label* status = nullptr;
+    std::vector<Section> sections{
+        {"BALLS", 11, "balls/ball_", {240, 143, 53}},
+        {"NOTHING HERE", 0, "balls/ball_", {170, 170, 170}},
+        {"CHALLENGE BALLS", 7, "balls/challenges/ball_challenge_", {76, 195, 90}},
+        {"MORE BALLS", 8, "balls/ball_", {42, 167, 240}},
+    };
+};
+
+// The view scrolled to the challenge balls; with `fling` a finger flicks it every three seconds,
+// up twice, then down past the top.
+engine::Scene* listScene(bool fling) {
+    engine::Scene* scene = sandboxScene();
+    GameLayer* layer = screenLayer(scene, false, fling ? "FLUNG LIST" : "LIST");
+    const Layout L(layer);
+    engine::Label* status = caption(layer, "tap a cell", L.at(0.5f, 0.9f), 0.022f * L.c.height, {140, 140, 140});
+    SandboxList* list = SandboxList::create(status);
+    layer->addChild(list);
+
+    ZQCollectionView* view = ZQCollectionView::createWithSize({0.825f * L.c.width, 0.7f * L.c.height});
+    view->setOpacity(0);
+    view->setPosition(L.at(0.5f, 0.47f));
+    view->setCollectionViewDelegate(list);
+    view->setScaleCellonTouch(true);
+    view->setIndicatorEnabled(true);
+    layer->addChild(view, 2);
+    view->reloadData();
+    const float cellHeight = list->getCellSize(view).height;
+    view->scrollToCellAt(2, 0, cellHeight / 2, false, nullptr);
+    view->visibilityUpdate(0);
+
+    // The view's edges, to see the clip.
+    for (float fy : {0.12f, 0.82f}) {
+        engine::Sprite* edge = engine::Sprite::create();
+        edge->setTextureRect({0, 0, 0.9f * L.c.width, 2});
+        edge->setColor({200, 200, 200});
+        edge->setPosition(L.at(0.5f, fy));
+        layer->addChild(edge, 3);
+    }
+    if (!fling) return scene;
+
+    auto flicks = std::make_shared<int>(0);
+    layer->schedule([view, flicks](float) {
+        auto& input = engine::Director::getInstance().getEventDispatcher();
+        const Vec2 centre = view->getParent()->convertToWorldSpace(view->getPosition());
+        const float dy = (*flicks)++ % 3 == 2 ? -0.06f * view->getContentSize().height
+                                               : 0.04f * view->getContentSize().height;
+        input.handleTouchBegan(kSandboxFinger, centre);
+        for (int i = 1; i <= 4; ++i) {
+            view->scheduleOnce([centre, dy, i](float) {
+                auto& in = engine::Director::getInstance().getEventDispatcher();
+                in.handleTouchMoved(kSandboxFinger, {centre.x, centre.y + dy * i});
+                if (i == 4) in.handleTouchEnded(kSandboxFinger, {centre.x, centre.y + dy * i});
+            }, i / 60.0f, "flick" + std::to_string(i));
+        }
+    }, 3.0f, "flick");
+    return scene;
+}
+
 // ---- backdrop ---------------------------------------------------------------------------------
 
 // The gameplay world's stand-in: a ball that climbs and a camera that follows it, with the
@@ -398,7 +550,7 @@ engine::Scene* backdropScene(SHOP_ITEM theme, bool night, bool cycle) {
 }  // namespace
 
 std::vector<std::string> widgetSandboxNames() {
-    std::vector<std::string> names{"widgets", "widgets-night", "popup", "popup-night", "backdrop"};
+    std::vector<std::string> names{"widgets", "widgets-night", "popup", "popup-night", "list", "list-fling", "backdrop"};
     for (SHOP_ITEM theme = kFirstTheme; theme <= kLastTheme; ++theme) {
         names.push_back("backdrop-" + std::to_string(theme));
         names.push_back("backdrop-" + std::to_string(theme) + "-night");
@@ -409,6 +561,7 @@ std::vector<std::string> widgetSandboxNames() {
 engine::Scene* createWidgetSandboxScene(const std::string& name) {
     if (name == "widgets" || name == "widgets-night") return widgetsScene(name == "widgets-night");
     if (name == "popup" || name == "popup-night") return popupScene(name == "popup-night");
+    if (name == "list" || name == "list-fling") return listScene(name == "list-fling");
     if (name == "backdrop") return backdropScene(kFirstTheme, false, true);
     for (SHOP_ITEM theme = kFirstTheme; theme <= kLastTheme; ++theme) {
         const std::string base = "backdrop-" + std::to_string(theme);

@@ -5,6 +5,10 @@
 //                                  tapped every two seconds), counters of coins, tokens and lives
 //   popup, popup-night             a popup over the themed background: title, back button,
 //                                  header strip and the design container outlined
+//   list                           a collection view of balls in sections under headers (one
+//                                  section empty, so without header), scrolled to its third
+//                                  section, with the scroll indicator
+//   list-fling                     the same list flicked by a finger every three seconds
 //   backdrop                       every theme by day, then by night, three seconds each
 //   backdrop-<theme>[-night]       one theme's backdrop (7000 to 7010) under a climbing camera
 // A scene that picks a theme or night mode puts the player's own choice back when it exits.
