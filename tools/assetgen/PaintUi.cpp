@@ -36,6 +36,9 @@ void content(const PaintJob& j, double x, double y, double w, double h, Rgb ink)
     double wordW = word.empty() ? 0 : textWidth(j.cr, font, word, size);
     double total = (icon.empty() ? 0 : iconSize) + gap + wordW;
     double left = x + w / 2 - total / 2;
+    // A lone pictogram may sit off centre ("glyphx", a fraction of the width), leaving room for
+    // what the game draws beside it.
+    if (word.empty() && !j.param("glyphx").empty()) left = x + w * j.number("glyphx", 0.5) - iconSize / 2;
     double cy = y + h / 2;
     if (!icon.empty()) glyph(j.cr, icon, left + iconSize / 2, cy, iconSize, ink);
     if (!word.empty())
@@ -77,6 +80,14 @@ void paintIcon(const PaintJob& j) {
         fillVertical(j.cr, 0, j.h, lighter(bg, 0.15), bg);
         cairo_new_path(j.cr);
         s *= 0.62;
+    }
+    // count= draws the glyph that many times side by side.
+    const int count = std::max(1, j.integer("count", 1));
+    if (count > 1) {
+        const double side = std::min(j.w / count, j.h);
+        for (int i = 0; i < count; ++i)
+            glyph(j.cr, j.param("glyph", "star"), (i + 0.5) * j.w / count, j.h / 2, side * j.number("scale", 0.92), ink);
+        return;
     }
     if (!glyph(j.cr, j.param("glyph", "star"), j.w / 2, j.h / 2, s * j.number("scale", 0.92), ink)) {
         text(j.cr, j.param("font"), j.param("text", "?"), j.w / 2, j.h / 2, s * 0.7, ink);
@@ -199,7 +210,7 @@ void paintBadge(const PaintJob& j) {
 // A preview card of a visual theme for the shop.
 void paintThemeCell(const PaintJob& j) {
     const ThemeLook& look = themeLook(j.param("theme"));
-    double r = j.w * 0.1;
+    double r = std::min(j.w, j.h) * 0.1;
     roundedRect(j.cr, 2, 2, j.w - 4, j.h - 4, r);
     fillVertical(j.cr, 0, j.h, lighter(look.bgDay, 0.15), look.bgDay);
     cairo_clip(j.cr);
@@ -212,10 +223,12 @@ void paintThemeCell(const PaintJob& j) {
     setColor(j.cr, look.bgNight);
     cairo_fill(j.cr);
     // A hoop and ball in the theme's colours.
-    double cx = j.w / 2, cy = j.h * 0.58, hw = j.w * 0.3;
+    // Sized by the shorter side, so a wide card keeps the hoop's proportions.
+    const double u = std::min(j.w, j.h * 0.8);
+    double cx = j.w / 2, cy = j.h * 0.58, hw = u * 0.3;
     ellipse(j.cr, cx, cy, hw, hw * 0.18);
     setColor(j.cr, look.accent);
-    cairo_set_line_width(j.cr, j.w * 0.04);
+    cairo_set_line_width(j.cr, u * 0.04);
     cairo_stroke(j.cr);
     for (int i = 0; i <= 4; ++i) {
         double t = i / 4.0;
@@ -223,9 +236,9 @@ void paintThemeCell(const PaintJob& j) {
         cairo_line_to(j.cr, cx - hw * 0.55 + 1.1 * hw * t, cy + j.h * 0.22);
     }
     setColor(j.cr, rgb(255, 255, 255, 0.9));
-    cairo_set_line_width(j.cr, j.w * 0.015);
+    cairo_set_line_width(j.cr, u * 0.015);
     cairo_stroke(j.cr);
-    circle(j.cr, cx + hw * 0.15, j.h * 0.3, j.w * 0.11);
+    circle(j.cr, cx + hw * 0.15, j.h * 0.3, u * 0.11);
     fillVertical(j.cr, j.h * 0.2, j.h * 0.4, lighter(look.accent2, 0.2), look.accent2);
     cairo_new_path(j.cr);
     std::string name = j.param("text");
@@ -280,6 +293,10 @@ void paintLights(const PaintJob& j) {
 
 void paintArrow(const PaintJob& j) {
     Rgb c = colorParam(j, "color", rgb(235, 64, 80));
+    if (j.param("point") == "up") {  // the tip at the top
+        cairo_translate(j.cr, 0, j.h);
+        cairo_scale(j.cr, 1, -1);
+    }
     double cx = j.w / 2;
     cairo_move_to(j.cr, cx, j.h - 2);
     cairo_line_to(j.cr, j.w * 0.1, j.h * 0.35);
@@ -306,7 +323,7 @@ void addUiPainters(PainterTable& t) {
     t["label"] = {paintLabel, 360, 80};
     t["line"] = {paintLine, 400, 8};
     t["badge"] = {paintBadge, 64, 64};
-    t["theme_cell"] = {paintThemeCell, 160, 200};
+    t["theme_cell"] = {paintThemeCell, 420, 180};  // a wide card, one to a row
     t["wheel"] = {paintWheel, 400, 400};
     t["lights"] = {paintLights, 24, 300};
     t["arrow"] = {paintArrow, 60, 80};
