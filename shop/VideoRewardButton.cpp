@@ -1,0 +1,31 @@
+#include "shop/VideoRewardButton.h"
+
+#include "app/AdManager.h"
+#include "engine/render/Sprite.h"
+#include "screens/CoinsAmmountSprite.h"
+#include "widgets/ZQButton.h"
+
+namespace video_reward_button {
+
+bool wanted_state(int mode, bool current) {
+    switch (mode) {
+        case 1: return true;
+        case 0: return false;
+        case -1: return AdManager::getInstance()->is_available_VideoAd();
+        default: return current;
+    }
+}
+
+void show(ZQButton* button, CoinsAmmountSprite* bonus, bool active) {
+    if (button) {
+        button->setActive(active);
+        button->getContentSprite()->setTexture(active ? kActivePicture : kInactivePicture);
+    }
+    if (!bonus) return;
+    if (active)
+        bonus->color_colorfull();
+    else
+        bonus->color_black_n_white();
+}
+
+}  // namespace video_reward_button
