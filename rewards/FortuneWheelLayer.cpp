@@ -1,0 +1,291 @@
+#include "rewards/FortuneWheelLayer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/PlatformManager.h"
+#include "app/SoundDirector.h"
+#include "app/SpaceDirector.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Actions.h"
+#include "engine/core/Easing.h"
+#include "engine/core/Random.h"
+#include "engine/render/Create.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "rewards/FortuneWheelManager.h"
+#include "rewards/Wheel.h"
+#include "rewards/WheelPart.h"
+#include "screens/CoinsAmmountSprite.h"
+#include "screens/PopupLayout.h"
+#include "shop/Shop.h"
+#include "shop/ShopManager.h"
+#include "widgets/ZQButton.h"
+
+namespace {
+
+const engine::Color3B kWhite{255, 255, 255};
+const engine::Color3B kBlack{0, 0, 0};
+const engine::Color3B kWheelBlue{93, 175, 243};
+const engine::Color3B kDefaultFlash{216, 79, 44};
+constexpr uint8_t kDimmed = 100, kFull = 255;
+
+constexpr float kOffScreen = 1.2f;  // of the container's width, left of the centre
+constexpr float kSlideTime = 0.6f, kSlideRate = 2.8f, kSettleTime = 0.4f;
+constexpr float kWheelWidth = 0.9f, kWheelSettledWidth = 0.85f;
+constexpr float kArrowDelay = 0.75f, kArrowTime = 0.6f, kArrowPeriod = 1.2f, kArrowWidth = 0.105f;
+constexpr float kTickAngle = 7, kTickOut = 0.02f, kTickBack = 0.065f;
+constexpr float kSpinButtonDelay = 1.15f, kSpinButtonTime = 0.6f, kSpinButtonPeriod = 0.6f;
+constexpr float kFlashTimes[] = {0.125f, 0.225f};
+constexpr float kFlashFade = 0.4f, kFlashRate = 2;
+constexpr uint8_t kFlashOpacity = 160;
+
+void playSound(const char* name) { SoundDirector::getInstance()->playSound(name); }
+
+float widthScale(const engine::Node* node, float width) {
+    const float w = node->getContentSize().width;
+    return w > 0 ? width / w : 1.0f;
+}
+
+}  // namespace
+
+FortuneWheelLayer* FortuneWheelLayer::create() {
+    return engine::createOrNull<FortuneWheelLayer>([](FortuneWheelLayer& l) { return l.init(); });
+}
+
+FortuneWheelLayer::~FortuneWheelLayer() = default;
+
+bool FortuneWheelLayer::init() {
+    if (!GameLayer::init()) return false;
+    setTouchBlock(true);
+    const engine::Size size = getContentSize();
+    const float W = size.width, H = size.height;
+    const engine::Size c = getContainer()->getContentSize();
+
+    engine::Sprite* bg = getBg();
+    bg->setOpacity(kFull);
+    refresh_dark_mode_bg_colorsprite();
+    engine::Label* title = getTitleLabel();
+    title->setString("GET TOKENS!");
+    title->setColor(kWhite);
+    title->setLocalZOrder(4);
+    if (ZQButton* back = getBackButton()) {
+        back->getContentSprite()->setColor(kWhite);
+        back->setLocalZOrder(4);
+    }
+
+    ornament = engine::Sprite::create("shop/top_ornament_white.png");
+    ornament->setColor(kWheelBlue);
+    popup_layout::scale_to_width(ornament, c.width);
+    ornament->setScaleX(widthScale(ornament, W));
+    if (PlatformManager::isIphoneX() && ornament->getContentSize().height > 0)
+        ornament->setScaleY(0.1f * H / ornament->getContentSize().height);
+    ornament->setAnchorPoint({0.5f, 1});
+    ornament->setPosition(0.5f * W, H);
+    addChild(ornament, 3);
+
+    spinButton = ZQButton::createWithImage(FortuneWheelManager::is_first_spined() ? kSpinButton : kFreeButton);
+    if (spinButton) {
+        spinButton->setTouchAreaScale(1.1f);
+        spinButton->setPosition(0.5f * W, 0.5f * H - 0.25f * c.height);
+        addChild(spinButton, 10);
+        spinButton->setVoidTouchDownCallback([this] { spin(); });
+        const float scale = widthScale(spinButton, 0.45f * c.width);
+        spinButton->setScale(0);
+        spinButton->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kSpinButtonDelay),
+            engine::EaseElasticOut::create(engine::ScaleTo::create(kSpinButtonTime, scale), kSpinButtonPeriod)));
+    }
+
+    get_wheel();
+
+    blinkingStars = SpaceDirector::getInstance()->get_spine_skeleton_animation("spine/pinata_stars/", "blinking_stars",
+                                                                               true, true, 1);
+    if (blinkingStars) {
+        blinkingStars->clearTracks();
+        blinkingStars->update(0);
+        if (const float h = blinkingStars->getBoundingBox().size.height; h > 0)
+            blinkingStars->setScale(0.3f * c.height / h);
+        blinkingStars->setPosition(0.5f * W, 0.5f * H + 0.12f * c.height);
+        addChild(blinkingStars, 99);
+        blinkingStars->setTimeScale(1);
+        blinkingStars->setAnimation(0, "idle", true);
+    }
+
+    scheduleUpdate();
+    return true;
+}
+
+Wheel* FortuneWheelLayer::get_wheel() {
+    if (wheel) return wheel;
+    const engine::Size size = getContentSize();
+    const float W = size.width, H = size.height;
+    const engine::Size c = getContainer()->getContentSize();
+    const float startX = 0.5f * W - kOffScreen * c.width;
+    auto slideIn = [&](float y) {
+        return engine::EaseInOut::create(engine::MoveTo::create(kSlideTime, {0.5f * W, y}), kSlideRate);
+    };
+
+    wheel = Wheel::create();
+    if (!wheel) return nullptr;
+    wheel->prepare();
+    const float wheelY = 0.5f * H + 0.1f * c.height;
+    wheel->setPosition(startX, wheelY);
+    popup_layout::scale_to_width(wheel, kWheelWidth * c.width);
+    addChild(wheel, 10);
+    wheel->setRotation(0);
+    lastRotation = 0;
+    wheel->runAction(engine::Sequence::create(
+        slideIn(wheelY),
+        engine::EaseBounceOut::create(engine::ScaleTo::create(kSettleTime, widthScale(wheel, kWheelSettledWidth * c.width)))));
+
+    shadow = engine::Sprite::create("fortune_wheel/circle.png");
+    shadow->setColor(kBlack);
+    shadow->setOpacity(15);
+    popup_layout::scale_to_width(shadow, c.width);
+    shadow->setPosition(startX, 0.5f * H + 0.04f * c.height);
+    addChild(shadow, 5);
+    shadow->runAction(engine::Sequence::create(
+        slideIn(0.5f * H + 0.088f * c.height),
+        engine::EaseBounceOut::create(engine::Spawn::create(
+            engine::ScaleTo::create(kSettleTime, widthScale(shadow, kWheelSettledWidth * c.width)),
+            engine::FadeTo::create(kSettleTime, 40)))));
+
+    arrow = engine::Sprite::create("fortune_wheel/arrow.png");
+    arrow->setAnchorPoint({0.5f, 0.4f});
+    arrow->setPosition(0.5f * W, 0.5f * H + 0.108f * c.height);
+    arrow->setScale(0);
+    arrow->setRotation(0);
+    addChild(arrow, 30);
+    engine::Action* entrance = engine::Sequence::create(
+        engine::DelayTime::create(kArrowDelay),
+        engine::EaseElasticOut::create(engine::Spawn::create(engine::ScaleTo::create(kArrowTime, widthScale(arrow, kArrowWidth * c.width)),
+                                                             engine::RotateBy::create(kArrowTime, 360)),
+                                       kArrowPeriod));
+    entrance->setTag(kArrowEntranceTag);
+    arrow->runAction(entrance);
+
+    scheduleOnce([](float) { playSound("fortune_wheel_appear"); }, 0, "fortune_wheel_appear");
+    return wheel;
+}
+
+float FortuneWheelLayer::spin_target(int k, float segmentRotation, int count, double u) {
+    const float a = 360.0f / count;
+    // The spread is the single-precision difference 0.9 - 0.1, a hair under 0.8.
+    constexpr float kInto = 0.1f, kSpread = 0.9f - 0.1f;
+    return 360.0f + 1800.0f * k - segmentRotation - a * (kInto + kSpread * static_cast<float>(u));
+}
+
+void FortuneWheelLayer::setControlsActive(bool active) {
+    const uint8_t opacity = active ? kFull : kDimmed;
+    for (ZQButton* button : {backButton, spinButton}) {
+        if (!button) continue;
+        button->setActive(active);
+        button->getContentSprite()->setOpacity(opacity);
+    }
+    if (coinsSprite) {
+        coinsSprite->setActive(active);
+        coinsSprite->getCoinsLabel()->setOpacity(opacity);
+        coinsSprite->getCoinSprite()->setOpacity(opacity);
+    }
+}
+
+void FortuneWheelLayer::spin() {
+    if (!wheel || !wheel->isReady() || !spin_callback || !spin_callback(kSpinPrice)) return;
+    // A ball or key won before and never refilled: refill it now, so no spin lands on a stale slot.
+    reload_reward_part();
+
+    const int slot = FortuneWheelManager::getInstance()->get_reward_slot();
+    WheelPart* segment = wheel->get_part_by_index(slot);
+    if (!segment || wheel->getSegments().empty()) return;
+
+    setControlsActive(false);
+    wheel->setReady(false);
+    ++spinsThisVisit;
+    targetRotation = spin_target(spinsThisVisit, segment->getRotation(), static_cast<int>(wheel->getSegments().size()),
+                                 engine::random::random01());
+    wheel->runAction(engine::Sequence::create(
+        engine::EaseQuarticActionOut::create(engine::RotateBy::create(kSpinSeconds, targetRotation - wheel->getRotation())),
+        engine::CallFunc::create([this, segment] { stop(segment); })));
+}
+
+void FortuneWheelLayer::flash(float delay) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this] {
+        const std::vector<engine::Color3B> flames =
+            Shop::getBallFlameTailColors(ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS));
+        const engine::Size size = getContentSize();
+        engine::Sprite* rect = engine::Sprite::create();
+        rect->setTextureRect({0, 0, size.width, size.height});
+        rect->setColor(flames.size() == 4 ? flames[3] : kDefaultFlash);
+        rect->setOpacity(kFlashOpacity);
+        rect->setPosition(0.5f * size.width, 0.5f * size.height);
+        addChild(rect, 5);
+        rect->runAction(engine::Sequence::create(engine::EaseOut::create(engine::FadeTo::create(kFlashFade, 0), kFlashRate),
+                                                 engine::RemoveSelf::create()));
+    })));
+}
+
+void FortuneWheelLayer::stop(WheelPart* segment) {
+    for (float delay : kFlashTimes) flash(delay);
+    const FortuneWheelManagerItem item = segment->getItem();
+    if (reward_callback) reward_callback(item);
+    FortuneWheelManager::add_fortune_wheel_spin_count(1);
+    if (item.type == FORTUNE_WHEEL_ITEM_BALL || item.type == FORTUNE_WHEEL_ITEM_CHALLENGE_KEY) {
+        wonSegment = segment;
+        refreshPending = true;
+    }
+    if (!FortuneWheelManager::is_first_spined()) FortuneWheelManager::set_first_spined();
+
+    runAction(engine::Sequence::create(engine::DelayTime::create(kReenableDelay), engine::CallFunc::create([this] {
+        wheel->setReady(true);
+        if (spinButton && FortuneWheelManager::is_first_spined()) spinButton->getContentSprite()->setTexture(kSpinButton);
+        setControlsActive(true);
+    })));
+}
+
+void FortuneWheelLayer::tick_arrow() {
+    playSound("fortune_wheel_click");
+    if (arrow->getActionByTag(kArrowEntranceTag)) {
+        arrow->stopActionByTag(kArrowEntranceTag);
+        arrow->setRotation(0);
+        // The entrance may stop half grown: give the arrow its full size.
+        arrow->setScale(widthScale(arrow, kArrowWidth * getContainer()->getContentSize().width));
+    }
+    arrow->stopActionByTag(kArrowTickTag);
+    engine::Action* tick = engine::Sequence::create(engine::RotateTo::create(kTickOut, kTickAngle),
+                                                    engine::RotateTo::create(kTickBack, 0));
+    tick->setTag(kArrowTickTag);
+    arrow->runAction(tick);
+}
+
+void FortuneWheelLayer::update(float) {
+    if (!wheel || wheel->getSegments().empty()) return;
+    const float rotation = wheel->getRotation();
+    turnedAngle += std::fabs(rotation - lastRotation);
+    lastRotation = rotation;
+    const float segmentAngle = 360.0f / wheel->getSegments().size();
+    if (turnedAngle >= segmentAngle) {
+        turnedAngle -= segmentAngle;
+        tick_arrow();
+    }
+}
+
+void FortuneWheelLayer::reload_reward_part() {
+    if (!refreshPending) return;
+    refreshPending = false;
+    if (!wonSegment) return;
+    WheelPart* segment = wonSegment;
+    wonSegment = nullptr;
+    segment->reload_item(FortuneWheelManager::getInstance()->refresh_ball_slot(segment->getItem().type));
+}
+
+void FortuneWheelLayer::onExit() {
+    // Closed before the reward popup was done with: the manager's slot is refilled all the same,
+    // so a later wheel never offers an owned ball or a held key.
+    if (refreshPending && wonSegment) {
+        refreshPending = false;
+        FortuneWheelManager::getInstance()->refresh_ball_slot(wonSegment->getItem().type);
+        wonSegment = nullptr;
+    }
+    GameLayer::onExit();
+}

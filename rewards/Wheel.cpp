@@ -1,0 +1,47 @@
+#include "rewards/Wheel.h"
+
+#include "engine/render/Create.h"
+#include "rewards/FortuneWheelManager.h"
+#include "rewards/WheelPart.h"
+
+namespace {
+constexpr float kSegmentWidth = 0.95f;  // of the wheel's width
+const engine::Color3B kWheelTint{93, 175, 243};
+}  // namespace
+
+Wheel* Wheel::create() {
+    return engine::createOrNull<Wheel>([](Wheel& w) { return w.init(); });
+}
+
+bool Wheel::init() {
+    if (!Sprite::init()) return false;
+    setTexture("fortune_wheel/circle.png");
+    setColor(kWheelTint);
+    return true;
+}
+
+void Wheel::prepare() {
+    const std::vector<FortuneWheelManagerItem>& items = FortuneWheelManager::getInstance()->get_items();
+    const int n = static_cast<int>(items.size());
+    const engine::Size own = getContentSize();
+    for (int i = 0; i < n; ++i) {
+        WheelPart* part = WheelPart::create();
+        if (!part) continue;
+        part->setCircle(items[i].circle);
+        part->setPositionIndex(n - 1 - i);
+        part->setSlotIndex(items[i].slot_index);
+        part->setPosition(own.width / 2, own.height / 2);
+        if (const float w = part->getContentSize().width; w > 0) part->setScale(kSegmentWidth * own.width / w);
+        addChild(part, 10 + i);
+        part->prepare(items[i]);
+        part->update_positions(n, false);
+        segments.push_back(part);
+    }
+    if (n > 0) setRotation(-(360.0f / n) / 2);
+}
+
+WheelPart* Wheel::get_part_by_index(int slot) const {
+    for (WheelPart* part : segments)
+        if (part->getSlotIndex() == slot) return part;
+    return nullptr;
+}
