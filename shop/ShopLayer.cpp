@@ -76,7 +76,7 @@ bool ShopLayer::init() {
     addOrnament();
     addVideoButton();
     addFortuneWheelButton();
-    addBonusCounter();
+    bonusCounter = video_reward_button::add_bonus_counter(videoButton);
     refresh_video_reward_button(-1);
     schedule([this](float dt) { update_video_button(dt); }, video_reward_button::kRecheckInterval, kRecheckKey);
     addTabBar();
@@ -124,22 +124,6 @@ void ShopLayer::addFortuneWheelButton() {
     spinner->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::EaseInOut::create(engine::RotateBy::create(2.5f, 1400), 2.3f), engine::DelayTime::create(1.0f))));
     addByHeight(wheel, wheelPicture("Asset 11.png"), 0.5f * p.height, {0.5f * p.width, 0.52f * p.height});
-}
-
-void ShopLayer::addBonusCounter() {
-    if (!videoButton) return;
-    engine::Sprite* content = videoButton->getContentSprite();
-    const engine::Size size = content->getContentSize();
-    bonusCounter = CoinsAmmountSprite::createWithHeight(0.6f * size.height);
-    if (!bonusCounter) return;
-    bonusCounter->setActive(false);
-    bonusCounter->prefix = "+";
-    bonusCounter->setAnchorPoint({0.5f, 0.5f});
-    bonusCounter->setPosition(0.675f * size.width, 0.55f * size.height);
-    bonusCounter->setLabelOnRight(false);
-    bonusCounter->setCoins(video_reward_button::kBonusCoins, false);
-    bonusCounter->color_white();
-    content->addChild(bonusCounter);
 }
 
 void ShopLayer::addTabBar() {

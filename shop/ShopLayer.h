@@ -84,7 +84,6 @@ private:
     void addOrnament();
     void addVideoButton();
     void addFortuneWheelButton();
-    void addBonusCounter();
     void addTabBar();
     void addLists();
     void buyTheme(ZQCollectionView* view, ShopLayerThemeCell* cell, SHOP_ITEM id);

@@ -35,27 +35,11 @@ void StarShopLayer::prepare() {
                                            2.0f);
     videoButton = popup_layout::add_button(panel, video_reward_button::kActivePicture, 0.5f * P.width,
                                            {0.5f * P.width, 0.82f * P.height});
-    addBonusCounter();
+    bonusCounter = video_reward_button::add_bonus_counter(videoButton);
 
     refresh_video_reward_button(-1);
     schedule([this](float dt) { update_video_button(dt); }, video_reward_button::kRecheckInterval, kRecheckKey);
     popup_layout::grow_in(panel, getBg());
-}
-
-void StarShopLayer::addBonusCounter() {
-    if (!videoButton) return;
-    engine::Sprite* content = videoButton->getContentSprite();
-    const engine::Size size = content->getContentSize();
-    bonusCounter = CoinsAmmountSprite::createWithHeight(0.6f * size.height);
-    if (!bonusCounter) return;
-    bonusCounter->setActive(false);
-    bonusCounter->prefix = "+";
-    bonusCounter->setAnchorPoint({0.5f, 0.5f});
-    bonusCounter->setPosition(0.675f * size.width, 0.55f * size.height);
-    bonusCounter->setLabelOnRight(false);
-    bonusCounter->setCoins(video_reward_button::kBonusCoins, false);
-    bonusCounter->color_white();
-    content->addChild(bonusCounter);
 }
 
 void StarShopLayer::refresh_video_reward_button(int mode) {

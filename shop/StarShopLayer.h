@@ -37,8 +37,6 @@ public:
     engine::Label* getTitle() const { return title; }
 
 private:
-    void addBonusCounter();
-
     ZQButton* closeButton = nullptr;
     ZQButton* videoButton = nullptr;
     CoinsAmmountSprite* bonusCounter = nullptr;

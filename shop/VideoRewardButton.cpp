@@ -16,6 +16,23 @@ bool wanted_state(int mode, bool current) {
     }
 }
 
+CoinsAmmountSprite* add_bonus_counter(ZQButton* button) {
+    if (!button) return nullptr;
+    engine::Sprite* content = button->getContentSprite();
+    const engine::Size size = content->getContentSize();
+    CoinsAmmountSprite* counter = CoinsAmmountSprite::createWithHeight(0.6f * size.height);
+    if (!counter) return nullptr;
+    counter->setActive(false);
+    counter->prefix = "+";
+    counter->setAnchorPoint({0.5f, 0.5f});
+    counter->setPosition(0.675f * size.width, 0.55f * size.height);
+    counter->setLabelOnRight(false);
+    counter->setCoins(kBonusCoins, false);
+    counter->color_white();
+    content->addChild(counter);
+    return counter;
+}
+
 void show(ZQButton* button, CoinsAmmountSprite* bonus, bool active) {
     if (button) {
         button->setActive(active);

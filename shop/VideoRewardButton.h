@@ -16,6 +16,9 @@ constexpr float kRecheckInterval = 1.0f;
 // available now. Any other mode leaves `current` as it is.
 bool wanted_state(int mode, bool current);
 
+// The white "+25" coin counter inside the button's picture, added to it; none without a button.
+CoinsAmmountSprite* add_bonus_counter(ZQButton* button);
+
 // Gives the button (and its bonus counter, when there is one) the active or inactive look.
 void show(ZQButton* button, CoinsAmmountSprite* bonus, bool active);
 
