@@ -460,6 +460,101 @@ engine::Scene* listScene(bool fling) {
     return scene;
 }
 
+// ---- paged row --------------------------------------------------------------------------------
+
+// A horizontal row of balls, one page each, scaled by their distance from the centre; a tapped
+// ball is deleted with its animation.
+class SandboxPages : public engine::Node, public ZQCollectionViewDelegate, public ZQPerspectiveDelegate {
+public:
+    static SandboxPages* create(engine::Label* status) {
+        auto* pages = engine::createAutoreleased<SandboxPages>();
+        if (pages) pages->status = status;
+        return pages;
+    }
+
+    int getNumberOfSections(ZQCollectionView*) override { return 1; }
+    int getNumberOfItems(ZQCollectionView*, int) override { return static_cast<int>(balls.size()); }
+    engine::Size getCellSize(ZQCollectionView* view) override {
+        const engine::Size v = view->getContentSize();
+        return {0.3f * v.width, 0.8f * v.height};
+    }
+    ZQCollectionViewCell* getCellItem(ZQCollectionView* view, int s, int i) override {
+        auto* cell = static_cast<SandboxCell*>(view->dequeCellItem(s, i));
+        if (!cell) {
+            cell = SandboxCell::create();
+            view->addCell(cell);
+        }
+        const int ball = balls[static_cast<size_t>(i)];
+        cell->show("balls/ball_" + std::to_string(ball) + ".png", ball + 1, {42, 167, 240});
+        return cell;
+    }
+    // Gaps that let the first and the last page reach the centre.
+    float getSeperatorBefore(ZQCollectionView* view, int) override { return 0.35f * view->getContentSize().width; }
+    float getSeperatorAfter(ZQCollectionView* view, int) override { return 0.35f * view->getContentSize().width; }
+    void didSelectCell(ZQCollectionView* view, ZQCollectionViewCell* cell) override {
+        const int item = cell->getItemIndex();
+        status->setString("ball " + std::to_string(balls[static_cast<size_t>(item)] + 1) + " deleted");
+        balls.erase(balls.begin() + item);
+        view->deleteCellAtIndex(0, item, true, nullptr);
+    }
+    void didPageStop(ZQCollectionView*, ZQCollectionViewCell* cell, int) override {
+        status->setString("page " + std::to_string(cell->getItemIndex() + 1) + " of " + std::to_string(balls.size()));
+    }
+
+    float getMinCellScale(ZQCollectionView*, int, int) override { return 0.55f; }
+    float getMaxCellScale(ZQCollectionView*, int, int) override { return 1.0f; }
+    float getCenterZone(ZQCollectionView*, int, int) override { return 0.15f; }
+    void didScaleCell(ZQCollectionView*, ZQCollectionViewCell*, float) override {}
+
+private:
+    engine::Label* status = nullptr;
+    std::vector<int> balls{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+};
+
+// The row as a finger works it every second and a half: three swipes to the next page and a tap
+// that deletes the centred ball, then three swipes back and another tap.
+engine::Scene* pagedScene() {
+    engine::Scene* scene = sandboxScene();
+    GameLayer* layer = screenLayer(scene, false, "PAGED ROW");
+    const Layout L(layer);
+    engine::Label* status = caption(layer, "swipe, or tap to delete", L.at(0.5f, 0.78f), 0.022f * L.c.height,
+                                    {140, 140, 140});
+    SandboxPages* pages = SandboxPages::create(status);
+    layer->addChild(pages);
+
+    ZQCollectionView* view = ZQCollectionView::createWithSize({0.9f * L.c.width, 0.3f * L.c.height});
+    view->setOpacity(0);
+    view->setPosition(L.at(0.5f, 0.5f));
+    view->setDirection(ZQSCROLLVIEW::DIRECTION_HORIZONTAL);
+    view->setCollectionViewDelegate(pages);
+    view->setPerspectiveDelegate(pages);
+    view->setPerspectiveEnabled(true);
+    view->setPaging(true);
+    layer->addChild(view, 2);
+    view->reloadData();
+
+    auto beats = std::make_shared<int>(0);
+    layer->schedule([view, beats](float) {
+        auto& input = engine::Director::getInstance().getEventDispatcher();
+        const Vec2 centre = view->getParent()->convertToWorldSpace(view->getPosition());
+        const int beat = (*beats)++;
+        input.handleTouchBegan(kSandboxFinger, centre);
+        if (beat % 4 == 3) {  // a tap on the centred ball
+            input.handleTouchEnded(kSandboxFinger, centre);
+            return;
+        }
+        const float dx = beat % 8 < 4 ? -0.08f * view->getContentSize().width : 0.08f * view->getContentSize().width;
+        for (int i = 1; i <= 2; ++i) {
+            view->scheduleOnce([centre, dx, i](float) {
+                auto& in = engine::Director::getInstance().getEventDispatcher();
+                in.handleTouchMoved(kSandboxFinger, {centre.x + dx * i, centre.y});
+                if (i == 2) in.handleTouchEnded(kSandboxFinger, {centre.x + dx * i, centre.y});
+            }, i / 60.0f, "swipe" + std::to_string(i));
+        }
+    }, 1.5f, "swipe");
+    return scene;
+}
+
 // ---- backdrop ---------------------------------------------------------------------------------
 
 // The gameplay world's stand-in: a ball that climbs and a camera that follows it, with the
@@ -550,7 +645,8 @@ engine::Scene* backdropScene(SHOP_ITEM theme, bool night, bool cycle) {
 }  // namespace
 
 std::vector<std::string> widgetSandboxNames() {
-    std::vector<std::string> names{"widgets", "widgets-night", "popup", "popup-night", "list", "list-fling", "backdrop"};
+    std::vector<std::string> names{"widgets", "widgets-night", "popup", "popup-night", "list", "list-fling", "list-paged",
+                                   "backdrop"};
     for (SHOP_ITEM theme = kFirstTheme; theme <= kLastTheme; ++theme) {
         names.push_back("backdrop-" + std::to_string(theme));
         names.push_back("backdrop-" + std::to_string(theme) + "-night");
@@ -562,6 +658,7 @@ engine::Scene* createWidgetSandboxScene(const std::string& name) {
     if (name == "widgets" || name == "widgets-night") return widgetsScene(name == "widgets-night");
     if (name == "popup" || name == "popup-night") return popupScene(name == "popup-night");
     if (name == "list" || name == "list-fling") return listScene(name == "list-fling");
+    if (name == "list-paged") return pagedScene();
     if (name == "backdrop") return backdropScene(kFirstTheme, false, true);
     for (SHOP_ITEM theme = kFirstTheme; theme <= kLastTheme; ++theme) {
         const std::string base = "backdrop-" + std::to_string(theme);

@@ -9,6 +9,10 @@
 //                                  section empty, so without header), scrolled to its third
 //                                  section, with the scroll indicator
 //   list-fling                     the same list flicked by a finger every three seconds
+//   list-paged                     a horizontal row of balls, one page each, scaled by their
+//                                  distance from the centre; every one and a half seconds a
+//                                  finger swipes it or taps the centred ball, which is deleted
+//                                  with its animation
 //   backdrop                       every theme by day, then by night, three seconds each
 //   backdrop-<theme>[-night]       one theme's backdrop (7000 to 7010) under a climbing camera
 // A scene that picks a theme or night mode puts the player's own choice back when it exits.

@@ -30,32 +30,41 @@ int cellsPerLine(float room, float pitch) {
 
 int linesFor(int items, int perLine) { return (items + perLine - 1) / perLine; }
 
+// A list of counted references as plain pointers.
+template <class T>
+std::vector<T*> plain(const std::vector<engine::RefPtr<T>>& list) {
+    std::vector<T*> out;
+    out.reserve(list.size());
+    for (const auto& item : list) out.push_back(item.get());
+    return out;
+}
+
 }  // namespace
 
 ZQCollectionView* ZQCollectionView::createWithSize(const engine::Size& size) {
     return engine::createOrNull<ZQCollectionView>([&](ZQCollectionView& view) { return view.initWithSize(size); });
 }
 
-ZQCollectionView::ZQCollectionView() = default;
+void ZQCollectionView::warnNoDelegate() { ENGINE_LOG_WARN("%s", kNoDelegate); }
 
-ZQCollectionView::~ZQCollectionView() = default;
+ZQCollectionView::ZQCollectionView()
+    : pageWillStopedOffset(0.05f * engine::Director::getInstance().getVisibleSize().width) {}
+
+ZQCollectionView::~ZQCollectionView() { disarmDeletes(); }
 
 // ---- properties -------------------------------------------------------------------------------
 
-ZQCollectionView::CellList ZQCollectionView::getCells() const {
-    CellList list;
-    list.reserve(cells.size());
-    for (const auto& cell : cells) list.push_back(cell.get());
-    return list;
-}
+ZQCollectionView::CellList ZQCollectionView::getCells() const { return plain(cells); }
 
 void ZQCollectionView::setCells(const CellList& value) { cells.assign(value.begin(), value.end()); }
 
-std::vector<engine::Sprite*> ZQCollectionView::getSectionsBefore() const {
-    std::vector<engine::Sprite*> list;
-    for (const auto& header : sectionsBefore) list.push_back(header.get());
-    return list;
+std::vector<engine::Sprite*> ZQCollectionView::getInteligentSprites() const { return plain(inteligentSprites); }
+
+void ZQCollectionView::setInteligentSprites(const std::vector<engine::Sprite*>& value) {
+    inteligentSprites.assign(value.begin(), value.end());
 }
+
+std::vector<engine::Sprite*> ZQCollectionView::getSectionsBefore() const { return plain(sectionsBefore); }
 
 void ZQCollectionView::setSectionsBefore(const std::vector<engine::Sprite*>& value) {
     sectionsBefore.assign(value.begin(), value.end());
@@ -87,6 +96,11 @@ void ZQCollectionView::reloadCell(int section, int item) {
 
 void ZQCollectionView::removeAllCells() {
     releaseTouchedCell();
+    // Nothing may point at the cells that go.
+    inteligentSprites.clear();
+    clearInteligentTarget();
+    currentPage.reset();
+    nextPage.reset();
     const auto old = std::move(cells);
     cells.clear();
     for (const auto& cell : old) {
@@ -98,6 +112,7 @@ void ZQCollectionView::removeAllCells() {
 void ZQCollectionView::removeHeaders() {
     for (const auto& header : sectionsBefore) header->removeFromParentAndCleanup(true);
     sectionsBefore.clear();
+    headerBySection.clear();
 }
 
 // ---- reload and layout ------------------------------------------------------------------------
@@ -115,7 +130,7 @@ void ZQCollectionView::reloadData(bool keep, std::function<void(CellList)> block
 
 void ZQCollectionView::reloadData() {
     if (!collectionViewDelegate) {
-        ENGINE_LOG_WARN("%s", kNoDelegate);
+        warnNoDelegate();
         return;
     }
     if (!keepCells) removeAllCells();
@@ -180,10 +195,9 @@ ZQCollectionViewCell* ZQCollectionView::takeCell(int section, int item, CellList
     return cell;
 }
 
-void ZQCollectionView::layOut(const std::vector<Section>& sections, const engine::Size& cell, CellList& created) {
+void ZQCollectionView::walkGrid(const std::vector<Section>& sections, const engine::Size& cell, float top,
+                                const SlotVisitor& slot, const HeaderVisitor& header) const {
     const engine::Size view = getContentSize();
-    engine::Sprite* box = getContainer();
-    const float top = box->getContentSize().height;
     const bool vertical = isDirectionVertical();
     const int perLine = vertical ? cellsPerLine(view.width, cell.width) : cellsPerLine(view.height, cell.height);
 
@@ -191,29 +205,23 @@ void ZQCollectionView::layOut(const std::vector<Section>& sections, const engine
     for (size_t s = 0; s < sections.size(); ++s) {
         const Section& section = sections[s];
         const int sectionIndex = static_cast<int>(s);
+        engine::Vec2 headerAt;
         if (vertical) {
             y -= section.before;
             if (section.header) {
                 const engine::Size h = section.header->getBoundingBox().size;
-                section.header->setPosition(h.width / 2, y + h.height / 2);
+                headerAt = {h.width / 2, y + h.height / 2};
             }
         } else {
             x += section.before;
+            if (section.header) headerAt = section.header->getPosition();
         }
 
         int k = 0;
         for (int i = 0; i < section.items; ++i) {
-            const engine::Vec2 at = vertical
-                ? engine::Vec2{perLine == 1 ? view.width / 2 : x + cell.width / 2, y - cell.height / 2}
-                : engine::Vec2{x + cell.width / 2, perLine == 1 ? view.height / 2 : y - cell.height / 2};
-            if (ZQCollectionViewCell* c = takeCell(sectionIndex, i, created)) {
-                c->setSectionIndex(sectionIndex);
-                c->setItemIndex(i);
-                c->setItemsInSection(section.items);
-                c->updateContent();
-                c->setLocalZOrder(i);
-                c->setPosition(at);
-            }
+            slot(sectionIndex, i,
+                 vertical ? engine::Vec2{perLine == 1 ? view.width / 2 : x + cell.width / 2, y - cell.height / 2}
+                          : engine::Vec2{x + cell.width / 2, perLine == 1 ? view.height / 2 : y - cell.height / 2});
             // The grid advances by the one cell size, whatever the delegate handed back.
             if (++k < perLine) {
                 if (vertical) x += cell.width;
@@ -230,10 +238,7 @@ void ZQCollectionView::layOut(const std::vector<Section>& sections, const engine
             }
         }
 
-        if (section.header) {
-            box->addChild(section.header.get());
-            sectionsBefore.push_back(section.header);
-        }
+        if (section.header && header) header(sectionIndex, section.header.get(), headerAt);
         if (vertical) {
             if (k > 0) y -= cell.height;
             y -= section.after;
@@ -244,6 +249,29 @@ void ZQCollectionView::layOut(const std::vector<Section>& sections, const engine
             y = top;
         }
     }
+}
+
+void ZQCollectionView::layOut(const std::vector<Section>& sections, const engine::Size& cell, CellList& created) {
+    engine::Sprite* box = getContainer();
+    headerBySection.assign(sections.size(), nullptr);
+    walkGrid(
+        sections, cell, box->getContentSize().height,
+        [&](int s, int i, engine::Vec2 at) {
+            ZQCollectionViewCell* c = takeCell(s, i, created);
+            if (!c) return;
+            c->setSectionIndex(s);
+            c->setItemIndex(i);
+            c->setItemsInSection(sections[static_cast<size_t>(s)].items);
+            c->updateContent();
+            c->setLocalZOrder(i);
+            c->setPosition(at);
+        },
+        [&](int s, engine::Sprite* header, engine::Vec2 at) {
+            header->setPosition(at);
+            box->addChild(header);
+            sectionsBefore.emplace_back(header);
+            headerBySection[static_cast<size_t>(s)] = header;
+        });
 }
 
 // ---- visibility and looks ---------------------------------------------------------------------
@@ -317,7 +345,13 @@ void ZQCollectionView::scrollToCellAt(int section, int item, float offset, bool 
     }
     setScrollSpeed({});
     setInertionPoint({});
-    // Without paging there is no glide: an animated jump lands at once too, call-back included.
+    if (animated && paging) {
+        pontainerPagedForDelegate = false;
+        pageDidStopBlock = std::move(callback);
+        nextPage = cell;
+        return;
+    }
+    // Without paging there is no glide: an animated scroll lands at once, call-back included.
     positionMarker->setPosition(target);
     setContainerPosition(target);
     if (callback) callback();
@@ -326,8 +360,19 @@ void ZQCollectionView::scrollToCellAt(int section, int item, float offset, bool 
 // ---- frames and touches -----------------------------------------------------------------------
 
 void ZQCollectionView::update(float dt) {
+    // A delegate told from paging may close the screen that holds the view.
+    const engine::RefPtr<ZQCollectionView> keepAlive(this);
+    // Paging places the content itself: the scroll view's fling never runs.
+    if (paging) setInertionPoint({});
     ZQScrollView::update(dt);
     if (getIsTouching()) swipeTime += dt;
+    if (perspectiveEnabled) perspectiveStep();
+    // While a delete moves the cells (and maybe the content), paging waits for the new places.
+    if (paging && !getDisableContentUpdate() && !isDeleting()) pagingStep();
+}
+
+float ZQCollectionView::tapTolerance() {
+    return kTapTolerance * engine::Director::getInstance().getVisibleSize().width;
 }
 
 void ZQCollectionView::releaseTouchedCell() {
@@ -337,6 +382,8 @@ void ZQCollectionView::releaseTouchedCell() {
 }
 
 bool ZQCollectionView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    // Every touch the listener sees restarts paging, also one the view then refuses.
+    if (paging) swipeBegan(touch);
     if (!ZQScrollView::onTouchBegan(touch, event)) return false;
     releaseTouchedCell();
     const engine::Vec2 at = touch->getLocation();
@@ -347,15 +394,18 @@ bool ZQCollectionView::onTouchBegan(engine::Touch* touch, engine::Event* event) 
         }
     }
     if (touchedCell && scaleCellonTouch && !touchedCell->getForceDisableScaleOnTouch()) didSelectEffect(touchedCell.get());
+    if (inteligentSpritesDelegate) inteligentTouchBegan(touch);
     return true;
 }
 
 void ZQCollectionView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
+    const engine::RefPtr<ZQCollectionView> keepAlive(this);
     ZQScrollView::onTouchMoved(touch, event);
+    if (paging) swipeMoved(touch);
+    inteligentTouchMoved(touch);
     if (!touchedCell) return;
-    const float tolerance = kTapTolerance * engine::Director::getInstance().getVisibleSize().width;
     const engine::Vec2 at = touch->getLocation();
-    if (!isTouchingSprite(at, touchedCell.get()) || at.distance(touch->getStartLocation()) > tolerance)
+    if (!isTouchingSprite(at, touchedCell.get()) || at.distance(touch->getStartLocation()) > tapTolerance())
         releaseTouchedCell();
 }
 
@@ -363,15 +413,22 @@ void ZQCollectionView::onTouchEnded(engine::Touch* touch, engine::Event* event) 
     // The delegate may remove the view, and with it this object's last owner, from inside the tap.
     const engine::RefPtr<ZQCollectionView> keepAlive(this);
     ZQScrollView::onTouchEnded(touch, event);
-    if (!touchedCell) return;
-    const engine::RefPtr<ZQCollectionViewCell> tapped = std::move(touchedCell);
-    if (scaleCellonTouch) didUnSelectEffect(tapped.get());
-    setInertionPoint({});
-    if (collectionViewDelegate) collectionViewDelegate->didSelectCell(this, tapped.get());
+    inteligentTouchEnded(touch);
+    if (paging) swipeEnded(touch);
+    if (touchedCell) {
+        const engine::RefPtr<ZQCollectionViewCell> tapped = std::move(touchedCell);
+        if (scaleCellonTouch) didUnSelectEffect(tapped.get());
+        setInertionPoint({});
+        if (collectionViewDelegate) collectionViewDelegate->didSelectCell(this, tapped.get());
+    }
+    clearInteligentTarget();
 }
 
 void ZQCollectionView::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
-    // The system took the touch back: the cell's look returns, and no tap is reported.
+    // The system took the touch back: the cell's look returns, and no tap is reported (on a cell
+    // or on an inteligent sprite).
     releaseTouchedCell();
+    touchCancelled = true;
     ZQScrollView::onTouchCancelled(touch, event);
+    touchCancelled = false;
 }
