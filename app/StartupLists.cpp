@@ -37,10 +37,39 @@ const std::vector<std::string>& startupSounds() {
     return sounds;
 }
 
+const std::vector<std::string>& firstScenePictures() {
+    static const std::vector<std::string> pictures = {
+        // the backdrop and the basket of the starting look
+        "darkmode/bg02.png", "bg_walls/bricks_day.png", "bg_walls/clouds_static_wall.png", "baskets/basket_0/net.png",
+        "baskets/basket_0/hoop_1.png", "baskets/basket_0/hoop_2.png",
+        // the skeletons the menu shows at once
+        "spine/logo/logo.png", "spine/finger/hand.png",
+        // the heads-up display and the menu
+        "darkmode/icon1.png", "menu/button_leaderboards.png", "menu/button_settings.png", "pause/button_pause.png",
+        "star_multiplier/notification.png", "star_multiplier/star.png", "star_multiplier/a01.png",
+        "star_multiplier/a04.png", "star_multiplier/video_icon.png", "star_multiplier/clock.png", "star_45.png",
+        "extra_lives.png", "token.png", "menubuttons/button.png", "menubuttons/challenges.png",
+        "menubuttons/customize.png", "menubuttons/gift/active.png", "menubuttons/gift/inactive_white.png",
+        "menubuttons/gift/star_icon.png", "menubuttons/menu_star_shop.png",
+        // the ball's trail and sparks
+        "tail.png", "circle_0_small.png"};
+    return pictures;
+}
+
 const std::vector<std::string>& startupTextures() {
     static const std::vector<std::string> textures = [] {
-        std::vector<std::string> paths = {"Challenges/popup_2.png", "missionballs/button_exit_gray.png",
-                                          "circle_big.png", "stuck_ball_button.png"};
+        std::vector<std::string> paths = firstScenePictures();  // needed first
+        paths.insert(paths.end(), {
+            "Challenges/popup_2.png", "missionballs/button_exit_gray.png", "circle_big.png", "stuck_ball_button.png",
+            // the continue offer
+            "continue/continue.png", "continue/continue_use_extra_life.png", "continue/continue_circle.png",
+            "continue/continue_ring_1.png", "continue/continue_ring_2.png", "continue/con tinue_ball.png",
+            // the game-over screen
+            "gameover/restart.png", "gameover/button_fb.png", "gameover/button_rate.png", "gameover/button_instagram.png",
+            "gameover/settings.png", "gameover/button_new_ball1.png", "gameover/button_video_2_vithout_coins.png",
+            // the pause popup
+            "pause/button_main_menu.png", "pause/button_customize.png", "pause/button_leaderboards.png",
+            "pause/button_resume.png"});
         for (SHOP_ITEM ball = 2000; ball <= 2062; ++ball) paths.push_back(Shop::getItemImgPath(ball));
         for (SHOP_ITEM ball = 3000; ball <= 3010; ++ball) paths.push_back(Shop::getItemImgPath(ball));
         return paths;

@@ -9,8 +9,8 @@
 
 class StartupSteps {
 public:
-    // The heaviest steps decode one sound each (at most a millisecond or so).
-    static constexpr int kStepsPerFrame = 8;
+    // Keeps every frame of a stage short; sounds and pictures decode on loader threads.
+    static constexpr int kStepsPerFrame = 12;
 
     StartupSteps() = default;
     ~StartupSteps();

@@ -1,6 +1,9 @@
 #include "shop/ShopDataModel.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
 namespace {
@@ -47,6 +50,12 @@ int addClamped(int a, int b) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT_MIN, INT_MAX));
 }
 
+// "No such file", as a read of it would find.
+bool isMissing(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 }  // namespace
 
 ShopDataModel::ShopDataModel(const std::string& name) {
@@ -62,8 +71,31 @@ bool ShopDataModel::isReadable(const Value& root) const {
     });
 }
 
+ShopDataModel::SaveBatch::SaveBatch(ShopDataModel* model) : model_(model) {
+    if (model_) ++model_->batchDepth_;
+}
+
+ShopDataModel::SaveBatch::~SaveBatch() {
+    if (!model_ || --model_->batchDepth_ > 0 || !model_->unsaved_) return;
+    model_->unsaved_ = false;
+    model_->save();
+}
+
+void ShopDataModel::changed() {
+    if (batchDepth_ > 0) {
+        unsaved_ = true;
+        return;
+    }
+    save();
+}
+
 void ShopDataModel::preload() {
-    ZQFileModel::preload();
+    // A missing file is written once below, with its lists, rather than empty first.
+    if (isMissing(getFilePath())) {
+        document.SetObject();
+    } else {
+        ZQFileModel::preload();
+    }
     bool added = false;
     for (const char* name : kMembers) {
         if (getRoot().HasMember(name)) continue;
@@ -92,7 +124,7 @@ void ShopDataModel::appendOnce(const char* name, SHOP_ITEM item) {
     Value* items = list(name);
     if (!items) return;
     items->PushBack(item, getAllocator());
-    save();
+    changed();
 }
 
 void ShopDataModel::purchase(SHOP_ITEM item) { appendOnce(kOwned, item); }
@@ -122,7 +154,7 @@ void ShopDataModel::add_mode_lock(int count, SHOP_ITEM item) {
         if (!locks) continue;
         locks->SetInt(addClamped(locks->GetInt(), count));
         if (Value* seen = intMember(mode, kSeenUnlock)) seen->SetInt(addClamped(seen->GetInt(), count));
-        save();
+        changed();
         return;
     }
     Value mode(rapidjson::kObjectType);
@@ -130,21 +162,21 @@ void ShopDataModel::add_mode_lock(int count, SHOP_ITEM item) {
     mode.AddMember(rapidjson::StringRef(kLocks), count, getAllocator());
     mode.AddMember(rapidjson::StringRef(kSeenUnlock), count, getAllocator());
     modes->PushBack(mode, getAllocator());
-    save();
+    changed();
 }
 
 void ShopDataModel::reset_modes_locks_seen_unlocked_count(SHOP_ITEM item) {
     Value* modes = list(kModes);
     if (!modes) return;
-    bool changed = false;
+    bool reset = false;
     for (Value& mode : modes->GetArray()) {
         if (!isModeOf(mode, item)) continue;
         if (Value* seen = intMember(mode, kSeenUnlock)) {
             seen->SetInt(0);
-            changed = true;
+            reset = true;
         }
     }
-    if (changed) save();
+    if (reset) changed();
 }
 
 int ShopDataModel::get_modes_locks_seen_unlocked_count(SHOP_ITEM item) const {

@@ -5,8 +5,10 @@
 //    "itemskills":[], "itemmodes":[{"mode_id":n,"locks":n,"seenunlock":n}, ...]}
 // Each number appears at most once in a list. Only integer elements that fit an int count; any
 // other element is skipped. The document in memory is the truth; every change is written back
-// whole at once. A file whose root is not an object, or one of whose members is not an array,
-// is kept aside as "<name>.bad" and the model starts empty. Main thread only.
+// whole at once, or once at the end of a SaveBatch that holds several changes in a row. A new
+// file is written once, already holding the four lists. A file whose root is not an object, or
+// one of whose members is not an array, is kept aside as "<name>.bad" and the model starts
+// empty. Main thread only.
 #include <string>
 #include <vector>
 
@@ -16,6 +18,19 @@
 class ShopDataModel : public ZQFileModel {
 public:
     static constexpr const char* kFileName = "kavopin0";
+
+    // Holds the writes of the changes made while it lives: the file is written once when the
+    // outermost batch ends, and only when something changed. A null model holds nothing.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(ShopDataModel* model);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        ShopDataModel* model_;
+    };
 
     // Loads the file (creating it when missing) before returning.
     explicit ShopDataModel(const std::string& name = kFileName);
@@ -46,4 +61,9 @@ private:
     bool contains(const char* name, SHOP_ITEM item) const;
     // Appends `item` to the list unless it is there already; saves when it appended.
     void appendOnce(const char* name, SHOP_ITEM item);
+    // Saves now, or at the end of the open batch.
+    void changed();
+
+    int batchDepth_ = 0;
+    bool unsaved_ = false;
 };

@@ -80,6 +80,7 @@ void ShopManager::preload() {
     dataModel = model;
     if (model) model->release();  // dataModel holds the only reference
 
+    ShopDataModel::SaveBatch batch(model);  // the starting items are written in one go
     if (!is_item_purchased(2000)) grant(2000);
     if (!is_item_purchased(7000)) grant(7000);
     selectedBall = store().getIntegerForKey(kSelectedBallKey, 0);

@@ -61,6 +61,7 @@ bool AudioEngine::ready() { return open_ || (!failed_ && init()); }
 
 void AudioEngine::end() {
     if (!open_) return;
+    stopLoader();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -90,6 +91,9 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
     if (!ready() || missing_.count(path)) return nullptr;
     std::string full = resolve(path, "sound");
     if (full.empty()) return nullptr;
+    if (decoding_.count(full)) waitForDecode(full);
+    collectPreloads();
+    if (missing_.count(path)) return nullptr;
     auto it = chunks_.find(full);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
@@ -102,10 +106,87 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& path) {
     return chunk;
 }
 
-void AudioEngine::preloadEffect(const std::string& path) { chunkFor(path); }
+void AudioEngine::preloadEffect(const std::string& path) {
+    if (!ready() || missing_.count(path)) return;
+    std::string full = resolve(path, "sound");
+    if (full.empty() || chunks_.count(full) || !decoding_.insert(full).second) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back({full, path, nullptr, {}});
+        if (!loader_.joinable()) loader_ = std::thread([this] { loaderLoop(); });
+    }
+    wake_.notify_one();
+}
+
+void AudioEngine::loaderLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
+        if (quit_) return;
+        Decode job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        job.chunk = Mix_LoadWAV(job.fullPath.c_str());  // loading chunks is safe off the main thread
+        if (!job.chunk) job.error = Mix_GetError();
+        lock.lock();
+        decoded_.push_back(std::move(job));
+        busy_ = false;
+        progress_.notify_all();
+    }
+}
+
+void AudioEngine::collectPreloads() {
+    std::vector<Decode> decoded;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        decoded.swap(decoded_);
+    }
+    for (Decode& d : decoded) {
+        decoding_.erase(d.fullPath);
+        if (!d.chunk) {
+            if (missing_.insert(d.path).second)
+                ENGINE_LOG_WARN("cannot decode sound %s: %s", d.path.c_str(), d.error.c_str());
+            continue;
+        }
+        if (!chunks_.emplace(d.fullPath, d.chunk).second) Mix_FreeChunk(d.chunk);
+    }
+}
+
+void AudioEngine::waitForDecode(const std::string& fullPath) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    progress_.wait(lock, [&] {
+        return std::any_of(decoded_.begin(), decoded_.end(), [&](const Decode& d) { return d.fullPath == fullPath; });
+    });
+}
+
+void AudioEngine::waitForPreloads() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        progress_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    }
+    collectPreloads();
+}
+
+void AudioEngine::stopLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    if (loader_.joinable()) loader_.join();
+    for (Decode& d : decoded_)
+        if (d.chunk) Mix_FreeChunk(d.chunk);
+    decoded_.clear();
+    decoding_.clear();
+    quit_ = false;
+}
 
 void AudioEngine::unloadEffect(const std::string& path) {
     std::string full = FileUtils::getInstance().fullPathForFilename(path);
+    if (decoding_.count(full)) waitForDecode(full);
+    collectPreloads();
     auto it = chunks_.find(full);
     if (it == chunks_.end()) return;
     for (size_t ch = 0; ch < channelIds_.size(); ++ch)

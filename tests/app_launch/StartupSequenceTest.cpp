@@ -90,13 +90,42 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     EXPECT_EQ(sounds.front(), "ev_shop_popup_unlocked_appear");
     EXPECT_EQ(sounds.back(), "ev_token_collect");
     const std::vector<std::string> textures = linesOf("texture");
-    ASSERT_EQ(textures.size(), 78u);
-    EXPECT_EQ(textures[0], "Challenges/popup_2.png");
-    EXPECT_EQ(textures[3], "stuck_ball_button.png");
-    EXPECT_EQ(textures[4], Shop::getItemImgPath(2000));
-    EXPECT_EQ(textures[66], Shop::getItemImgPath(2062));
-    EXPECT_EQ(textures[67], Shop::getItemImgPath(3000));
-    EXPECT_EQ(textures[77], Shop::getItemImgPath(3010));
+    ASSERT_EQ(textures.size(), 125u);
+    EXPECT_EQ(std::vector<std::string>(textures.begin(), textures.begin() + 30), firstScenePictures()) << "first";
+    EXPECT_EQ(textures[30], "Challenges/popup_2.png");
+    EXPECT_EQ(textures[33], "stuck_ball_button.png");
+    EXPECT_EQ(textures[51], Shop::getItemImgPath(2000));
+    EXPECT_EQ(textures[113], Shop::getItemImgPath(2062));
+    EXPECT_EQ(textures[114], Shop::getItemImgPath(3000));
+    EXPECT_EQ(textures[124], Shop::getItemImgPath(3010));
+    EXPECT_EQ(std::set<std::string>(textures.begin(), textures.end()).size(), textures.size()) << "no path twice";
+}
+
+// Once the preloads are in, building the first game scene decodes no picture of its own.
+TEST_F(StartupTest, TheFirstGameSceneFindsItsPicturesPreloaded) {
+    launchThroughStage();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.waitForLoader();
+    cache.processCompletedLoads();
+    const size_t preloaded = cache.getTextureCount();
+    ASSERT_TRUE(framesUntil([] { return !dynamic_cast<LoadingScene*>(running()); }, 1.0f));
+    ASSERT_NE(running()->getChildByTag(GAME_SCENE_TAG), nullptr);
+    EXPECT_EQ(cache.getTextureCount(), preloaded);
+}
+
+// The popups that open in play find their pictures decoded already, so opening one never
+// decodes in that frame.
+TEST_F(StartupTest, PicturesOfThePopupsOfPlayArePreloaded) {
+    const std::vector<std::string>& textures = startupTextures();
+    const std::set<std::string> listed(textures.begin(), textures.end());
+    for (const char* path :
+         {"continue/continue.png", "continue/continue_use_extra_life.png", "continue/continue_circle.png",
+          "continue/continue_ring_1.png", "continue/continue_ring_2.png", "continue/con tinue_ball.png",
+          "gameover/restart.png", "gameover/button_fb.png", "gameover/button_rate.png",
+          "gameover/button_instagram.png", "gameover/settings.png", "gameover/button_new_ball1.png",
+          "gameover/button_video_2_vithout_coins.png", "pause/button_main_menu.png", "pause/button_customize.png",
+          "pause/button_leaderboards.png", "pause/button_resume.png"})
+        EXPECT_EQ(listed.count(path), 1u) << path;
 }
 
 TEST_F(StartupTest, SecondStageLeavesSkeletonsTimersAndPicturesReady) {

@@ -101,6 +101,26 @@ TEST_F(AudioEngineTest, MissingOrUndecodableFilesAreSilent) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
 
+// Preloads decode on the loader thread; a play right after a preload gets the sound, and an
+// undecodable preload stays silent.
+TEST_F(AudioEngineTest, PreloadsDecodeOffTheMainThreadAndPlaysWaitForThem) {
+    for (const char* path : {"MP3/tone.wav", "MP3/tone.mp3", "MP3/broken.mp3", "MP3/absent.mp3"})
+        audio.preloadEffect(path);
+    const unsigned mp3 = audio.playEffect("MP3/tone.mp3", true);
+    EXPECT_NE(mp3, 0u) << "waits for its decode";
+    EXPECT_EQ(audio.playEffect("MP3/broken.mp3"), 0u);
+    audio.waitForPreloads();
+    EXPECT_NE(audio.playEffect("MP3/tone.wav", true), 0u);
+    audio.preloadEffect("MP3/tone.wav");  // loaded already: nothing to do
+    audio.preloadEffect("MP3/tone.wav");
+    audio.unloadEffect("MP3/tone.mp3");
+    EXPECT_FALSE(audio.isEffectPlaying(mp3));
+    audio.preloadEffect("MP3/tone.mp3");
+    audio.end();  // with a decode possibly still running
+    ASSERT_TRUE(audio.init());
+    EXPECT_NE(audio.playEffect("MP3/tone.mp3"), 0u);
+}
+
 TEST_F(AudioEngineTest, BackgroundMusicAndVolumes) {
     audio.playBackgroundMusic("MP3/tone.mp3", true);
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());

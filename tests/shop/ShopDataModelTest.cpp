@@ -71,6 +71,41 @@ TEST_F(ShopFile, ListsGrowAtTheEndOnceAndOnlyNewNumbersAreWritten) {
     EXPECT_TRUE(reloaded->is_not_new(7000));
 }
 
+TEST_F(ShopFile, ANewFileIsWrittenOnceAndABatchOfChangesOnceAtItsEnd) {
+    auto writes = watchShopFile();
+    auto model = load();
+    EXPECT_EQ(writes.take(), 1) << "the new file is written with its lists at once";
+    {
+        ShopDataModel::SaveBatch batch(model.get());
+        model->purchase(2000);
+        {
+            ShopDataModel::SaveBatch inner(model.get());
+            model->set_as_not_new(2000);
+            model->add_mode_lock(2, 3001);
+        }
+        model->purchase(7000);
+        model->reset_modes_locks_seen_unlocked_count(3001);
+        EXPECT_EQ(writes.take(), 0) << "nothing is written while the batch lives";
+        EXPECT_EQ(readShopJson(), kEmpty);
+        EXPECT_TRUE(model->isPurchased(7000)) << "the document in memory is up to date";
+    }
+    EXPECT_EQ(writes.take(), 1);
+    // What the same changes write one by one.
+    const char* expected = R"({"puritems":[2000,7000],"purisnotnew":[2000],"itemskills":[],)"
+                           R"("itemmodes":[{"mode_id":3001,"locks":2,"seenunlock":0}]})";
+    EXPECT_EQ(readShopJson(), expected);
+
+    {
+        ShopDataModel::SaveBatch unchanged(model.get());
+        model->purchase(2000);
+    }
+    EXPECT_EQ(writes.take(), 0) << "a batch that changed nothing writes nothing";
+    { ShopDataModel::SaveBatch none(nullptr); }
+
+    model.reset();
+    EXPECT_EQ(load()->get_items(), (std::vector<SHOP_ITEM>{2000, 7000}));
+}
+
 TEST_F(ShopFile, LoadCompletesMissingMembersAndSkipsElementsThatAreNotInts) {
     const struct {
         const char* stored;

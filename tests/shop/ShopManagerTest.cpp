@@ -45,7 +45,9 @@ TEST_F(ShopManagerTest, FirstLaunchGrantsTheStartingItemsQuietly) {
     engine::UserDefault::getInstance().clearAll();
     restartShop();
 
+    auto writes = watchShopFile();
     auto manager = ShopManager::getInstance();
+    EXPECT_EQ(writes.take(), 2) << "the new file, then the starting items in one go";
     EXPECT_EQ(manager->getDelegate(), nullptr);
     EXPECT_TRUE(earlier.calls.empty()) << "a new manager tells no delegate of its grants";
     EXPECT_EQ(manager->get_items_purchased(SHOP_ITEMS_CATEGORY_ALL), (Items{2000, 7000, 7001}));
