@@ -1,0 +1,75 @@
+#pragma once
+// The free gift's target: a dynamic physics sprite in one of ten shapes, its body taken from the
+// shape file, a crack overlay that darkens as hits add up, and an invisible skeleton whose
+// numbered bones mark where the burst's coins start. The first ten gifts come in a fixed order of
+// shapes, later ones at random. Main thread only.
+#include <box2d/box2d.h>
+
+#include <string>
+#include <vector>
+
+#include "gameplay/physics/ZQPhysicsSprite.h"
+
+namespace engine {
+class SkeletonAnimation;
+}
+
+enum PINATA_TYPE : int {
+    PINATA_BY_GIFT_ORDER = 0,  // no shape given: the next one in gift order
+    PINATA_BEAR = 1,
+    PINATA_CIRCLE = 2,
+    PINATA_DUCK = 3,
+    PINATA_HEART = 4,
+    PINATA_HORSE = 5,
+    PINATA_ROMB = 6,
+    PINATA_SHARK = 7,
+    PINATA_STAR = 8,
+    PINATA_BUNNY = 9,
+    PINATA_DINOSAUR = 10,
+};
+
+class Pinata : public ZQPhysicsSprite {
+public:
+    static constexpr const char* kShapeFile = "physics/corvattaPhysics.plist";
+    static constexpr int kShapeCount = 10;
+
+    // Keeps world, shape and size; the caller places and adds the node, then calls prepare().
+    static Pinata* create(b2World* world, const engine::Size& size, PINATA_TYPE type);
+    ~Pinata() override;
+    bool init() override;
+
+    // Look, body, crack overlay and star-positions skeleton.
+    void prepare();
+    // The cracks after `hits` hits (1 to 11): stage 1 up to 5, 2 for 6 to 8, 3 from 9; invisible
+    // for the first two hits, then darker with every hit.
+    void hit_pinata(int hits);
+    // The burst's coin starts in world space, in bone-number order; missing bones are skipped.
+    std::vector<engine::Vec2> get_all_stars_positions() const;
+
+    // The shape of the next gift by the gift index (random after the tenth, or when asked).
+    static PINATA_TYPE get_type(bool random);
+    static std::string get_pinata_texture_path(PINATA_TYPE type);
+    static std::string get_pinata_body_name(PINATA_TYPE type);
+    // The crack picture of a stage for a shape ("/crack_1.png" for an unknown shape).
+    static std::string get_crack_texture_path(PINATA_TYPE type, int stage);
+    // Crack opacity after `hits` hits: 0 for the first two, then 61, 71, ... up to 142 at hit 11.
+    static uint8_t get_crack_opacity(int hits);
+    static int get_crack_stage(int hits) { return hits <= 5 ? 1 : hits <= 8 ? 2 : 3; }
+
+    std::string get_crack_path() const;
+    std::string get_stars_pos_animation_name() const;
+    PINATA_TYPE getType() const { return type; }
+    engine::Sprite* getCrackSprite() const { return crackSprite; }
+    engine::SkeletonAnimation* getStarsPositions() const { return starsPositions; }
+
+    void preload_assets();
+    void unload_assets();
+
+private:
+    engine::Size requestedSize;
+    b2World* world = nullptr;  // the scene's, not owned
+    PINATA_TYPE type = PINATA_BY_GIFT_ORDER;
+    engine::Sprite* crackSprite = nullptr;
+    engine::SkeletonAnimation* starsPositions = nullptr;
+    std::vector<std::string> loadedTextures;
+};

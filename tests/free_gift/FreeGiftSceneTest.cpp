@@ -1,0 +1,175 @@
+// The free-gift scene's layout, rope, aiming, throw and lost balls.
+#include <cmath>
+
+#include "free_gift/FreeGiftFixture.h"
+#include "gameplay/CrossshairBall.h"
+#include "gameplay/physics/PhysicsUnits.h"
+#include "rewards/BallMissions.h"
+#include "rewards/Pinata.h"
+
+namespace {
+
+using FreeGiftSceneTest = FreeGiftTest;
+
+TEST_F(FreeGiftSceneTest, LaysOutBasketRopePinataBallAndDots) {
+    setGiftIndex(0);
+    FreeGiftScene* gift = openGift();
+    ASSERT_NE(gift, nullptr);
+    const float W = gift->designWidth(), H = gift->designHeight();
+    const float cx = kWidth / 2, cy = kHeight / 2;
+
+    EXPECT_EQ(gift->getTag(), FreeGiftScene::kLayerTag);
+    EXPECT_EQ(gift->getPinataType(), PINATA_STAR) << "the first gift is the star";
+    EXPECT_TRUE(Game::getInstance()->getJustCollectedFreeGift());
+    EXPECT_GE(gift->getRewardLeft(), 100);
+    EXPECT_LE(gift->getRewardLeft(), 110);
+
+    EXPECT_NEAR(gift->getBasket()->getPosition().x, cx, 0.01f);
+    EXPECT_NEAR(gift->getBasket()->getPosition().y, cy - 0.25f * H, 0.01f);
+    EXPECT_TRUE(gift->getBasket()->haveBall);
+    EXPECT_FALSE(gift->getBasket()->canCatchBall);
+    EXPECT_NEAR(gift->getRopeEnd()->getPosition().y, cy + 0.4f * H, 0.01f);
+    EXPECT_TRUE(gift->getRopeEnd()->body->GetFixtureList()->IsSensor());
+
+    Pinata* pinata = gift->getPinata();
+    EXPECT_EQ(pinata->getTag(), FreeGiftScene::TAG_PINATA);
+    EXPECT_NEAR(pinata->getContentSize().width * pinata->getScaleX(), 0.85f * W, 0.5f);
+
+    ASSERT_EQ(gift->getBalls().size(), 1u);
+    Ball* ball = gift->getRestingBall();
+    EXPECT_EQ(ball->body->GetType(), b2_staticBody);
+    EXPECT_NEAR(ball->getBoundingBox().size.width, 0.1f * W, 0.5f);
+    EXPECT_FLOAT_EQ(ball->body->GetFixtureList()->GetDensity(), 6.5f);
+
+    ASSERT_EQ(gift->getTrajectoryDots().size(), 10u);
+    for (engine::Sprite* dot : gift->getTrajectoryDots()) EXPECT_FALSE(dot->isVisible());
+
+    // Side walls and a top, no floor: a ball thrown straight up comes back down through the bottom.
+    int walls = 0;
+    for (engine::Node* n : gift->getChildren())
+        if (n->getTag() == FreeGiftScene::TAG_WALL || n->getTag() == FreeGiftScene::TAG_RIGHT_WALL) ++walls;
+    EXPECT_EQ(walls, 3);
+
+    setGiftIndex(1);
+    FreeGiftScene* second = openGift();
+    EXPECT_GE(second->getRewardLeft(), 61);
+    EXPECT_LE(second->getRewardLeft(), 75);
+    EXPECT_EQ(second->getPinataType(), PINATA_HORSE);
+}
+
+TEST_F(FreeGiftSceneTest, TheRopeHasItsShapesLengthAndAnchor) {
+    struct Case {
+        PINATA_TYPE type;
+        float length;
+        engine::Vec2 anchor;
+    };
+    const Case cases[] = {{PINATA_BEAR, 0.5f, {0, 0.35f}},      {PINATA_CIRCLE, 0.4f, {0, 0.3f}},
+                          {PINATA_DUCK, 0.3f, {0, 0.38f}},      {PINATA_HEART, 1.5f, {0, 0.22f}},
+                          {PINATA_HORSE, 2.5f, {-0.04f, 0.22f}}, {PINATA_ROMB, 1.0f, {0, 0.3f}},
+                          {PINATA_SHARK, 2.5f, {0, 0.22f}},     {PINATA_STAR, 0.65f, {0, 0.3f}},
+                          {PINATA_BUNNY, 2.75f, {0, 0.18f}},    {PINATA_DINOSAUR, 0.8f, {0, 0.35f}},
+                          {static_cast<PINATA_TYPE>(11), 0.3f, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_FLOAT_EQ(FreeGiftScene::get_lenght_of_rope(c.type), c.length);
+        FreeGiftScene* gift = openGift(c.type);
+        ASSERT_NE(gift, nullptr);
+        EXPECT_EQ(gift->getPinataType(), c.type) << "a chosen shape wins over the gift order";
+        b2DistanceJoint* rope = gift->getRopeJoint();
+        ASSERT_NE(rope, nullptr);
+        EXPECT_FLOAT_EQ(rope->GetLength(), c.length);
+        EXPECT_FALSE(rope->GetCollideConnected());
+        EXPECT_GT(rope->GetStiffness(), 0) << "a spring, not a rod";
+        const float h = gift->getPinata()->getContentSize().height * gift->getPinata()->getScaleY();
+        const engine::Vec2 anchor = physics::toPoints(rope->GetLocalAnchorB());
+        EXPECT_NEAR(anchor.x, c.anchor.x * h, 0.5f);
+        EXPECT_NEAR(anchor.y, c.anchor.y * h, 0.5f);
+    }
+}
+
+TEST_F(FreeGiftSceneTest, TheRopeIsDrawnFromItsEndToThePinata) {
+    FreeGiftScene* gift = openGift(PINATA_HEART);
+    frames(30);
+    const engine::Vec2 a = physics::toPoints(gift->getRopeJoint()->GetAnchorA());
+    const engine::Vec2 b = physics::toPoints(gift->getRopeJoint()->GetAnchorB());
+    engine::Sprite* rope = gift->getRopeSprite();
+    EXPECT_NEAR(rope->getPosition().distance(a), 0, 0.5f);
+    EXPECT_NEAR(rope->getScaleY(), a.distance(b), 0.5f);
+    EXPECT_LT(b.y, a.y) << "the pinata hangs below the rope's end";
+}
+
+TEST_F(FreeGiftSceneTest, TouchesAreTakenOnlyAwayFromTheScreensEdges) {
+    FreeGiftScene* gift = openGift();
+    struct Case {
+        float y;
+        bool taken;
+    };
+    for (const Case c : {Case{0.04f, false}, {0.05f, true}, {0.5f, true}, {0.95f, true}, {0.96f, false}}) {
+        engine::Touch* t = touch(1, c.y);
+        EXPECT_EQ(gift->onTouchBegan(t, nullptr), c.taken) << c.y;
+        if (c.taken) gift->onTouchEnded(t, nullptr);
+    }
+}
+
+TEST_F(FreeGiftSceneTest, DotsShowFromAStrongEnoughPullAndAReleaseThrows) {
+    FreeGiftScene* gift = openGift();
+    const float weak = pullFor(gift, 0.3f);
+    const float strong = pullFor(gift, 0.6f);
+    gift->getBasket()->scale_grid(0);
+
+    drag(gift, weak);
+    EXPECT_TRUE(gift->isAiming());
+    for (engine::Sprite* dot : gift->getTrajectoryDots()) EXPECT_FALSE(dot->isVisible());
+    Ball* resting = gift->getRestingBall();
+    release(gift);
+    EXPECT_EQ(gift->getRestingBall(), resting) << "a weak pull throws nothing";
+    EXPECT_EQ(gift->getBalls().size(), 1u);
+    EXPECT_FALSE(gift->isAiming());
+
+    drag(gift, strong);
+    const engine::Vec2 first = gift->getTrajectoryDots()[0]->getPosition();
+    for (engine::Sprite* dot : gift->getTrajectoryDots()) {
+        EXPECT_TRUE(dot->isVisible());
+        EXPECT_EQ(dot->getOpacity(), 255);
+    }
+    EXPECT_GT(gift->getTrajectoryDots()[9]->getPosition().y, first.y) << "the preview rises";
+    EXPECT_EQ(gift->getPinata()->body->IsEnabled(), true) << "the preview leaves the world as it was";
+    EXPECT_NEAR(gift->getThrowVelocity().length(), 0.13f * gift->designWidth(), 0.01f);
+    release(gift);
+
+    ASSERT_EQ(gift->getBalls().size(), 2u);
+    EXPECT_NE(gift->getRestingBall(), resting) << "a fresh ball waits in the basket";
+    EXPECT_EQ(resting->body->GetType(), b2_dynamicBody);
+    EXPECT_TRUE(resting->inFlight);
+    const b2Vec2 v = resting->body->GetLinearVelocity();
+    EXPECT_NEAR(std::hypot(v.x, v.y), 0.13f * gift->designWidth(), 0.5f);
+    EXPECT_GT(v.y, 0) << "pulled down, thrown up";
+    const b2Filter filter = resting->body->GetFixtureList()->GetFilterData();
+    EXPECT_EQ(filter.categoryBits, 0x0001);
+    EXPECT_EQ(filter.maskBits, 0x0024) << "walls and the pinata, never another ball";
+    for (engine::Sprite* dot : gift->getTrajectoryDots()) EXPECT_FALSE(dot->isVisible());
+}
+
+TEST_F(FreeGiftSceneTest, BallsThatMissThePinataCountTowardTheMissMission) {
+    FreeGiftScene* gift = openGift();
+    auto missions = BallMissions::getInstance();
+    auto loseOne = [&](bool touchedPinata) {
+        drag(gift, pullFor(gift, 0.8f));
+        gift->getBasket()->pullPower = 0.8f;
+        Ball* thrown = gift->getRestingBall();
+        release(gift);
+        thrown->pinataHit = touchedPinata;
+        thrown->body->SetTransform(b2Vec2(thrown->body->GetPosition().x, -5), 0);
+        frames(2);
+        EXPECT_EQ(std::count(gift->getBalls().begin(), gift->getBalls().end(), thrown), 0) << "a lost ball is removed";
+    };
+    loseOne(false);
+    loseOne(false);
+    EXPECT_EQ(missions->getPinateMissCount(), 2);
+    loseOne(true);
+    EXPECT_EQ(missions->getPinateMissCount(), 2) << "a ball that touched the pinata is no miss";
+    hit(gift);
+    EXPECT_EQ(missions->getPinateMissCount(), 0) << "a hit starts the count afresh";
+}
+
+}  // namespace
