@@ -254,15 +254,13 @@ void GameScene::prepare_challenge_run() {
     if (menu) menu->setVisible(false);
     didSelect_menu_play();
     hud->add_challenges_header();
+    if (ZQButton* b = hud->getChallengePauseButton()) b->setVoidTouchDownCallback([this] { didSelect_challenge_pause(); });
     pauseButton->setVisible(false);
     pauseButton->setActive(false);
     coinsSprite->setActive(false);
     coinsSprite->setVisible(false);
     extraLivesSprite->setVisible(false);
-    // The challenge info screen is not built yet: every challenge run starts at once.
-    world->game_prepare(false);
-    world->game_start();
-    world->ball_drop_to_basket();
+    prepare_challenge_start();
     challenge_refresh_progress();
     challenge_value_did_changed(0);
     if (world->tutorial_finger) world->tutorial_finger->setVisible(false);

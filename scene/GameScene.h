@@ -13,10 +13,12 @@
 #include "app/AdManager.h"
 #include "app/Game.h"
 #include "app/GameSceneHooks.h"
+#include "challenges/ChallengeSelectLayer.h"
 #include "challenges/ChallengeTypes.h"
 #include "gameplay/Gameplayb2dDelegate.h"
 #include "platform/GamesService.h"
 #include "rewards/BallMissionState.h"
+#include "rewards/FortuneWheelItem.h"
 #include "scene/GameLayer.h"
 #include "screens/SettingsDelegate.h"
 #include "shop/ShopManager.h"
@@ -29,6 +31,18 @@ enum class KeyCode;
 }  // namespace engine
 
 class BallMissionPopup;
+class ChallengeCompletePopup;
+class ChallengeFailedPopup;
+class ChallengeInfoPopup;
+class ChallengePause;
+class ChallengesContinueLayer;
+class ChallengesDecreaseTimePopup;
+class FortuneWheelInfoPopup;
+class FortuneWheelLayer;
+class SettingsLayer;
+class ShopLayer;
+class StarShopLayer;
+class VideoBallUnlockPopup;
 class CoinsAmmountSprite;
 class ContinueLayer;
 class ExitLayer;
@@ -53,7 +67,8 @@ class GameScene : public GameLayer,
                   public ZQWorldTimeSyncDelegate,
                   public SettingsDelegate,
                   public MissionCompletedNotificationDelegate,
-                  public BallMissionPopupPresenter {
+                  public BallMissionPopupPresenter,
+                  public ChallengeSelectLayerDelegate {
 public:
     // z-orders of the scene's children.
     static constexpr int Z_SCORE_LABEL = 40;
@@ -131,22 +146,22 @@ public:
     // ---- AdManagerDelegate
     void ad_video_didchange_state(WATCH_VIDEO_TYPE type, WATCH_VIDEO_STATE state) override;
 
-    // ---- screen navigation. The shop, settings, coin shop, challenge list, free gift and star
-    // multiplier screens are not part of the game yet: their handlers do nothing.
+    // ---- screen navigation (GameSceneNavigation.cpp; the rest of its handlers in the blocks below)
     void didSelect_menu_leaderboards();
     void didSelect_leaderboards() { didSelect_menu_leaderboards(); }
     void didSelect_gameover_leaderboards() { didSelect_menu_leaderboards(); }
     void didSelect_settings_leaderboards() { didSelect_menu_leaderboards(); }
     void didSelect_menu_darkmode();
-    void didSelect_settings() {}
-    void didSelect_coins() {}
-    void didSelect_tokens() {}
-    void didSelect_menu_shop() {}
-    void didSelect_back_shop() {}
-    void didSelect_menu_challenges() {}
-    void didSelect_menu_gift() {}
-    void didSelect_menu_starmultiplier() {}
-    void didSelect_shop_fortune_wheel() {}
+    void didSelect_settings();
+    void didSelect_coins();
+    void didSelect_tokens();
+    void didSelect_menu_shop();
+    void didSelect_back_shop();
+    void didSelect_menu_challenges();
+    // ---- the free gift (GameSceneGift.cpp): opens it once the gift's cooldown has run out
+    void didSelect_menu_gift();
+    void didSelect_menu_starmultiplier();
+    void didSelect_shop_fortune_wheel();
     void open_whats_new();
     void didSelect_whats_new_ok();
     void not_enought_tokens();
@@ -168,7 +183,7 @@ public:
                                           float) override;
     void shake_screen() override;
     void confeti_check() override;
-    void challenge_completed() override {}
+    void challenge_completed() override;
     void challenge_refresh_lives() override;
     void challenge_refresh_progress() override;
     void challenge_refresh_lives_after_continue() override;
@@ -296,8 +311,7 @@ public:
 
 private:
     void unregister_services();
-    // The shop screen is not part of the game yet: it is never open.
-    bool shop_is_open() const { return false; }
+    bool shop_is_open() const { return shopLayer != nullptr; }
     // Selects the popup's ball (when it shows one) and refreshes the scene for it.
     void equip_popup_ball();
     void remove_ball_mission_popup();
@@ -308,6 +322,86 @@ private:
     std::weak_ptr<ShopManager> shopRegistered;
     std::weak_ptr<ZQWorldTime> clockRegistered;
     std::weak_ptr<Game> gameRegistered;
+
+    // ---- challenge runs: the challenge list, the run's screens and every way out
+    // (GameSceneChallenge.cpp)
+public:
+    static constexpr int Z_CHALLENGE_LIST = 310;
+    static constexpr int Z_COUNTERS_OVER_LIST = 311;  // the token counter over the list
+    static constexpr int Z_CHALLENGE_INFO = 320;
+    static constexpr int Z_CHALLENGE_END = 321;  // the failed and complete screens
+    static constexpr int Z_CHALLENGE_PAUSE = 999;
+
+    void didSelect_back_challenges();
+    // ChallengeSelectLayerDelegate (didSelect_challenge is above): a cooldown video when one is ready.
+    void didSelect_decrease_timer(CHALLENGE_TYPE type) override;
+    void didSelect_challenge_info_play();
+    void didSelect_challenge_info_close();
+    void didSelect_challenge_info_retry_now() {}
+    // Pauses a run in play behind the challenge pause screen.
+    void didSelect_challenge_pause();
+    void didSelect_challenge_pause_close();
+    void didSelect_challenge_pause_give_up();
+    void didSelect_challenge_pause_restart();
+    void didSelect_challenge_failed_give_up();
+    void didSelect_challenge_failed_restart();
+    // The back key on the failed screen: a plain new game.
+    void didSelect_challenge_failed_close();
+    void game_challenge_show_continue();
+    void didSelect_challenge_continue_continue();
+    void didSelect_challenge_continue_nothanks();
+    void didSelect_challenge_continue_timefinished() { didSelect_challenge_continue_nothanks(); }
+    // The earned challenge continue (video or extra life): the offer goes, the world refills the lives.
+    void reward_challenge_continue();
+    void didSelect_challenge_completed_equip();
+    void didSelect_challenge_completed_ok();
+    void didSelect_challenge_completed_unlock_new_theme();
+    void didSelect_challenge_completed_close();
+    void didSelect_challenge_completed_share() {}
+    void didSelect_challenges_all_completed_ok() {}
+    void after_challenge_complete();
+    // The countdown's end: the run ends now, or when the shot in the air lands.
+    void challenge_timer_ends();
+    // The cooldown popup's handlers; the game never opens that popup.
+    void didSelect_challenge_decrease_time_decrese();
+    void didSelect_challenge_decrease_time_close();
+    void update_challenges_decrease_time_popup();
+
+    ChallengeSelectLayer* getChallengeSelectLayer() const { return challengeSelectLayer; }
+    ChallengeInfoPopup* getChallengeInfoPopup() const { return challengeInfoPopup; }
+    ChallengePause* getChallengePause() const { return challengePause; }
+    ChallengeFailedPopup* getChallengeFailedPopup() const { return challengeFailedPopup; }
+    ChallengeCompletePopup* getChallengeCompletePopup() const { return challengeCompletePopup; }
+    ChallengesContinueLayer* getChallengeContinuePopup() const { return challengeContinuePopup; }
+    CHALLENGE_TYPE getChallengeType() const { return challengeType; }
+
+private:
+    void prepare_challenge_start();
+    // The challenge branch of the game over: a continue offer or the failed screen.
+    void challenge_gameover();
+    bool challenge_continue_earned() const;
+    void challenge_failed();
+    void use_extra_life_in_challenge();
+    void hide_challenge_continue();
+    void close_challenge_continue();
+    void place_extra_lives_counter(bool raised);
+    // The run's counter in its family's terms, and the goal of the current challenge.
+    int challenge_run_value() const;
+    int challenge_goal() const;
+    CHALLENGE_POPUPS_PARAMS challenge_params() const;
+    // Raises the family's stored best value to this run's.
+    void update_challenge_best_value();
+    // A new scene with the list open at this run's family, or a new run of the same family.
+    void back_to_challenge_list();
+    void restart_challenge();
+
+    ChallengeSelectLayer* challengeSelectLayer = nullptr;
+    ChallengeInfoPopup* challengeInfoPopup = nullptr;
+    ChallengePause* challengePause = nullptr;
+    ChallengeFailedPopup* challengeFailedPopup = nullptr;
+    ChallengeCompletePopup* challengeCompletePopup = nullptr;
+    ChallengesContinueLayer* challengeContinuePopup = nullptr;
+    ChallengesDecreaseTimePopup* decreaseTimePopup = nullptr;  // never built
 
     // ---- intro and gameplay feedback (GameSceneIntro.cpp, GameSceneEffects.cpp)
 public:
@@ -345,4 +439,75 @@ private:
     bool confettiShown = false;
     bool introInputOff = false;  // the intro turned the event dispatcher off
     std::function<void(const std::string&)> soundSink;
+
+    // ---- the menu's screens, rewarded-video rewards and the fortune wheel
+    // (GameSceneNavigation.cpp, GameSceneRewards.cpp, GameSceneWheel.cpp)
+public:
+    static constexpr int Z_SHOP = 69;
+    static constexpr int Z_WHEEL_INFO_POPUP = 315;
+    static constexpr int Z_FORTUNE_WHEEL = 350;
+    static constexpr int Z_COUNTERS_OVER_WHEEL = 351;
+    static constexpr int Z_VIDEO_BALL_POPUP = 400;
+    static constexpr int kBallPrice = 100;  // the game-over screen offers a new ball from this balance
+    static constexpr int kNoVideoBall = -1;
+    static constexpr const char* kNoInternetText = "Please check your\ninternet connection";
+    static constexpr const char* kNoInternetTitle = "Warning";
+
+    void didSelect_back_settings();
+    void did_select_privacy_button();
+    // After `delay`, `count` coins fly from `from` to the coin counter, one coin credited each.
+    void give_stars_from_settings(int count, engine::Vec2 from, float delay);
+    void didSelect_back_coins();
+    void didSelect_coins_video();
+    void didSelect_shop_video();
+    void didSelect_shop_video_ball_select(SHOP_ITEM ball);
+    void didSelect_back_video_ball_popup();
+    void didSelect_watch_video_ball_unlock(SHOP_ITEM ball);
+
+    void didSelect_back_fortune_wheel();
+    // Pays a spin of that cost; false (the coin shop opens) when the balance is short.
+    bool didSelect_shop_fortune_wheel_spin(int cost);
+    void on_fortune_wheel_reward(FortuneWheelManagerItem item);
+    void didSelecr_fortune_locked_ball();
+    void didSelect_fortune_wheel_info_popup_close();
+    void didSelect_fortune_wheel_info_popup_spin_now();
+
+    ShopLayer* getShopLayer() const { return shopLayer; }
+    SettingsLayer* getSettingsLayer() const { return settingsLayer; }
+    StarShopLayer* getStarShopLayer() const { return starShopLayer; }
+    VideoBallUnlockPopup* getVideoBallPopup() const { return videoBallPopup; }
+    FortuneWheelLayer* getFortuneWheel() const { return fortuneWheel; }
+    FortuneWheelInfoPopup* getWheelInfoPopup() const { return wheelInfoPopup; }
+    SHOP_ITEM getPendingVideoBall() const { return pendingVideoBall; }
+    int getOfferedMultiplier() const { return offeredMultiplier; }
+
+private:
+    // The reward of an earned video of that type; nothing for a type that pays nothing here.
+    void grant_video_reward(WATCH_VIDEO_TYPE type);
+    void reward_video_coins(const ZQButton* button);
+    void reward_try_mission_ball();
+    void reward_star_multiplier();
+    void reward_challenge_timer();
+    void reward_video_ball();
+    // `count` coins fly from `from` (scene space) to the coin counter, each credited on arrival.
+    void fly_coins(int count, engine::Vec2 from);
+    void run_after(float delay, std::function<void()> fn);
+    void refresh_wheel_reward_part();
+    static void on_click(ZQButton* button, std::function<void()> fn);
+    // Removes an open screen with clean-up and forgets it; nothing when it is closed.
+    template <class Screen>
+    static void close_screen(Screen*& screen) {
+        if (!screen) return;
+        screen->removeFromParentAndCleanup(true);
+        screen = nullptr;
+    }
+
+    ShopLayer* shopLayer = nullptr;
+    SettingsLayer* settingsLayer = nullptr;
+    StarShopLayer* starShopLayer = nullptr;
+    VideoBallUnlockPopup* videoBallPopup = nullptr;
+    FortuneWheelLayer* fortuneWheel = nullptr;
+    FortuneWheelInfoPopup* wheelInfoPopup = nullptr;
+    SHOP_ITEM pendingVideoBall = kNoVideoBall;  // the video ball whose unlock video was asked for
+    int offeredMultiplier = 0;                  // the star-multiplier button's offer when tapped
 };

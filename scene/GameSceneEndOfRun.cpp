@@ -1,10 +1,9 @@
 // The end of a run: the continue offer, the best score and its leaderboard, ad pacing, the
-// game-over screen and the new game; and what the scene does with a rewarded video's answer.
+// game-over screen and the new game.
 #include "app/AdManager.h"
 #include "app/Game.h"
 #include "app/PlatformManager.h"
 #include "app/Settings.h"
-#include "app/SoundDirector.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/Label.h"
@@ -18,7 +17,6 @@
 #include "screens/ContinueLayer.h"
 #include "screens/GameOverLayer.h"
 #include "screens/MenuLayer.h"
-#include "screens/StarMultiplierButton.h"
 #include "widgets/ZQButton.h"
 
 namespace {
@@ -58,7 +56,10 @@ void GameScene::gameplay_gameover() {
     const int theme = selected_theme();
     if (theme < 7001 || theme > 7006) scoreLabel->setColor({170, 170, 170});
     const bool videoAvailable = AdManager::getInstance()->is_available_VideoAd();
-    if (challengeRun) return;  // challenge runs end through the challenge screens
+    if (challengeRun) {
+        challenge_gameover();
+        return;
+    }
 
     const int score = world->getScore();
     const int previousBest = Game::getScore(0);
@@ -187,6 +188,10 @@ void GameScene::didSelect_continue_continue() {
 }
 
 void GameScene::didSelect_use_extra_life() {
+    if (challengeRun) {
+        use_extra_life_in_challenge();
+        return;
+    }
     // The button is only offered with a life in stock; never spend one that is not there.
     if (Game::getExtraLives() <= 0 || !continuePopup) return;
     Game::addExtraLives(-1);
@@ -214,35 +219,7 @@ void GameScene::didSelect_gameover_fb() { PlatformManager::open_facebook(); }
 void GameScene::didSelect_gameover_instagram() { PlatformManager::open_instagram(); }
 void GameScene::didSelect_gameover_rate() { PlatformManager::openUrl(PlatformManager::getStorePageUrl().c_str()); }
 
-// ---- rewarded videos
-
-void GameScene::ad_video_didchange_state(WATCH_VIDEO_TYPE type, WATCH_VIDEO_STATE state) {
-    auto later = [this](std::function<void()> fn) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(kRewardDelay), engine::CallFunc::create(std::move(fn))));
-    };
-    auto ads = AdManager::getInstance();
-    switch (state) {
-    case WATCH_VIDEO_STATE_REWARDED:
-        Game::getInstance()->setGameover_count_for_ads(0);
-        if (type == WATCH_VIDEO_TYPE_CONTINUE) {
-            later([this] { reward_continue(); });
-        } else if (type == WATCH_VIDEO_TYPE_GAMEOVER_COINS && gameOverPopup && gameOverPopup->getVideoButton()) {
-            later([this] { reward_gameover_coins(); });
-        }
-        ads->fetch_VideoAd(WATCH_VIDEO_TYPE_GAMEOVER_COINS);
-        break;
-    case WATCH_VIDEO_STATE_NOT_FINISHED:
-    case WATCH_VIDEO_STATE_FAILED:
-        if (type == WATCH_VIDEO_TYPE_CONTINUE) later([this] { didSelect_continue_nothanks(); });
-        ads->fetch_VideoAd(WATCH_VIDEO_TYPE_GAMEOVER_COINS);
-        break;
-    case WATCH_VIDEO_STATE_AVAILABLE:
-        if (menu && menu->getStarMultiplierButton()) menu->getStarMultiplierButton()->set_button_enabled();
-        break;
-    default:
-        break;
-    }
-}
+// ---- the continue types' rewards (the dispatch of every video answer is in GameSceneRewards.cpp)
 
 void GameScene::reward_continue() {
     if (continuePopup) close_continue();
@@ -255,18 +232,11 @@ void GameScene::reward_continue() {
 void GameScene::reward_gameover_coins() {
     ZQButton* button = gameOverPopup ? gameOverPopup->getVideoButton() : nullptr;
     if (!button) return;
-    SoundDirector::getInstance()->playSound("ev_ad_watched");
+    play_sound("ev_ad_watched");
     button->stopAllActions();
     button->setActive(false);
     button->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::ScaleTo::create(0.2f, 0)));
     const engine::Vec2 from = button->getParent() ? button->getParent()->convertToWorldSpace(button->getPosition())
                                                   : button->getPosition();
-    const float width = 0.07f * getContainer()->getContentSize().width;
-    for (int i = 0; i < kVideoCoins; ++i)
-        gameplay_collect_object_with_fly(FLYING_OBJECT_COIN, from, 0,
-                                         [this] {
-                                             Game::addCoins(1);
-                                             hud->refresh_coins(0, 0);
-                                         },
-                                         width);
+    fly_coins(kVideoCoins, from);
 }

@@ -4,7 +4,9 @@
 #include "engine/core/Event.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
+#include "rewards/FortuneWheelLayer.h"
 #include "scene/GameScene.h"
+#include "challenges/ChallengesContinueLayer.h"
 #include "screens/ContinueLayer.h"
 #include "screens/ExitLayer.h"
 #include "screens/MenuLayer.h"
@@ -57,16 +59,41 @@ void GameScene::onKeyReleased(engine::KeyCode key) {
     if (continuePopup) {
         ZQButton* decline = continuePopup->getNoThanksButton();
         if (decline && decline->isActive()) didSelect_continue_nothanks();  // once "NO THANKS" shows
+    } else if (challengeContinuePopup) {
+        ZQButton* decline = challengeContinuePopup->getNoThanksButton();
+        if (decline && decline->isActive()) didSelect_challenge_continue_nothanks();
+    } else if (fortuneWheel) {
+        if (ZQButton* back = fortuneWheel->getBackButton(); back && back->isActive()) didSelect_back_fortune_wheel();
     } else if (whatsNewPopup) {
         didSelect_whats_new_ok();
+    } else if (videoBallPopup) {
+        didSelect_back_video_ball_popup();
+    } else if (wheelInfoPopup) {
+        didSelect_fortune_wheel_info_popup_close();
     } else if (notEnoughTokensPopup) {
         didSelect_back_not_enought_tokens();
+    } else if (challengeSelectLayer) {
+        didSelect_back_challenges();
+    } else if (starShopLayer) {
+        didSelect_back_coins();
+    } else if (challengeFailedPopup) {
+        didSelect_challenge_failed_close();
+    } else if (challengeCompletePopup) {
+        after_challenge_complete();
+    } else if (challengeInfoPopup) {
+        didSelect_challenge_info_close();
     } else if (ballMissionPopup) {
         remove_ball_mission_popup();
+    } else if (settingsLayer) {
+        didSelect_back_settings();
+    } else if (shopLayer) {
+        didSelect_back_shop();
     } else if (pausePopup) {
         didSelect_pause_resume();
+    } else if (challengePause) {
+        didSelect_challenge_pause_close();
     } else if (world && world->is_playing && !world->is_game_over && Game::is_tutorial_completed()) {
-        if (!challengeRun) didSelect_gameplay_pause();  // the challenge pause screen is not built yet
+        challengeRun ? didSelect_challenge_pause() : didSelect_gameplay_pause();
     } else if (gameOverPopup) {
         didSelect_gameover_restart();
     } else if (exitLayer) {
@@ -112,7 +139,7 @@ void GameScene::didSelect_pause_resume() {
 void GameScene::didSelect_pause_home() { restart_with_fade(); }
 
 void GameScene::pause_game_on_system_requare() {
-    if (!challengeRun) didSelect_gameplay_pause();
+    challengeRun ? didSelect_challenge_pause() : didSelect_gameplay_pause();
 }
 
 void GameScene::showExitLayer() {

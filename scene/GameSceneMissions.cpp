@@ -9,6 +9,7 @@
 #include "scene/GameScene.h"
 #include "screens/MenuButton.h"
 #include "screens/MenuLayer.h"
+#include "shop/ShopLayer.h"
 #include "widgets/ZQButton.h"
 
 namespace {
@@ -101,6 +102,10 @@ void GameScene::equip_popup_ball() {
     const SHOP_ITEM ball = ballMissionPopup ? ballMissionPopup->getItem() : -1;
     if (ball == -1) return;
     ShopManager::getInstance()->set_item_selected(ball);
+    if (shopLayer) {
+        shopLayer->refresh_balls();
+        shopLayer->scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY_BALLS);
+    }
     shop_item_selected_didchange(ball);
 }
 
@@ -125,15 +130,22 @@ void GameScene::didSelect_popup_ball_mission_equip() {
     game_check_ball_mission_complete();
 }
 
-// The fortune wheel is not part of the game yet, so there is no won slot to refill.
+// The fortune variants close over the wheel, whose won slot is refilled.
 void GameScene::didSelect_popup_ball_fortune_equip() {
     equip_popup_ball();
     remove_ball_mission_popup();
+    refresh_wheel_reward_part();
 }
 
-void GameScene::didSelect_popup_ball_fortune_close() { remove_ball_mission_popup(); }
+void GameScene::didSelect_popup_ball_fortune_close() {
+    remove_ball_mission_popup();
+    refresh_wheel_reward_part();
+}
 
-void GameScene::didSelect_popup_ball_fortune_play() { didSelect_challenge(CHALLENGE_FORTUNE); }
+void GameScene::didSelect_popup_ball_fortune_play() {
+    refresh_wheel_reward_part();
+    didSelect_challenge(CHALLENGE_FORTUNE);
+}
 
 void GameScene::didSelect_challenge(CHALLENGE_TYPE type) {
     SoundDirector::getInstance()->playSound("ev_shop_select");

@@ -1,6 +1,14 @@
 // The screens the game scene opens around a run, and the buttons that lead to them.
+#include "app/AdManager.h"
 #include "app/Game.h"
+#include "app/PlatformManager.h"
 #include "app/Settings.h"
+#include "challenges/ChallengeSelectLayer.h"
+#include "consent/LegalScreen.h"
+#include "engine/core/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/services/Device.h"
+#include "gameplay/Gameplayb2d.h"
 #include "platform/GamesService.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
@@ -9,38 +17,36 @@
 #include "screens/MenuButton.h"
 #include "screens/MenuLayer.h"
 #include "screens/MenuShopButton.h"
+#include "screens/GameOverLayer.h"
 #include "screens/NotEnoughtTokensLayer.h"
+#include "screens/SettingsLayer.h"
 #include "screens/StarMultiplierButton.h"
 #include "screens/WhatsNewLayer.h"
+#include "shop/ShopLayer.h"
+#include "shop/StarShopLayer.h"
+#include "shop/VideoBallUnlockPopup.h"
 #include "widgets/ZQButton.h"
 
-namespace {
-
-void onClick(ZQButton* button, std::function<void()> fn) {
+void GameScene::on_click(ZQButton* button, std::function<void()> fn) {
     if (button) button->setVoidTouchDownCallback(std::move(fn));
 }
 
-template <class Popup>
-void removeAndForget(Popup*& popup) {
-    if (!popup) return;
-    popup->removeFromParentAndCleanup(true);
-    popup = nullptr;
+void GameScene::run_after(float delay, std::function<void()> fn) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(fn))));
 }
 
-}  // namespace
-
 void GameScene::wire_menu() {
-    onClick(hud->getLeaderboardsButton(), [this] { didSelect_menu_leaderboards(); });
-    onClick(hud->getDarkModeButton(), [this] { didSelect_menu_darkmode(); });
-    onClick(settingsButton, [this] { didSelect_settings(); });
-    onClick(coinsSprite, [this] { didSelect_coins(); });
-    onClick(tokensSprite, [this] { didSelect_tokens(); });
+    on_click(hud->getLeaderboardsButton(), [this] { didSelect_menu_leaderboards(); });
+    on_click(hud->getDarkModeButton(), [this] { didSelect_menu_darkmode(); });
+    on_click(settingsButton, [this] { didSelect_settings(); });
+    on_click(coinsSprite, [this] { didSelect_coins(); });
+    on_click(tokensSprite, [this] { didSelect_tokens(); });
     if (!menu) return;
-    onClick(menu->getChallengesButton(), [this] { didSelect_menu_challenges(); });
-    onClick(menu->getCustomizeButton(), [this] { didSelect_menu_shop(); });
-    onClick(menu->getGiftButton(), [this] { didSelect_menu_gift(); });
-    onClick(menu->getStarMultiplierButton(), [this] { didSelect_menu_starmultiplier(); });
-    onClick(menu->getShopButton(), [this] { didSelect_coins(); });
+    on_click(menu->getChallengesButton(), [this] { didSelect_menu_challenges(); });
+    on_click(menu->getCustomizeButton(), [this] { didSelect_menu_shop(); });
+    on_click(menu->getGiftButton(), [this] { didSelect_menu_gift(); });
+    on_click(menu->getStarMultiplierButton(), [this] { didSelect_menu_starmultiplier(); });
+    on_click(menu->getShopButton(), [this] { didSelect_coins(); });
 }
 
 void GameScene::didSelect_menu_leaderboards() {
@@ -65,10 +71,10 @@ void GameScene::open_whats_new() {
     if (!whatsNewPopup) return;
     addChild(whatsNewPopup, Z_POPUP);
     whatsNewPopup->animateOnEnter();
-    onClick(whatsNewPopup->getOkButton(), [this] { didSelect_whats_new_ok(); });
+    on_click(whatsNewPopup->getOkButton(), [this] { didSelect_whats_new_ok(); });
 }
 
-void GameScene::didSelect_whats_new_ok() { removeAndForget(whatsNewPopup); }
+void GameScene::didSelect_whats_new_ok() { close_screen(whatsNewPopup); }
 
 void GameScene::not_enought_tokens() {
     if (notEnoughTokensPopup) return;
@@ -76,20 +82,187 @@ void GameScene::not_enought_tokens() {
     if (!notEnoughTokensPopup) return;
     addChild(notEnoughTokensPopup, Z_POPUP);
     notEnoughTokensPopup->prepare();
-    onClick(notEnoughTokensPopup->getCloseButton(), [this] { didSelect_back_not_enought_tokens(); });
-    onClick(notEnoughTokensPopup->getPlayChallengesButton(), [this] { didSelect_not_enought_token_play_challenges(); });
-    onClick(notEnoughTokensPopup->getWheelButton(), [this] { didSelect_not_enought_token_spin_the_wheel(); });
+    on_click(notEnoughTokensPopup->getCloseButton(), [this] { didSelect_back_not_enought_tokens(); });
+    on_click(notEnoughTokensPopup->getPlayChallengesButton(), [this] { didSelect_not_enought_token_play_challenges(); });
+    on_click(notEnoughTokensPopup->getWheelButton(), [this] { didSelect_not_enought_token_spin_the_wheel(); });
 }
 
-void GameScene::didSelect_back_not_enought_tokens() { removeAndForget(notEnoughTokensPopup); }
+void GameScene::didSelect_back_not_enought_tokens() { close_screen(notEnoughTokensPopup); }
 
 void GameScene::didSelect_not_enought_token_play_challenges() {
-    removeAndForget(notEnoughTokensPopup);
+    close_screen(notEnoughTokensPopup);
     didSelect_back_shop();
     didSelect_menu_challenges();
 }
 
 void GameScene::didSelect_not_enought_token_spin_the_wheel() {
-    removeAndForget(notEnoughTokensPopup);
+    close_screen(notEnoughTokensPopup);
     didSelect_shop_fortune_wheel();
+}
+
+// ---- settings
+
+void GameScene::didSelect_settings() {
+    if (!tutorialCompleted) return;
+    if (PlatformManager::isVantorraSquareShows()) PlatformManager::hideVantorraSquare();
+    if (!settingsLayer) {
+        settingsLayer = SettingsLayer::create();
+        if (settingsLayer) {
+            addChild(settingsLayer, Z_POPUP);
+            settingsLayer->setDelegate(this);
+            settingsLayer->animateOnEnter(true);
+            settingsLayer->setFollowRewardCallback(
+                [this](int count, engine::Vec2 from, float delay) { give_stars_from_settings(count, from, delay); });
+            on_click(settingsLayer->getBackButton(), [this] { didSelect_back_settings(); });
+            on_click(settingsLayer->getPrivacyButton(), [this] { did_select_privacy_button(); });
+        }
+    }
+    coinsSprite->setLocalZOrder(Z_COUNTERS_OVER_POPUP);
+}
+
+void GameScene::didSelect_back_settings() {
+    close_screen(settingsLayer);
+    coinsSprite->setLocalZOrder(Z_COUNTERS);
+}
+
+// The privacy pages go over the game, which waits underneath with its settings screen open.
+void GameScene::did_select_privacy_button() {
+    PlatformManager::hideBanner();
+    if (engine::Scene* privacy = LegalScreen::createScene()) engine::Director::getInstance().pushScene(privacy);
+}
+
+void GameScene::give_stars_from_settings(int count, engine::Vec2 from, float delay) {
+    run_after(delay, [this, count, from] {
+        play_sound("ev_ad_watched");
+        fly_coins(count, from);
+    });
+}
+
+void GameScene::fly_coins(int count, engine::Vec2 from) {
+    const float width = 0.07f * getContainer()->getContentSize().width;
+    for (int i = 0; i < count; ++i)
+        gameplay_collect_object_with_fly(FLYING_OBJECT_COIN, from, 0,
+                                         [this] {
+                                             Game::addCoins(1);
+                                             hud->refresh_coins(0, 0);
+                                         },
+                                         width);
+}
+
+// ---- the coin shop
+
+void GameScene::didSelect_coins() {
+    if (starShopLayer) return;
+    starShopLayer = engine::createAutoreleased<StarShopLayer>();
+    if (!starShopLayer) return;
+    addChild(starShopLayer, Z_POPUP);
+    starShopLayer->prepare();
+    on_click(starShopLayer->getCloseButton(), [this] { didSelect_back_coins(); });
+    on_click(starShopLayer->getVideoButton(), [this] { didSelect_coins_video(); });
+    coinsSprite->setLocalZOrder(Z_COUNTERS_OVER_POPUP);
+    extraLivesSprite->setLocalZOrder(Z_COUNTERS_OVER_POPUP);
+}
+
+void GameScene::didSelect_back_coins() {
+    close_screen(starShopLayer);
+    if (continuePopup || challengeContinuePopup) return;  // a continue offer keeps the counters raised
+    coinsSprite->setLocalZOrder(Z_COUNTERS);
+    extraLivesSprite->setLocalZOrder(Z_COUNTERS);
+}
+
+void GameScene::didSelect_coins_video() { AdManager::getInstance()->show_VideoAd(WATCH_VIDEO_TYPE_COIN_SHOP_COINS); }
+
+// ---- the shop
+
+void GameScene::didSelect_menu_shop() {
+    if (!tutorialCompleted) return;
+    coinsSprite->color_white();
+    tokensSprite->color_white();
+    extraLivesSprite->setVisible(false);
+    game_check_ball_mission_complete();
+    if (PlatformManager::isVantorraSquareShows()) PlatformManager::hideVantorraSquare();
+    if (!shopLayer) {
+        shopLayer = ShopLayer::create();
+        if (!shopLayer) return;
+        addChild(shopLayer, Z_SHOP);
+        on_click(shopLayer->getBackButton(), [this] { didSelect_back_shop(); });
+        shopLayer->missionBallCallback = [this](SHOP_ITEM item) { open_popup_ballmission(item); };
+        shopLayer->videoBallCallback = [this](SHOP_ITEM ball) { didSelect_shop_video_ball_select(ball); };
+        on_click(shopLayer->getVideoButton(), [this] { didSelect_shop_video(); });
+        shopLayer->notEnoughCoinsCallback = [this] { didSelect_coins(); };
+        shopLayer->notEnoughTokensCallback = [this] { not_enought_tokens(); };
+        on_click(shopLayer->getFortuneWheelButton(), [this] { didSelect_shop_fortune_wheel(); });
+        shopLayer->fortuneBallCallback = [this] { didSelecr_fortune_locked_ball(); };
+        shopLayer->coinsCounter = coinsSprite;
+        shopLayer->tokensCounter = tokensSprite;
+    }
+    shopLayer->didSelectCategory(SHOP_ITEMS_CATEGORY_BALLS);
+    if (!gameOverPopup) shopLayer->scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY_BALLS);
+}
+
+void GameScene::didSelect_back_shop() {
+    if (shopLayer) {
+        const SHOP_ITEM ball = ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
+        if (ball != shopLayer->getBallAtOpening() && world && !world->is_playing) world->ball_drop_to_basket();
+        close_screen(shopLayer);
+    }
+    if (gameOverPopup && gameOverPopup->getNewBallButton() && Game::getCoins() < kBallPrice)
+        gameOverPopup->getNewBallButton()->setVisible(false);
+    coinsSprite->setLocalZOrder(Z_COUNTERS);
+    coinsSprite->color_dark();
+    coinsSprite->setVisible(true);
+    tokensSprite->setLocalZOrder(Z_COUNTERS);
+    tokensSprite->setVisible(false);
+    tokensSprite->color_dark();
+    extraLivesSprite->setVisible(true);
+    if (menu && menu->getCustomizeButton()) menu->getCustomizeButton()->icon_progression_upgrade();
+}
+
+// From the challenge list the token counter leads to the shop's themes; from the shop, to the wheel.
+void GameScene::didSelect_tokens() {
+    if (challengeSelectLayer) {
+        didSelect_back_challenges();
+        didSelect_menu_shop();
+        if (shopLayer) shopLayer->didSelectCategory(SHOP_ITEMS_CATEGORY_THEMES);
+    } else if (shopLayer) {
+        didSelect_shop_fortune_wheel();
+    }
+}
+
+void GameScene::didSelect_shop_video() {
+    if (shopLayer) shopLayer->refresh_video_reward_button(0);
+    AdManager::getInstance()->show_VideoAd(WATCH_VIDEO_TYPE_SHOP_COINS);
+}
+
+void GameScene::didSelect_shop_video_ball_select(SHOP_ITEM ball) {
+    if (videoBallPopup) return;
+    videoBallPopup = engine::createAutoreleased<VideoBallUnlockPopup>();
+    if (!videoBallPopup) return;
+    videoBallPopup->animateOnEnter(ball);
+    on_click(videoBallPopup->getCloseButton(), [this] { didSelect_back_video_ball_popup(); });
+    videoBallPopup->watchCallback = [this](SHOP_ITEM watched) { didSelect_watch_video_ball_unlock(watched); };
+    addChild(videoBallPopup, Z_VIDEO_BALL_POPUP);
+}
+
+void GameScene::didSelect_back_video_ball_popup() { close_screen(videoBallPopup); }
+
+void GameScene::didSelect_watch_video_ball_unlock(SHOP_ITEM ball) {
+    pendingVideoBall = ball;
+    auto ads = AdManager::getInstance();
+    if (ads->is_available_VideoAd()) ads->show_VideoAd(WATCH_VIDEO_TYPE_VIDEO_BALL);
+}
+
+// ---- the star multiplier
+
+void GameScene::didSelect_menu_starmultiplier() {
+    if (!PlatformManager::isInternetConnection()) {
+        engine::Device::messageBox(kNoInternetText, kNoInternetTitle);
+        return;
+    }
+    StarMultiplierButton* button = menu ? menu->getStarMultiplierButton() : nullptr;
+    if (button) offeredMultiplier = button->getOfferedMultiplier();
+    auto ads = AdManager::getInstance();
+    if (!ads->is_available_VideoAd()) return;
+    ads->show_VideoAd(WATCH_VIDEO_TYPE_STAR_MULTIPLIER);
+    if (button) button->set_button_disabled();
 }

@@ -99,8 +99,15 @@ void GameScene::didSelect_stuck_ball() {
 
 // ---- challenge read-outs
 
-void GameScene::challenge_refresh_lives() { hud->refreshChallengeLives(world->lives); }
-void GameScene::challenge_refresh_lives_after_continue() { hud->refreshChallengeLivesAfterContinue(); }
+void GameScene::challenge_refresh_lives() {
+    update_challenge_best_value();
+    hud->refreshChallengeLives(world->lives);
+}
+
+void GameScene::challenge_refresh_lives_after_continue() {
+    update_challenge_best_value();
+    hud->refreshChallengeLivesAfterContinue();
+}
 
 void GameScene::challenge_refresh_progress() {
     const int goal = challengeType == CHALLENGE_NEW_BALL
@@ -121,7 +128,7 @@ void GameScene::challenge_start_timer() {
     }
     const int goal = Challenges::get_challenge_requarement_by_id(Challenges::get_current_challenge_index(challengeType),
                                                                  challengeType);
-    timer->startTimer([] {}, goal);
+    timer->startTimer([this] { challenge_timer_ends(); }, goal);
 }
 
 void GameScene::challenge_stop_timer() {

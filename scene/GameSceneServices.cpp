@@ -18,6 +18,8 @@
 #include "scene/HudLayer.h"
 #include "screens/MenuLayer.h"
 #include "screens/ShareSquare.h"
+#include "shop/ShopLayer.h"
+#include "widgets/ZQCollectionView.h"
 
 namespace {
 
@@ -102,6 +104,8 @@ void GameScene::did_show_complete_mission_notfitcation(int mission) {
     // A purchase in the shop completed the mission: its ball is shown at once, over the shop.
     if (mission != kMissionBigSpender || !shop_is_open()) return;
     game_check_ball_mission_complete();
+    // The balls list shows the unlocked ball as owned.
+    if (shopLayer && !shopLayer->getCollectionViews().empty()) shopLayer->getCollectionViews().front()->reloadData();
 }
 
 void GameScene::shop_item_selected_didchange(SHOP_ITEM item) {

@@ -1,0 +1,109 @@
+// The fortune wheel in the game scene: opening it over the shop (or the challenge list), paying
+// for its spins, granting its prizes, and the info popup a locked fortune ball opens.
+#include "app/Game.h"
+#include "challenges/ChallengeSelectLayer.h"
+#include "challenges/Challenges.h"
+#include "rewards/BallMissionPopup.h"
+#include "rewards/FortuneWheelInfoPopup.h"
+#include "rewards/FortuneWheelLayer.h"
+#include "rewards/FortuneWheelManager.h"
+#include "scene/GameScene.h"
+#include "scene/HudLayer.h"
+#include "screens/CoinsAmmountSprite.h"
+#include "shop/ShopLayer.h"
+#include "widgets/ZQButton.h"
+
+void GameScene::didSelect_shop_fortune_wheel() {
+    // The screen the wheel came from stays open underneath.
+    if (shopLayer) shopLayer->setVisible(false);
+    if (challengeSelectLayer) challengeSelectLayer->setVisible(false);
+    if (!fortuneWheel) {
+        fortuneWheel = FortuneWheelLayer::create();
+        if (fortuneWheel) {
+            addChild(fortuneWheel, Z_FORTUNE_WHEEL);
+            on_click(fortuneWheel->getBackButton(), [this] { didSelect_back_fortune_wheel(); });
+            fortuneWheel->spin_callback = [this](int cost) { return didSelect_shop_fortune_wheel_spin(cost); };
+            fortuneWheel->reward_callback = [this](FortuneWheelManagerItem item) { on_fortune_wheel_reward(item); };
+            fortuneWheel->setCoinsSprite(coinsSprite);
+        }
+    }
+    coinsSprite->color_white();
+    coinsSprite->setVisible(true);
+    coinsSprite->setLocalZOrder(Z_COUNTERS_OVER_WHEEL);
+}
+
+// The counter goes back under the screen the wheel came from; with none, over the play field.
+void GameScene::didSelect_back_fortune_wheel() {
+    close_screen(fortuneWheel);
+    coinsSprite->setLocalZOrder(Z_COUNTERS);
+    if (challengeSelectLayer) challengeSelectLayer->setVisible(true);
+    if (shopLayer) {
+        shopLayer->setVisible(true);
+        coinsSprite->setVisible(false);
+        extraLivesSprite->setVisible(false);
+    } else {
+        coinsSprite->color_dark();
+    }
+}
+
+// The first spin ever is free; a later one is paid in coins, or sends the player to the coin shop.
+bool GameScene::didSelect_shop_fortune_wheel_spin(int cost) {
+    if (!FortuneWheelManager::is_first_spined()) return true;
+    if (Game::getCoins() < cost) {
+        didSelect_coins();
+        return false;
+    }
+    Game::addCoins(-cost);
+    hud->refresh_coins(0, 0);
+    return true;
+}
+
+void GameScene::on_fortune_wheel_reward(FortuneWheelManagerItem item) {
+    confeti_bang();
+    switch (item.type) {
+    case FORTUNE_WHEEL_ITEM_TOKENS: {
+        Game::addTokens(item.amount);
+        hud->refresh_tokens(0, 0);
+        const engine::Size screen = getContentSize();
+        const float above = 0.1f * getContainer()->getContentSize().height;
+        explode_tokens_animation(item.amount, {0.5f * screen.width, 0.5f * screen.height + above});
+        break;
+    }
+    case FORTUNE_WHEEL_ITEM_BALL:
+        // The popup opens while the ball is still locked, so it shows the won-ball variant.
+        open_popup_ballmission(item.ball);
+        ShopManager::getInstance()->set_item_purchase(item.ball);
+        if (shopLayer) shopLayer->refresh_balls();
+        break;
+    case FORTUNE_WHEEL_ITEM_CHALLENGE_KEY:
+        open_popup_ballmission(COLLECT_CHALLENGE_KEY_ITEM);
+        Challenges::set_have_key_for_collect_challenge(true);
+        if (challengeSelectLayer) challengeSelectLayer->reload_scroll();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameScene::refresh_wheel_reward_part() {
+    if (fortuneWheel) fortuneWheel->reload_reward_part();
+}
+
+// ---- the info popup of a locked fortune ball
+
+void GameScene::didSelecr_fortune_locked_ball() {
+    if (wheelInfoPopup) return;
+    wheelInfoPopup = engine::createAutoreleased<FortuneWheelInfoPopup>();
+    if (!wheelInfoPopup) return;
+    wheelInfoPopup->animateOnEnter();
+    addChild(wheelInfoPopup, Z_WHEEL_INFO_POPUP);
+    on_click(wheelInfoPopup->getSpinNowButton(), [this] { didSelect_fortune_wheel_info_popup_spin_now(); });
+    on_click(wheelInfoPopup->getCloseButton(), [this] { didSelect_fortune_wheel_info_popup_close(); });
+}
+
+void GameScene::didSelect_fortune_wheel_info_popup_close() { close_screen(wheelInfoPopup); }
+
+void GameScene::didSelect_fortune_wheel_info_popup_spin_now() {
+    close_screen(wheelInfoPopup);
+    didSelect_shop_fortune_wheel();
+}

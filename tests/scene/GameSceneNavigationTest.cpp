@@ -1,0 +1,318 @@
+// The screens the game scene opens from the menu, the HUD and the game-over screen: their
+// z-orders, the counters they lift and restore, the back key, the shop's return with a new ball,
+// buying a ball through the shop and the star-multiplier button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "engine/render/Label.h"
+#include "engine/render/SDLRenderer.h"
+#include "engine/services/Device.h"
+#include "rewards/FortuneWheelInfoPopup.h"
+#include "rewards/FortuneWheelLayer.h"
+#include "scene/GameSceneScreensFixture.h"
+#include "scene/HudLayer.h"
+#include "screens/CoinsAmmountSprite.h"
+#include "screens/GameOverLayer.h"
+#include "screens/MenuButton.h"
+#include "screens/MenuLayer.h"
+#include "screens/SettingsLayer.h"
+#include "screens/StarMultiplierButton.h"
+#include "shop/ShopLayer.h"
+#include "shop/ShopLayerCell.h"
+#include "shop/StarShopLayer.h"
+#include "shop/VideoBallUnlockPopup.h"
+#include "widgets/ZQCollectionView.h"
+
+namespace {
+
+constexpr SHOP_ITEM kVideoBall = 6000;
+constexpr SHOP_ITEM kRegularBall = 2001;
+
+class NavigationTest : public GameScreensTest {
+protected:
+    static bool white(CoinsAmmountSprite* counter) {
+        return counter->getCoinsLabel()->getColor() == engine::Color3B::WHITE;
+    }
+    static int z(const engine::Node* node) { return node->getLocalZOrder(); }
+};
+
+struct Screen {
+    const char* name;
+    std::function<void(GameScene*)> open, close;
+    std::function<engine::Node*(GameScene*)> get;
+    int z;
+    int coinsZ, livesZ;  // while open
+};
+
+const Screen kScreens[] = {
+    {"settings", [](GameScene* g) { g->didSelect_settings(); }, [](GameScene* g) { g->didSelect_back_settings(); },
+     [](GameScene* g) -> engine::Node* { return g->getSettingsLayer(); }, 370, 371, 75},
+    {"coin shop", [](GameScene* g) { g->didSelect_coins(); }, [](GameScene* g) { g->didSelect_back_coins(); },
+     [](GameScene* g) -> engine::Node* { return g->getStarShopLayer(); }, 370, 371, 371},
+    {"shop", [](GameScene* g) { g->didSelect_menu_shop(); }, [](GameScene* g) { g->didSelect_back_shop(); },
+     [](GameScene* g) -> engine::Node* { return g->getShopLayer(); }, 69, 75, 75},
+    {"fortune wheel", [](GameScene* g) { g->didSelect_shop_fortune_wheel(); },
+     [](GameScene* g) { g->didSelect_back_fortune_wheel(); },
+     [](GameScene* g) -> engine::Node* { return g->getFortuneWheel(); }, 350, 351, 75},
+    {"wheel info", [](GameScene* g) { g->didSelecr_fortune_locked_ball(); },
+     [](GameScene* g) { g->didSelect_fortune_wheel_info_popup_close(); },
+     [](GameScene* g) -> engine::Node* { return g->getWheelInfoPopup(); }, 315, 75, 75},
+    {"video ball", [](GameScene* g) { g->didSelect_shop_video_ball_select(kVideoBall); },
+     [](GameScene* g) { g->didSelect_back_video_ball_popup(); },
+     [](GameScene* g) -> engine::Node* { return g->getVideoBallPopup(); }, 400, 75, 75},
+};
+
+// Each screen opens once at its z-order over the counters it needs, and its close handler or the
+// back key takes it away and puts the counters back over the play field.
+TEST_F(NavigationTest, EachScreenOpensOnceAtItsZOrderAndClosesByHandlerOrBackKey) {
+    GameScene* game = open();
+    for (bool byBackKey : {false, true}) {
+        for (const Screen& s : kScreens) {
+            s.open(game);
+            engine::Node* screen = s.get(game);
+            ASSERT_NE(screen, nullptr) << s.name;
+            EXPECT_EQ(screen->getParent(), game) << s.name;
+            EXPECT_EQ(z(screen), s.z) << s.name;
+            EXPECT_EQ(z(game->getCoinsCounter()), s.coinsZ) << s.name;
+            EXPECT_EQ(z(game->getExtraLivesCounter()), s.livesZ) << s.name;
+            s.open(game);
+            EXPECT_EQ(s.get(game), screen) << s.name << ": a second opening keeps the open screen";
+            frames(30);
+            if (byBackKey) {
+                game->onKeyReleased(engine::KeyCode::KEY_BACK);
+            } else {
+                s.close(game);
+            }
+            EXPECT_EQ(s.get(game), nullptr) << s.name;
+            EXPECT_EQ(screen->getParent(), nullptr) << s.name;
+            EXPECT_EQ(z(game->getCoinsCounter()), 75) << s.name;
+            EXPECT_EQ(z(game->getExtraLivesCounter()), 75) << s.name;
+            EXPECT_EQ(game->getExitLayer(), nullptr) << s.name << ": the back key only closed the screen";
+        }
+    }
+}
+
+TEST_F(NavigationTest, TheShopWhitensTheCountersAndItsReturnDarkensThem) {
+    GameScene* game = open();
+    game->didSelect_menu_shop();
+    EXPECT_TRUE(white(game->getCoinsCounter()));
+    EXPECT_TRUE(white(game->getTokensCounter()));
+    EXPECT_FALSE(game->getExtraLivesCounter()->isVisible());
+    EXPECT_EQ(game->getShopLayer()->coinsCounter, game->getCoinsCounter());
+    EXPECT_EQ(game->getShopLayer()->tokensCounter, game->getTokensCounter());
+    click(game->getShopLayer()->getBackButton());
+    EXPECT_EQ(game->getShopLayer(), nullptr);
+    EXPECT_FALSE(white(game->getCoinsCounter()));
+    EXPECT_TRUE(game->getCoinsCounter()->isVisible());
+    EXPECT_FALSE(game->getTokensCounter()->isVisible());
+    EXPECT_TRUE(game->getExtraLivesCounter()->isVisible());
+}
+
+// The wheel hides the shop it came from and shows it again on the way back.
+TEST_F(NavigationTest, TheTokenCounterOpensTheWheelOverTheShopOnly) {
+    GameScene* game = open();
+    game->didSelect_tokens();
+    EXPECT_EQ(game->getFortuneWheel(), nullptr) << "with neither list nor shop open nothing happens";
+    game->didSelect_menu_shop();
+    game->didSelect_tokens();
+    ASSERT_NE(game->getFortuneWheel(), nullptr);
+    EXPECT_FALSE(game->getShopLayer()->isVisible());
+    EXPECT_TRUE(white(game->getCoinsCounter()));
+    game->onKeyReleased(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(game->getFortuneWheel(), nullptr);
+    ASSERT_NE(game->getShopLayer(), nullptr) << "one key, one screen";
+    EXPECT_TRUE(game->getShopLayer()->isVisible());
+    EXPECT_FALSE(game->getCoinsCounter()->isVisible());
+}
+
+TEST_F(NavigationTest, TheBackKeyWaitsWhileTheWheelsBackButtonIsOff) {
+    GameScene* game = open();
+    game->didSelect_shop_fortune_wheel();
+    game->getFortuneWheel()->getBackButton()->setActive(false);  // as during a spin
+    game->onKeyReleased(engine::KeyCode::KEY_BACK);
+    EXPECT_NE(game->getFortuneWheel(), nullptr);
+    EXPECT_EQ(game->getExitLayer(), nullptr);
+}
+
+TEST_F(NavigationTest, SettingsAndShopWaitForTheTutorial) {
+    GameScene* game = start(false);
+    game->didSelect_settings();
+    game->didSelect_menu_shop();
+    EXPECT_EQ(game->getSettingsLayer(), nullptr);
+    EXPECT_EQ(game->getShopLayer(), nullptr);
+    EXPECT_EQ(z(game->getCoinsCounter()), 75);
+}
+
+TEST_F(NavigationTest, ButtonsOfTheMenuAndTheSettingsReachTheirHandlers) {
+    GameScene* game = open();
+    frames(120);  // the menu's buttons have popped in
+    click(game->getSettingsButton());
+    ASSERT_NE(game->getSettingsLayer(), nullptr);
+    EXPECT_EQ(game->getSettingsLayer()->getDelegate(), static_cast<SettingsDelegate*>(game));
+    frames(60);
+    click(game->getSettingsLayer()->getBackButton());
+    EXPECT_EQ(game->getSettingsLayer(), nullptr);
+    click(game->getCoinsCounter());
+    ASSERT_NE(game->getStarShopLayer(), nullptr);
+    frames(60);
+    click(game->getStarShopLayer()->getCloseButton());
+    EXPECT_EQ(game->getStarShopLayer(), nullptr);
+    click(game->getMenu()->getCustomizeButton());
+    EXPECT_NE(game->getShopLayer(), nullptr);
+}
+
+// A second tap on the coin counter leaves the open coin shop and the counters alone.
+TEST_F(NavigationTest, ASecondCoinShopTapChangesNothing) {
+    GameScene* game = open();
+    game->didSelect_coins();
+    StarShopLayer* shop = game->getStarShopLayer();
+    game->getCoinsCounter()->setLocalZOrder(12);
+    game->didSelect_coins();
+    EXPECT_EQ(game->getStarShopLayer(), shop);
+    EXPECT_EQ(z(game->getCoinsCounter()), 12);
+}
+
+TEST_F(NavigationTest, ReturningFromTheShopDropsANewBallOnlyBeforePlay) {
+    for (bool playing : {false, true}) {
+        GameScene* game = open();
+        game->didSelect_menu_shop();
+        ShopManager::getInstance()->set_item_purchase(kRegularBall);
+        ShopManager::getInstance()->set_item_selected(kRegularBall);
+        game->getWorld()->is_playing = playing;
+        game->getWorld()->ball->inFlight = false;
+        game->didSelect_back_shop();
+        // A drop lets the ball fall into its basket anew.
+        EXPECT_EQ(game->getWorld()->ball->inFlight, !playing) << playing;
+    }
+}
+
+TEST_F(NavigationTest, ReturningOverTheGameOverScreenKeepsTheNewBallButtonFrom100Coins) {
+    for (int coins : {100, 99}) {
+        GameScene* game = open();
+        Game::addCoins(coins - Game::getCoins());
+        endRun(game);
+        ASSERT_NE(game->getGameOverPopup(), nullptr);
+        ZQButton* newBall = game->getGameOverPopup()->getNewBallButton();
+        ASSERT_NE(newBall, nullptr);
+        newBall->setVisible(true);
+        game->didSelect_gameover_new_ball();
+        ASSERT_NE(game->getShopLayer(), nullptr);
+        game->didSelect_back_shop();
+        EXPECT_EQ(newBall->isVisible(), coins >= GameScene::kBallPrice) << coins;
+    }
+}
+
+// A ball bought in the shop is selected through the shop manager, whose delegate is the scene:
+// the coin counter shows the balance after the price.
+TEST_F(NavigationTest, BuyingABallInTheShopReachesTheScene) {
+    GameScene* game = open();
+    Game::addCoins(250 - Game::getCoins());
+    game->didSelect_menu_shop();
+    ShopLayer* shop = game->getShopLayer();
+    ZQCollectionView* balls = shop->getCollectionViews().front();
+    ZQCollectionViewCell* cell = nullptr;
+    for (ZQCollectionViewCell* c : balls->getCells()) {
+        auto* ballCell = dynamic_cast<ShopLayerCell*>(c);
+        if (ballCell && ballCell->getItem() && ballCell->getItem()->getId() == kRegularBall) cell = c;
+    }
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(ShopManager::getInstance()->getDelegate(), static_cast<ShopManagerDelegate*>(game));
+    shop->didSelectCell(balls, cell);
+    EXPECT_TRUE(ShopManager::getInstance()->is_item_purchased(kRegularBall));
+    EXPECT_EQ(ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS), kRegularBall);
+    EXPECT_EQ(Game::getCoins(), 150);
+    frames(30);
+    EXPECT_EQ(game->getCoinsCounter()->getCoinsLabel()->getString(), "150");
+}
+
+// The big-spender toast shown over the shop rebuilds the balls list (its ball is owned now); with
+// the shop closed it changes nothing.
+TEST_F(NavigationTest, TheBigSpenderToastOverTheShopReloadsItsBallsList) {
+    GameScene* game = open();
+    game->did_show_complete_mission_notfitcation(30);
+    game->didSelect_menu_shop();
+    ZQCollectionView* balls = game->getShopLayer()->getCollectionViews().front();
+    ASSERT_FALSE(balls->getCells().empty());
+    const engine::RefPtr<ZQCollectionViewCell> before = balls->getCells().front();
+    game->did_show_complete_mission_notfitcation(29);
+    EXPECT_EQ(balls->getCells().front(), before.get()) << "another mission leaves the list";
+    game->did_show_complete_mission_notfitcation(30);
+    ASSERT_FALSE(balls->getCells().empty());
+    EXPECT_NE(balls->getCells().front(), before.get());
+}
+
+TEST_F(NavigationTest, TheStarMultiplierAsksForItsVideoOnlineWithAVideoReady) {
+    std::vector<std::string> boxes;
+    engine::Device::setMessageBoxHandler(
+        [&](const std::string& message, const std::string& title) { boxes.push_back(title + ": " + message); });
+    GameScene* game = open();
+    ASSERT_NE(game->getMenu()->getStarMultiplierButton(), nullptr);
+    const int offer = game->getMenu()->getStarMultiplierButton()->getOfferedMultiplier();
+    host.config().internet = false;
+    game->didSelect_menu_starmultiplier();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Warning: Please check your\ninternet connection");
+    EXPECT_EQ(game->getOfferedMultiplier(), 0) << "offline nothing else happens";
+
+    host.config().internet = true;
+    setVideoAvailable(false);
+    game->didSelect_menu_starmultiplier();
+    EXPECT_EQ(game->getOfferedMultiplier(), offer);
+    EXPECT_NE(AdManager::getInstance()->getVideoType(), WATCH_VIDEO_TYPE_STAR_MULTIPLIER) << "no video, no request";
+
+    setVideoAvailable(true);
+    game->didSelect_menu_starmultiplier();
+    EXPECT_EQ(AdManager::getInstance()->getVideoType(), WATCH_VIDEO_TYPE_STAR_MULTIPLIER);
+    engine::Device::setMessageBoxHandler(nullptr);
+}
+
+TEST_F(NavigationTest, VideoButtonsAskForTheirVideoTypes) {
+    GameScene* game = open();
+    setVideoAvailable(true);
+    game->didSelect_menu_shop();
+    game->didSelect_shop_video();
+    EXPECT_EQ(AdManager::getInstance()->getVideoType(), WATCH_VIDEO_TYPE_SHOP_COINS);
+    EXPECT_FALSE(game->getShopLayer()->isVideoButtonActive());
+    setVideoAvailable(true);
+    game->didSelect_coins_video();
+    EXPECT_EQ(AdManager::getInstance()->getVideoType(), WATCH_VIDEO_TYPE_COIN_SHOP_COINS);
+    game->didSelect_shop_video_ball_select(kVideoBall);
+    setVideoAvailable(true);  // each video shown uses one up
+    game->getVideoBallPopup()->watchCallback(kVideoBall);
+    EXPECT_EQ(game->getPendingVideoBall(), kVideoBall);
+    EXPECT_EQ(AdManager::getInstance()->getVideoType(), WATCH_VIDEO_TYPE_VIDEO_BALL);
+}
+
+// Pictures of the screens over the menu, to look at: build/screenshots/scene_navigation/.
+TEST_F(NavigationTest, ScreensOverTheMenuLook) {
+    auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    ASSERT_NE(renderer, nullptr);
+    engine::Director::getInstance().setRenderer(renderer.get());
+    GameScene* game = open();
+    const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/scene_navigation";
+    std::filesystem::create_directories(dir);
+    auto shoot = [&](const char* name) {
+        frames(90);
+        EXPECT_TRUE(renderer->saveFrame(dir + "/" + name + ".png")) << name;
+    };
+    game->didSelect_menu_shop();
+    shoot("shop");
+    game->getShopLayer()->didSelectCategory(SHOP_ITEMS_CATEGORY_THEMES);
+    game->didSelect_tokens();
+    shoot("wheel-over-shop");
+    game->didSelect_back_fortune_wheel();
+    game->didSelect_back_shop();
+    game->didSelect_coins();
+    shoot("coin-shop");
+    game->didSelect_back_coins();
+    game->didSelect_settings();
+    shoot("settings");
+    engine::Director::getInstance().setRenderer(nullptr);
+}
+
+}  // namespace
