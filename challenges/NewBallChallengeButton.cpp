@@ -1,16 +1,15 @@
 #include "challenges/NewBallChallengeButton.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/AdManager.h"
 #include "app/SpaceDirector.h"
+#include "challenges/ChallengeProgressBar.h"
 #include "challenges/Challenges.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/render/Label.h"
-#include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "screens/ImageButtonFactory.h"
 #include "screens/PopupLayout.h"
@@ -118,29 +117,10 @@ engine::Label* NewBallChallengeButton::getTitle() {
 engine::Sprite* NewBallChallengeButton::getProgress() {
     if (progress) return progress;
     const engine::Size s = getContentSprite()->getContentSize();
-    progress = engine::Sprite::create(kProgressPicture);
-    progress->setColor({114, 114, 114});
+    progress = make_challenge_progress_bar(kProgressPicture, percent);
     popup_layout::scale_to_height(progress, getIcon()->getBoundingBox().size.height);
     progress->setPosition(0.01f * s.width + 0.5f * progress->getBoundingBox().size.width, 0.5f * s.height);
     getContentSprite()->addChild(progress);
-
-    const engine::Size p = progress->getContentSize();
-    engine::Sprite* fillPicture = engine::Sprite::create(kProgressPicture);
-    fillPicture->setColor({245, 191, 67});
-    if (engine::ProgressTimer* fill = engine::ProgressTimer::create(fillPicture)) {
-        fill->setType(engine::ProgressTimer::Type::BAR);
-        fill->setMidpoint({0.5f, 0});
-        fill->setBarChangeRate({0, 1});
-        popup_layout::scale_to_width(fill, p.width);
-        fill->setPosition(0.5f * p.width, 0.5f * p.height);
-        fill->setPercentage(static_cast<float>(percent));
-        progress->addChild(fill);
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%i%%", percent);
-    engine::Label* label = whiteLabel(text, 0.25f * p.height, engine::TextHAlignment::CENTER);
-    label->setPosition(0.5f * p.width, 0.5f * p.height);
-    progress->addChild(label);
     return progress;
 }
 
