@@ -151,3 +151,14 @@ TEST_F(ContinueLayerTest, ExitAnimationNeverCallsBackAndStoppingSoundIdZeroIsHar
     offer->removeFromParent();
     run(0.1f);
 }
+
+TEST_F(ContinueLayerTest, ASecondPrepareBuildsNothingMore) {
+    ContinueLayer* offer = openOffer();
+    const size_t parts = offer->getContainer()->getChildrenCount();
+    ZQButton* noThanks = offer->getNoThanksButton();
+    engine::ProgressTimer* timer = offer->getRingTimer();
+    offer->prepare();
+    EXPECT_EQ(offer->getContainer()->getChildrenCount(), parts);
+    EXPECT_EQ(offer->getNoThanksButton(), noThanks);
+    EXPECT_EQ(offer->getRingTimer(), timer);
+}
