@@ -21,10 +21,12 @@ namespace {
 constexpr int kPadding = 1;
 
 // Atlas pages hold about three lines of glyphs, 256 to 1024 pixels a side: a label at a new size
-// shows in the same frame, so its first page must be cheap; a full page is followed by another.
-int pageSideFor(int lineSkip) {
+// shows in the same frame, so a face's first page holds one line only (most labels use a handful of
+// glyphs); a full page is followed by a larger one.
+int pageSideFor(int lineSkip, bool first) {
+    const int lines = first ? 1 : 3;
     int side = 256;
-    while (side < 1024 && side < lineSkip * 3) side *= 2;
+    while (side < 1024 && side < lineSkip * lines) side *= 2;
     return side;
 }
 
@@ -44,10 +46,21 @@ bool ttfReady() {
     return ready;
 }
 
+}  // namespace
+
+// An open font file, shared by the faces of every size; set to one size at a time.
+struct FontFile {
+    TTF_Font* font = nullptr;
+    int size = 0;
+};
+
+namespace {
+
 // Faces by (resolved path or name asked for, pixel size); a miss names the default face.
 struct FaceCache {
     std::map<std::pair<std::string, int>, FontFace*> byKey;
     std::vector<std::unique_ptr<FontFace>> owned;
+    std::map<std::string, FontFile> files;  // by resolved path
 };
 FaceCache& faces() {
     static auto* cache = new FaceCache();  // kept to the process's end
@@ -68,16 +81,21 @@ std::string FontFace::defaultFontPath() {
 
 FontFace* FontFace::open(const std::string& path, int pixelSize) {
     if (path.empty()) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) return nullptr;
+    FaceCache& cache = faces();
+    auto file = cache.files.find(path);
+    if (file == cache.files.end()) {
+        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (!font) return nullptr;  // not remembered: a file that appears later still opens
+        file = cache.files.emplace(path, FontFile{font, pixelSize}).first;
+    }
     std::unique_ptr<FontFace> face(new FontFace());
-    face->font_ = font;
+    face->file_ = &file->second;
     face->pixelSize_ = pixelSize;
+    TTF_Font* font = face->font();
     face->lineSkip_ = TTF_FontLineSkip(font);
     face->height_ = TTF_FontHeight(font);
     face->ascent_ = TTF_FontAscent(font);
     face->kerning_ = TTF_GetFontKerning(font) != 0;
-    FaceCache& cache = faces();
     cache.owned.push_back(std::move(face));
     cache.byKey[{path, pixelSize}] = cache.owned.back().get();
     return cache.owned.back().get();
@@ -106,6 +124,11 @@ FontFace* FontFace::get(const std::string& fontFile, int pixelSize) {
     return face;
 }
 
+TTF_Font* FontFace::font() const {
+    if (file_->size != pixelSize_ && TTF_SetFontSize(file_->font, pixelSize_) == 0) file_->size = pixelSize_;
+    return file_->font;
+}
+
 bool FontFace::place(int w, int h, int& pageIndex, int& x, int& y) {
     for (size_t i = 0; i < pages_.size(); ++i) {
         Page& p = pages_[i];
@@ -126,7 +149,7 @@ bool FontFace::place(int w, int h, int& pageIndex, int& x, int& y) {
     }
     Page page;
     page.texture = new Texture2D();
-    const int side = pageSideFor(lineSkip_);
+    const int side = pageSideFor(lineSkip_, pages_.empty());
     // SDL clears a new surface: a blank page needs no picture of its own to convert.
     SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, std::max(side, w), std::max(side, h), 32, renderPixelFormat());
     if (!page.texture->initWithSurface(blank)) {
@@ -141,11 +164,12 @@ const Glyph& FontFace::glyph(char32_t cp) {
     auto it = glyphs_.find(cp);
     if (it != glyphs_.end()) return it->second;
     Glyph g;
+    TTF_Font* font = this->font();
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
         g.advance = advance;
     SDL_Surface* bitmap = nullptr;
-    if (maxx > minx) bitmap = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    if (maxx > minx) bitmap = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
     if (bitmap && bitmap->w > 0 && bitmap->h > 0) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(bitmap, renderPixelFormat(), 0);
         int page = -1, x = 0, y = 0;
@@ -170,7 +194,7 @@ const Glyph& FontFace::glyph(char32_t cp) {
 
 int FontFace::kerning(char32_t left, char32_t right) const {
     if (!kerning_ || left == 0) return 0;
-    return TTF_GetFontKerningSizeGlyphs32(font_, static_cast<Uint32>(left), static_cast<Uint32>(right));
+    return TTF_GetFontKerningSizeGlyphs32(font(), static_cast<Uint32>(left), static_cast<Uint32>(right));
 }
 
 }  // namespace engine

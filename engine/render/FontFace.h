@@ -1,7 +1,8 @@
 #pragma once
 // One TTF or OTF font at one pixel size, with its glyphs rendered once into atlas pages.
 // Faces are cached for the process; a font that cannot be opened falls back to the default face
-// (logged once, recorded as an asset miss).
+// (logged once, recorded as an asset miss). Each font file is opened once and shared by the faces
+// of all its sizes; only the glyphs a text uses are rendered.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class Texture2D;
+struct FontFile;
 
 struct Glyph {
     int page = -1;         // atlas page; -1: nothing to draw (a space)
@@ -42,13 +44,14 @@ public:
 private:
     FontFace() = default;
     static FontFace* open(const std::string& path, int pixelSize);
+    TTF_Font* font() const;  // the shared file, set to this face's size
     struct Page {
         Texture2D* texture = nullptr;  // retained
         int shelfX = 0, shelfY = 0, shelfH = 0;
     };
     bool place(int w, int h, int& pageIndex, int& x, int& y);
 
-    TTF_Font* font_ = nullptr;
+    FontFile* file_ = nullptr;  // shared with the other sizes of the file
     int pixelSize_ = 0, lineSkip_ = 0, height_ = 0, ascent_ = 0;
     bool kerning_ = false;
     std::unordered_map<char32_t, Glyph> glyphs_;

@@ -1,9 +1,11 @@
 #include "engine/services/AtomicFile.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -93,6 +95,144 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size)
     }
     syncDirectory(parentDir(path));
     return true;
+}
+
+// Threads do not survive fork(): the child must not wait for a writer that is not there. Around a
+// fork every writer's lock is held, so the child finds each writer in a consistent state, puts a
+// write that was in progress back in the queue, and starts its own thread when it needs one.
+struct ForkGuard {
+    std::mutex mutex;
+    std::vector<BackgroundFileWriter*> writers;
+
+    static ForkGuard& instance() {
+        static ForkGuard* guard = [] {
+            auto* g = new ForkGuard;  // outlives every writer, even static ones
+            ::pthread_atfork(&ForkGuard::prepare, &ForkGuard::parent, &ForkGuard::child);
+            return g;
+        }();
+        return *guard;
+    }
+    void add(BackgroundFileWriter* w) {
+        std::lock_guard lock(mutex);
+        writers.push_back(w);
+    }
+    void remove(BackgroundFileWriter* w) {
+        std::lock_guard lock(mutex);
+        writers.erase(std::remove(writers.begin(), writers.end(), w), writers.end());
+    }
+    static void prepare() {
+        ForkGuard& g = instance();
+        g.mutex.lock();
+        for (auto* w : g.writers) w->prepareFork();
+    }
+    static void parent() {
+        ForkGuard& g = instance();
+        for (auto* w : g.writers) w->parentAfterFork();
+        g.mutex.unlock();
+    }
+    static void child() {
+        ForkGuard& g = instance();
+        for (auto* w : g.writers) w->childAfterFork();
+        g.mutex.unlock();
+    }
+};
+
+BackgroundFileWriter::BackgroundFileWriter()
+    : BackgroundFileWriter([](const std::string& path, const std::vector<uint8_t>& bytes) {
+          return writeFileAtomically(path, bytes.data(), bytes.size());
+      }) {}
+
+BackgroundFileWriter::BackgroundFileWriter(WriteFn write) : write_(std::move(write)) {
+    ForkGuard::instance().add(this);
+}
+
+BackgroundFileWriter::~BackgroundFileWriter() {
+    shutdown();
+    ForkGuard::instance().remove(this);
+}
+
+bool BackgroundFileWriter::submit(std::string path, std::vector<uint8_t> bytes) {
+    std::lock_guard lock(mutex_);
+    if (stopping_ || stopped_) return false;
+    queued_ = Job{std::move(path), std::move(bytes)};
+    startLocked();
+    wake_->notify_one();
+    return true;
+}
+
+bool BackgroundFileWriter::wait() {
+    std::unique_lock lock(mutex_);
+    if (queued_) startLocked();
+    idle_->wait(lock, [this] { return !queued_ && !writing_; });
+    return !lastFailed_;
+}
+
+void BackgroundFileWriter::discard() {
+    std::unique_lock lock(mutex_);
+    queued_.reset();
+    idle_->wait(lock, [this] { return !writing_; });
+    lastFailed_ = false;
+}
+
+void BackgroundFileWriter::shutdown() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;
+        stopping_ = true;
+        if (queued_) startLocked();
+        wake_->notify_one();
+    }
+    if (thread_) thread_->join();
+    std::lock_guard lock(mutex_);
+    thread_.reset();
+    stopped_ = true;
+}
+
+bool BackgroundFileWriter::lastWriteFailed() const {
+    std::lock_guard lock(mutex_);
+    return lastFailed_;
+}
+
+uint64_t BackgroundFileWriter::writes() const {
+    std::lock_guard lock(mutex_);
+    return writes_;
+}
+
+void BackgroundFileWriter::startLocked() {
+    if (!thread_) thread_ = std::make_unique<std::thread>([this] { run(); });
+}
+
+void BackgroundFileWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_->wait(lock, [this] { return queued_ || stopping_; });
+        if (!queued_) return;
+        writing_ = std::move(queued_);
+        queued_.reset();
+        lock.unlock();
+        const bool ok = write_(writing_->path, writing_->bytes);  // only this thread touches the job
+        lock.lock();
+        writing_.reset();
+        lastFailed_ = !ok;
+        if (ok) ++writes_;
+        idle_->notify_all();
+    }
+}
+
+void BackgroundFileWriter::prepareFork() { mutex_.lock(); }
+
+void BackgroundFileWriter::parentAfterFork() { mutex_.unlock(); }
+
+void BackgroundFileWriter::childAfterFork() {
+    // The parent's thread and anything waiting on these are not in this process: forget them.
+    (void)thread_.release();
+    (void)wake_.release();
+    (void)idle_.release();
+    wake_ = std::make_unique<std::condition_variable>();
+    idle_ = std::make_unique<std::condition_variable>();
+    if (writing_ && !queued_) queued_ = std::move(writing_);
+    writing_.reset();
+    mutex_.unlock();
 }
 
 }  // namespace engine

@@ -46,9 +46,7 @@ const char* UserDefault::fileName() { return "user_settings.bin"; }
 
 UserDefault::UserDefault() {
     load();
-    frameHook_ = addEndOfFrameHook([this] {
-        if (dirty_) flush();
-    });
+    frameHook_ = addEndOfFrameHook([this] { handOver(); });
 }
 
 UserDefault::~UserDefault() {
@@ -110,24 +108,33 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     if (entries_.erase(key) > 0) dirty_ = true;
 }
 
+// A failed write leaves the store dirty, so the next frame end tries again.
+void UserDefault::handOver() {
+    if (writer_.lastWriteFailed()) {
+        if (!warnedWriteFailed_) ENGINE_LOG_WARN("user settings not saved; retrying every frame");
+        warnedWriteFailed_ = true;
+        dirty_ = true;
+    } else {
+        warnedWriteFailed_ = false;
+    }
+    if (!dirty_ || writeBlocked_) return;
+    if (writer_.submit(path_, encodeSettings(entries_))) dirty_ = false;
+}
+
 bool UserDefault::flush() {
-    if (!dirty_) return true;
-    if (writeBlocked_) return false;
-    std::vector<uint8_t> bytes = encodeSettings(entries_);
-    if (!writeFileAtomically(path_, bytes.data(), bytes.size())) {
-        if (!lastWriteFailed_) ENGINE_LOG_WARN("user settings not saved; retrying every frame");
-        lastWriteFailed_ = true;
+    handOver();
+    if (writeBlocked_) return !dirty_;
+    if (!writer_.wait()) {
+        dirty_ = true;
         return false;
     }
-    lastWriteFailed_ = false;
-    dirty_ = false;
-    ++fileWrites_;
-    return true;
+    return !dirty_;
 }
 
 void UserDefault::clearAll() {
     entries_.clear();
     dirty_ = false;
+    writer_.discard();  // no older snapshot may bring the file back
     if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
         ENGINE_LOG_WARN("cannot remove %s: %s", path_.c_str(), std::strerror(errno));
 }
@@ -138,10 +145,11 @@ void UserDefault::reload() {
 }
 
 void UserDefault::load() {
+    writer_.discard();
     entries_.clear();
     dirty_ = false;
     writeBlocked_ = false;
-    lastWriteFailed_ = false;
+    warnedWriteFailed_ = false;
     path_ = FileUtils::getInstance().getWritablePath() + fileName();
 
     std::vector<uint8_t> bytes;

@@ -1,14 +1,16 @@
 #pragma once
 // The key/value store of user settings, kept in one file in the writable folder.
 //
-// Reads come from memory only. A write marks the store dirty; the file is rewritten atomically at
-// the end of the frame (once, however many writes the frame made) and at flush(). A file that
-// cannot be read is kept beside it as "<name>.bad" and the store starts empty.
+// Reads come from memory only. A write marks the store dirty; at the end of the frame (once, however
+// many writes the frame made) the store is encoded and handed to a writer thread, which replaces the
+// file atomically, so a frame never waits for the disk. flush() waits until the file holds the
+// store. A file that cannot be read is kept beside it as "<name>.bad" and the store starts empty.
 // Keys and values are arbitrary byte strings; numbers are kept as their shortest exact text.
 // Main thread only.
 #include <cstdint>
 #include <string>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/SettingsFile.h"
 
 namespace engine {
@@ -32,16 +34,17 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
 
-    // Writes pending changes now. False when the file could not be written (it is retried at the
-    // next frame end).
+    // Waits until every change is on disk. False when the file could not be written (it is retried
+    // at the next frame end).
     bool flush();
     // Erases every key and the file.
     void clearAll();
     // Writes pending changes, then reads the store again from the current writable folder.
     void reload();
 
-    // How often the file was written and read since start (for tests and benchmarks).
-    uint64_t fileWrites() const { return fileWrites_; }
+    // How often the file was written and read since start (for tests and benchmarks). A write
+    // handed to the writer thread counts once it is on disk.
+    uint64_t fileWrites() const { return writer_.writes(); }
     uint64_t fileReads() const { return fileReads_; }
 
     UserDefault(const UserDefault&) = delete;
@@ -54,15 +57,16 @@ private:
     void put(const std::string& key, std::string value);
     void load();
     void keepDamagedFile();
+    void handOver();
 
     SettingsMap entries_;
     std::string path_;
     bool dirty_ = false;
     bool writeBlocked_ = false;  // a damaged file could not be moved aside: never overwrite it
-    bool lastWriteFailed_ = false;
+    bool warnedWriteFailed_ = false;
     int frameHook_ = 0;
-    uint64_t fileWrites_ = 0;
     uint64_t fileReads_ = 0;
+    BackgroundFileWriter writer_;  // last member: stopped before the rest is destroyed
 };
 
 }  // namespace engine

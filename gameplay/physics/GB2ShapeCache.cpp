@@ -8,6 +8,7 @@
 
 #include "app/SpaceDirector.h"
 #include "engine/core/Log.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/Plist.h"
 #include "gameplay/physics/PhysicsUnits.h"
 #include "gameplay/physics/ZQPhysicsSprite.h"
@@ -134,13 +135,29 @@ GB2ShapeCache* GB2ShapeCache::sharedGB2ShapeCache() {
     return &instance;
 }
 
+const engine::PlistValue* GB2ShapeCache::read(const std::string& plist) {
+    std::string text = engine::FileUtils::getInstance().getStringFromFile(plist);
+    if (text.empty()) {
+        parsed_.erase(plist);
+        return nullptr;
+    }
+    Parsed& entry = parsed_[plist];
+    if (entry.text != text) {
+        entry.root = engine::parsePlistString(text);
+        entry.text = std::move(text);
+    }
+    return &entry.root;
+}
+
 void GB2ShapeCache::addShapesWitNameAndSprite(const std::string& plist, const std::string& name,
                                               ZQPhysicsSprite* sprite) {
     if (!sprite || !sprite->body) {
         ENGINE_LOG_WARN("shape file: body '%s' asked for a sprite without a body", name.c_str());
         return;
     }
-    const engine::PlistValue root = engine::parsePlistFile(plist);
+    const engine::PlistValue* file = read(plist);
+    static const engine::PlistValue kNone;
+    const engine::PlistValue& root = file ? *file : kNone;
     if (!root["metadata"].isDict() || !root["bodies"].isDict()) {
         ENGINE_LOG_WARN("shape file '%s' is missing or has no metadata and bodies", plist.c_str());
         return;

@@ -1,14 +1,19 @@
 #pragma once
 // Turns the outlines of the physics shape file (PhysicsEditor's Box2D property-list layout) into
 // fixtures on a physics sprite's body, in the sprite's frame at the moment of the call: its size,
-// anchor point, scale and flips. Nothing is kept between calls; the file is read each time.
+// anchor point, scale and flips. The file is read at each call; its parse is reused while the
+// bytes read are the same, so a second basket costs a read and a comparison, not an XML parse.
 //
 // Coordinates in the file are the tool's pixels from the picture's anchor; they become metres at
 // 32 × the device's physics-parser factor pixels per metre, so outlines follow the pictures on
 // every screen size. Bad input adds nothing for what is bad, with one warning: a missing file,
 // body or key, a polygon of fewer than 3 or more than 8 vertices (Box2D's limit), a flat polygon,
 // a malformed point or a circle without a radius.
+#include <map>
+#include <memory>
 #include <string>
+
+#include "engine/services/Plist.h"
 
 class ZQPhysicsSprite;
 
@@ -24,5 +29,13 @@ public:
 
 private:
     GB2ShapeCache() = default;
+    // The file's property list, parsed again only when its bytes changed; null when unreadable.
+    const engine::PlistValue* read(const std::string& plist);
+
+    struct Parsed {
+        std::string text;
+        engine::PlistValue root;
+    };
+    std::map<std::string, Parsed> parsed_;  // by the name asked for
     float ptmRatio = 32.0f;
 };

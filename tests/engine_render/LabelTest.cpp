@@ -2,6 +2,9 @@
 
 #include "RenderFixture.h"
 #include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
 
 #include "engine/render/FontFace.h"
 #include "engine/render/Label.h"
@@ -138,4 +141,39 @@ TEST(FontFaceTest, GlyphsFillAtlasPagesWithoutOverlapping) {
         }
     }
     EXPECT_EQ(&face->glyph(0x150), &face->glyph(0x150));  // rendered once
+}
+
+// Sizes of one file share the open font: switching between them must not change a glyph's pixels
+// or metrics from those of a font opened at that size alone.
+TEST(FontFaceTest, SizesSharingAFileRenderLikeAFontOpenedAtThatSize) {
+    FontFace* small = FontFace::get(kFont, 31);
+    FontFace* large = FontFace::get(kFont, 77);
+    ASSERT_TRUE(small && large);
+    large->glyph(U'g');  // leaves the shared font at the large size
+    TTF_Font* alone = TTF_OpenFont(kFont.c_str(), 31);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(small->lineSkip(), TTF_FontLineSkip(alone));
+    EXPECT_EQ(small->ascent(), TTF_FontAscent(alone));
+    for (char32_t cp : {U'Q', U'g', U'7'}) {
+        SCOPED_TRACE(static_cast<int>(cp));
+        const Glyph& g = small->glyph(cp);
+        large->glyph(cp + 1);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        ASSERT_EQ(TTF_GlyphMetrics32(alone, cp, &minx, &maxx, &miny, &maxy, &advance), 0);
+        EXPECT_EQ(g.advance, advance);
+        SDL_Surface* raw = TTF_RenderGlyph32_Blended(alone, cp, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* want = SDL_ConvertSurfaceFormat(raw, renderPixelFormat(), 0);
+        ASSERT_TRUE(want && g.page >= 0);
+        ASSERT_EQ(g.w, want->w);
+        ASSERT_EQ(g.h, want->h);
+        SDL_Surface* page = small->page(g.page)->getSurface();
+        for (int y = 0; y < g.h; ++y) {
+            const auto* got = static_cast<const uint8_t*>(page->pixels) + (g.y + y) * page->pitch + g.x * 4;
+            const auto* exp = static_cast<const uint8_t*>(want->pixels) + y * want->pitch;
+            ASSERT_EQ(std::memcmp(got, exp, static_cast<size_t>(g.w) * 4), 0) << "row " << y;
+        }
+        SDL_FreeSurface(want);
+        SDL_FreeSurface(raw);
+    }
+    TTF_CloseFont(alone);
 }

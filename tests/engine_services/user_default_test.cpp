@@ -93,6 +93,7 @@ TEST_F(UserDefaultTest, WritesReachTheDiskOncePerFrameAndReadsNever) {
     EXPECT_EQ(store.fileWrites(), writes) << "nothing is written before the frame ends";
 
     engine::runEndOfFrameHooks();
+    ASSERT_TRUE(store.flush());  // the frame handed the store over; wait for the disk
     EXPECT_EQ(store.fileWrites(), writes + 1);
     auto disk = onDisk();
     ASSERT_TRUE(disk);
@@ -101,6 +102,7 @@ TEST_F(UserDefaultTest, WritesReachTheDiskOncePerFrameAndReadsNever) {
 
     store.setIntegerForKey("key42", 42);  // unchanged value
     engine::runEndOfFrameHooks();
+    ASSERT_TRUE(store.flush());
     EXPECT_EQ(store.fileWrites(), writes + 1);
 
     const auto reads = store.fileReads();
@@ -177,6 +179,26 @@ TEST_F(UserDefaultTest, ClearAllErasesKeysAndFile) {
     EXPECT_FALSE(std::filesystem::exists(storePath()));
     store.reload();
     EXPECT_FALSE(store.hasKey("a"));
+}
+
+TEST_F(UserDefaultTest, FailedWriteIsReportedByFlushAndRetriedAtFrameEnd) {
+    const std::string blocker = folders.dir() / "blocker";
+    writeFile(blocker, "a file where the folder should be");
+    engine::FileUtils::getInstance().setWritablePath(blocker + "/data");
+    store.reload();
+    store.setStringForKey("coins", "120");
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush()) << "still not on disk";
+
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directories(blocker + "/data");
+    engine::runEndOfFrameHooks();  // retries without a new change
+    ASSERT_TRUE(store.flush());
+    auto bytes = readFile(blocker + "/data/" + UserDefault::fileName());
+    ASSERT_TRUE(bytes);
+    auto disk = engine::decodeSettings(std::vector<uint8_t>(bytes->begin(), bytes->end()));
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(disk->at("coins"), "120");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // offset, flips, content scale), with the file's material and filter; what Box2D cannot take is
 // left out instead of asserting.
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,24 @@ TEST_F(ShapeCacheTest, LeavesOutWhatBox2dCannotTake) {
     load(kShapeFile, "net", bodiless);
     EXPECT_EQ(bodiless->body, nullptr);
     load(kShapeFile, "net", nullptr);
+}
+
+TEST_F(ShapeCacheTest, EachCallSeesTheFileAsItIsNow) {
+    const std::string triangle = points({"{0,0}", "{64,0}", "{0,64}"});
+    const std::string file = writeShapeFile(body("probe", polygonFixture({triangle})));
+    ZQPhysicsSprite* first = boxSprite(64, 64);
+    load(file, "probe", first);
+    EXPECT_EQ(fixturesOf(first->body).size(), 1u);
+
+    writeShapeFile(body("probe", polygonFixture({triangle, triangle})));  // same name, new outlines
+    ZQPhysicsSprite* second = boxSprite(64, 64);
+    load(file, "probe", second);
+    EXPECT_EQ(fixturesOf(second->body).size(), 2u);
+
+    std::filesystem::remove(file);
+    ZQPhysicsSprite* third = boxSprite(64, 64);
+    load(file, "probe", third);
+    EXPECT_EQ(fixturesOf(third->body).size(), 0u) << "a file gone since the last call adds nothing";
 }
 
 }  // namespace
