@@ -21,9 +21,11 @@
 #include "screens/StarMultiplierButton.h"
 #include "zq/ZQWorldTime.h"
 #include "scene/HudLayer.h"
+#include "scene/WeatherLayer.h"
 #include "screens/CoinsAmmountSprite.h"
 #include "screens/MenuLayer.h"
 #include "screens/PauseLayer.h"
+#include "screens/SettingsLayer.h"
 #include "shop/Shop.h"
 #include "shop/ShopManager.h"
 #include "widgets/ZQButton.h"
@@ -285,15 +287,17 @@ void GameScene::game_refresh_dark_mode() {
         hud->refresh_ui();
     }
     refresh_dark_mode_bg_img();
-    if (coinsSprite) coinsSprite->refresh_ui();
+    if (coinsSprite && !shopLayer) coinsSprite->refresh_ui();  // the shop keeps its own white counter
     game_refresh_score_label();
     const engine::Color3B ui = Shop::get_ui_elements_color_by_state();
     if (settingsButton) settingsButton->getContentSprite()->setColor(ui);
     if (pauseButton) pauseButton->getContentSprite()->setColor(ui);
     if (world && world->tutorial_finger) world->tutorial_finger->setColor(ui);
+    if (settingsLayer) settingsLayer->refresh_dark_mode_bg_colorsprite();
     if (pausePopup) pausePopup->refresh_dark_mode_bg_colorsprite();
     for (engine::Sprite* bar : {leftBar, rightBar})
         if (bar) bar->setColor(Shop::get_ui_back_bg_color());
+    if (world && world->weather_layer) world->weather_layer->refresh_ui();
 }
 
 engine::Color3B GameScene::score_label_color(int theme, bool night) {

@@ -62,6 +62,8 @@ void GameScene::onKeyReleased(engine::KeyCode key) {
     } else if (challengeContinuePopup) {
         ZQButton* decline = challengeContinuePopup->getNoThanksButton();
         if (decline && decline->isActive()) didSelect_challenge_continue_nothanks();
+    } else if (fortuneWheel && starShopLayer) {
+        didSelect_back_coins();  // the coin shop a spin opened sits over the wheel: it goes first
     } else if (fortuneWheel) {
         if (ZQButton* back = fortuneWheel->getBackButton(); back && back->isActive()) didSelect_back_fortune_wheel();
     } else if (whatsNewPopup) {

@@ -166,7 +166,8 @@ void GameScene::didSelect_coins() {
 void GameScene::didSelect_back_coins() {
     close_screen(starShopLayer);
     if (continuePopup || challengeContinuePopup) return;  // a continue offer keeps the counters raised
-    coinsSprite->setLocalZOrder(Z_COUNTERS);
+    // Over the wheel the coin counter stays in the wheel's header.
+    coinsSprite->setLocalZOrder(fortuneWheel ? Z_COUNTERS_OVER_WHEEL : Z_COUNTERS);
     extraLivesSprite->setLocalZOrder(Z_COUNTERS);
 }
 
@@ -214,7 +215,8 @@ void GameScene::didSelect_back_shop() {
     tokensSprite->setLocalZOrder(Z_COUNTERS);
     tokensSprite->setVisible(false);
     tokensSprite->color_dark();
-    extraLivesSprite->setVisible(true);
+    // The extra lives show on the menu and the game-over screen, not over a paused run.
+    extraLivesSprite->setVisible(!(world && world->is_playing && !world->is_game_over));
     if (menu && menu->getCustomizeButton()) menu->getCustomizeButton()->icon_progression_upgrade();
 }
 

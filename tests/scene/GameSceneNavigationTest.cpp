@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/Settings.h"
 #include "engine/render/Label.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/services/Device.h"
@@ -244,6 +245,42 @@ TEST_F(NavigationTest, TheBigSpenderToastOverTheShopReloadsItsBallsList) {
     game->did_show_complete_mission_notfitcation(30);
     ASSERT_FALSE(balls->getCells().empty());
     EXPECT_NE(balls->getCells().front(), before.get());
+}
+
+// Screens stacked over one another close from the top, and the counters stay where they belong.
+TEST_F(NavigationTest, StackedScreensCloseFromTheTopAndKeepTheirCounters) {
+    GameScene* game = open();
+    game->didSelect_menu_shop();
+    game->didSelect_shop_fortune_wheel();
+    ASSERT_NE(game->getFortuneWheel(), nullptr);
+    game->didSelect_coins();  // a spin the player cannot pay for
+    ASSERT_NE(game->getStarShopLayer(), nullptr);
+    game->onKeyReleased(engine::KeyCode::KEY_BACK);
+    EXPECT_EQ(game->getStarShopLayer(), nullptr) << "the coin shop on top goes first";
+    EXPECT_NE(game->getFortuneWheel(), nullptr);
+    EXPECT_EQ(game->getCoinsCounter()->getLocalZOrder(), GameScene::Z_COUNTERS_OVER_WHEEL);
+}
+
+TEST_F(NavigationTest, NightModeRecoloursAnOpenSettingsScreen) {
+    GameScene* game = open();
+    Settings::setStateOn(SETTINGS_NIGHT_MODE, false);
+    game->didSelect_settings();
+    ASSERT_NE(game->getSettingsLayer(), nullptr);
+    game->settings_did_change(SETTINGS_NIGHT_MODE);
+    EXPECT_EQ(game->getSettingsLayer()->getBg()->getColor().r, 40);
+    game->settings_did_change(SETTINGS_NIGHT_MODE);
+    EXPECT_EQ(game->getSettingsLayer()->getBg()->getColor().r, 222);
+}
+
+TEST_F(NavigationTest, TheShopOpenedFromThePauseLeavesTheExtraLivesHidden) {
+    GameScene* game = open();
+    game->onTouchBegan(touch(0, 0.5f), nullptr);
+    ASSERT_TRUE(game->getWorld()->is_playing);
+    game->didSelect_gameplay_pause();
+    game->didSelect_menu_shop();
+    ASSERT_NE(game->getShopLayer(), nullptr);
+    game->didSelect_back_shop();
+    EXPECT_FALSE(game->getExtraLivesCounter()->isVisible()) << "a paused run shows no extra lives";
 }
 
 TEST_F(NavigationTest, TheStarMultiplierAsksForItsVideoOnlineWithAVideoReady) {
