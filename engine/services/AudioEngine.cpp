@@ -119,6 +119,10 @@ void AudioEngine::preloadEffect(const std::string& path) {
 }
 
 void AudioEngine::loaderLoop() {
+    // SDL keeps its error text per thread; a thread it did not start must free that itself.
+    struct ThreadStorage {
+        ~ThreadStorage() { SDL_TLSCleanup(); }
+    } storage;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });

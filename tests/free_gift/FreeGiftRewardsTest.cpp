@@ -69,7 +69,7 @@ TEST_F(FreeGiftRewardsTest, TwelveHitsPayExactlyTheRewardAndBurstOnce) {
     EXPECT_EQ(gift->getRopeJoint(), nullptr);
     frames(60);
     EXPECT_TRUE(gift->getFlyingPickups().size() < 100u);
-    frames(120);
+    frames(55);  // 2.25 s after the burst: every pickup has landed, the hand-over (2.5 s) is still to come
     EXPECT_TRUE(gift->getFlyingPickups().empty()) << "arrived pickups are removed";
 }
 

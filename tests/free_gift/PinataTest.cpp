@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Ref.h"
 #include "free_gift/FreeGiftFixture.h"
 #include "rewards/Pinata.h"
 
@@ -11,7 +12,7 @@ namespace {
 class PinataTest : public FreeGiftTest {
 protected:
     Pinata* make(PINATA_TYPE type) {
-        world = std::make_unique<b2World>(b2Vec2(0, -10));
+        if (!world) world = std::make_unique<b2World>(b2Vec2(0, -10));  // outlives every pinata of the test
         Pinata* p = Pinata::create(world.get(), {510, 510}, type);
         p->setPosition(300, 700);
         scene->addChild(p);
@@ -19,7 +20,9 @@ protected:
         return p;
     }
     void TearDown() override {
+        // The pinatas go before their bodies' world does.
         scene->removeAllChildren();
+        engine::AutoreleasePool::instance().drain();
         world.reset();
         FreeGiftTest::TearDown();
     }
