@@ -5,8 +5,8 @@ namespace consent {
 struct GameRoute;
 }
 
-// The game's route: until the game scene exists, the placeholder scene; once shown, the game
-// layer (tagged GAME_SCENE_TAG) preloads the sounds of the selected ball and theme.
+// The game's route: a new game scene; once shown, the game layer (tagged GAME_SCENE_TAG) preloads
+// the sounds of the selected ball and theme.
 consent::GameRoute launchGameRoute();
 // Makes it the route every screen starts the game through. Launch calls this.
 void installGameRoute();

@@ -52,8 +52,8 @@ void GameScene::didSelect_menu_play() {
     });
 }
 
-// The back key closes what is in front, pauses a run, or asks whether to quit. Rows for screens
-// that the scene does not open yet are left out.
+// The back key closes what is in front, pauses a run, or asks whether to quit: the first row that
+// matches acts.
 void GameScene::onKeyReleased(engine::KeyCode key) {
     if (key != engine::KeyCode::KEY_BACK) return;
     if (continuePopup) {

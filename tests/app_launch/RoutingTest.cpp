@@ -6,7 +6,7 @@
 #include "app/Game.h"
 #include "app/GameRoute.h"
 #include "app/GameSceneHooks.h"
-#include "app/GameScenePlaceholder.h"
+#include "app_launch/GameScenePlaceholder.h"
 #include "app/LoadingScene.h"
 #include "app_launch/LaunchFixture.h"
 #include "consent/AgeGateScene.h"

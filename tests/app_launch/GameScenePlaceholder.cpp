@@ -1,4 +1,4 @@
-#include "app/GameScenePlaceholder.h"
+#include "app_launch/GameScenePlaceholder.h"
 
 #include "app/Game.h"
 #include "app/SpaceDirector.h"
