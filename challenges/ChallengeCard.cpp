@@ -98,9 +98,6 @@ void darken(engine::Sprite* background, float delay) {
                                  engine::FadeTo::create(popup_layout::kDarkenDuration, popup_layout::kDarkenOpacity)));
 }
 
-void after(engine::Node* node, float delay, std::function<void()> fn) {
-    node->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(fn))));
-}
+void after(engine::Node* node, float delay, std::function<void()> fn) { engine::runAfter(node, delay, std::move(fn)); }
 
 }  // namespace challenge_card

@@ -232,6 +232,4 @@ void Gameplayb2d::fadeout_bottom_basket() {
 
 engine::Vec2 Gameplayb2d::getNormalGravity() { return {0, -0.065f * designHeight()}; }
 
-void Gameplayb2d::after(float delay, std::function<void()> fn) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(fn))));
-}
+void Gameplayb2d::after(float delay, std::function<void()> fn) { engine::runAfter(this, delay, std::move(fn)); }

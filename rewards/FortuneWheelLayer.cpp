@@ -210,7 +210,7 @@ void FortuneWheelLayer::spin() {
 }
 
 void FortuneWheelLayer::flash(float delay) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this] {
+    engine::runAfter(this, delay, [this] {
         const std::vector<engine::Color3B> flames =
             Shop::getBallFlameTailColors(ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS));
         const engine::Size size = getContentSize();
@@ -222,7 +222,7 @@ void FortuneWheelLayer::flash(float delay) {
         addChild(rect, 5);
         rect->runAction(engine::Sequence::create(engine::EaseOut::create(engine::FadeTo::create(kFlashFade, 0), kFlashRate),
                                                  engine::RemoveSelf::create()));
-    })));
+    });
 }
 
 void FortuneWheelLayer::stop(WheelPart* segment) {
@@ -236,11 +236,11 @@ void FortuneWheelLayer::stop(WheelPart* segment) {
     }
     if (!FortuneWheelManager::is_first_spined()) FortuneWheelManager::set_first_spined();
 
-    runAction(engine::Sequence::create(engine::DelayTime::create(kReenableDelay), engine::CallFunc::create([this] {
+    engine::runAfter(this, kReenableDelay, [this] {
         wheel->setReady(true);
         if (spinButton && FortuneWheelManager::is_first_spined()) spinButton->getContentSprite()->setTexture(kSpinButton);
         setControlsActive(true);
-    })));
+    });
 }
 
 void FortuneWheelLayer::tick_arrow() {

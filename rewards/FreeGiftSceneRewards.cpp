@@ -27,9 +27,6 @@ const engine::Color3B kPuffColor{167, 130, 247};
 constexpr const char* kBoldFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kRegularFont = "fonts/Triomphe-Regular-autoinstr.ttf";
 
-engine::Action* after(float delay, std::function<void()> fn) {
-    return engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(fn)));
-}
 
 engine::Vec2 direction(float degrees) {
     return {std::sin(degrees * kDegreesToRadians), std::cos(degrees * kDegreesToRadians)};
@@ -57,7 +54,7 @@ void FreeGiftScene::add_pinata_hit(const engine::Vec2& point) {
     if (second) hitEffectAlternation = -1;
     ++hitEffectAlternation;
     // The effect is the scene's child and the action the scene's: both go with the scene.
-    runAction(after(2.5f, [this, effect] { remove_effect(effect); }));
+    engine::runAfter(this, 2.5f, [this, effect] { remove_effect(effect); });
 }
 
 void FreeGiftScene::remove_effect(engine::SkeletonAnimation* effect) {
@@ -161,19 +158,19 @@ void FreeGiftScene::bang_stars() {
     Game::addTokens(tokensWon);
     add_burst_labels(reward, tokensWon);
     const int tokens = tokensWon;
-    runAction(after(0.2f, [this, tokens, at] { explode_tokens_animation(tokens, at); }));
-    runAction(after(0.8f, [this] {
+    engine::runAfter(this, 0.2f, [this, tokens, at] { explode_tokens_animation(tokens, at); });
+    engine::runAfter(this, 0.8f, [this] {
         if (coinCounter) coinCounter->setCoins(Game::getCoins(), false);
         realign_coin_counter();
-    }));
-    runAction(after(kBurstHandOver, [this] {
+    });
+    engine::runAfter(this, kBurstHandOver, [this] {
         if (AdManager::getInstance()->is_available_VideoAd() && !Game::getInstance()->getFree_gift_continue_watched()) {
             Game::getInstance()->setFree_gift_continue_watched(true);
             show_offer();
         } else {
             leave_to_game();
         }
-    }));
+    });
 }
 
 // "COLLECTED" over two rows, each an icon and its number centred on the scene.
@@ -218,7 +215,7 @@ void FreeGiftScene::explode_tokens_animation(int count, const engine::Vec2& posi
     const float W = designWidth();
     for (int i = 0; i < count; ++i) {
         const float angle = static_cast<float>(i) * 360.0f / static_cast<float>(count);
-        runAction(after(engine::random::randomReal(0, 0.3f), [this, W, angle, position] {
+        engine::runAfter(this, engine::random::randomReal(0, 0.3f), [this, W, angle, position] {
             engine::Sprite* token = engine::Sprite::create("token.png");
             if (!token || token->getContentSize().width <= 0) return;
             const float own = token->getContentSize().width;
@@ -249,7 +246,7 @@ void FreeGiftScene::explode_tokens_animation(int count, const engine::Vec2& posi
                     }
                 }),
                 engine::RemoveSelf::create()));
-        }));
+        });
     }
 }
 

@@ -86,9 +86,7 @@ void GameScene::animate_game_loading(int step) {
     engine::SkeletonAnimation* logo = menu ? menu->getLogo() : nullptr;
     const engine::Size c = (menu ? menu->getContainer() : getContainer())->getContentSize();
     const engine::Vec2 logoTop{0.5f * c.width, 0.75f * c.height};
-    auto after = [this](float delay, std::function<void()> fn) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(fn))));
-    };
+    auto after = [this](float delay, std::function<void()> fn) { run_after(delay, std::move(fn)); };
     switch (step) {
         case 0:
             intro_hide_all();
@@ -224,11 +222,11 @@ void GameScene::intro_spring_world() {
             delay += kSpringStep;
         }
     }
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this] {
-                                           if (!world) return;
-                                           if (world->ball) world->ball->setVisible(true);
-                                           world->ball_drop_to_basket();
-                                       })));
+    run_after(delay, [this] {
+        if (!world) return;
+        if (world->ball) world->ball->setVisible(true);
+        world->ball_drop_to_basket();
+    });
     if (Game::getInstance()->getShowWhatsNew()) open_whats_new();
 }
 

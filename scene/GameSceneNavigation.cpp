@@ -31,9 +31,7 @@ void GameScene::on_click(ZQButton* button, std::function<void()> fn) {
     if (button) button->setVoidTouchDownCallback(std::move(fn));
 }
 
-void GameScene::run_after(float delay, std::function<void()> fn) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(fn))));
-}
+void GameScene::run_after(float delay, std::function<void()> fn) { engine::runAfter(this, delay, std::move(fn)); }
 
 void GameScene::wire_menu() {
     on_click(hud->getLeaderboardsButton(), [this] { didSelect_menu_leaderboards(); });

@@ -119,14 +119,13 @@ void MenuLayer::switchGiftWithStarMultiplier(float delay) {
     }
     // One pending check at a time: a new request replaces the earlier one.
     stopAllActionsByTag(kSwitchActionTag);
-    engine::Action* check = engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this] {
+    engine::Action* check = engine::runAfter(this, delay, [this] {
         if (AdManager::getInstance()->is_available_VideoAd())
             swapGiftForStarMultiplier();
         else
             switchGiftWithStarMultiplier(kVideoRetryDelay);
-    }));
+    });
     check->setTag(kSwitchActionTag);
-    runAction(check);
 }
 
 void MenuLayer::swapGiftForStarMultiplier() {

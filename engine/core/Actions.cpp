@@ -538,4 +538,8 @@ FiniteTimeAction* CallOnNextFrame(std::function<void()> fn) {
     return Sequence::create(DelayTime::create(0), CallFunc::create(std::move(fn)));
 }
 
+Action* runAfter(Node* node, float delay, std::function<void()> fn) {
+    return node->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create(std::move(fn))));
+}
+
 }  // namespace engine

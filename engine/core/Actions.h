@@ -299,4 +299,9 @@ private:
 // Calls fn on the frame after the one in which it is run.
 FiniteTimeAction* CallOnNextFrame(std::function<void()> fn);
 
+class Node;
+// Runs fn once `delay` seconds of the node's action time have passed (a delay, then a call, run
+// on the node); the action is handed back for tagging or stopping.
+Action* runAfter(Node* node, float delay, std::function<void()> fn);
+
 }  // namespace engine
