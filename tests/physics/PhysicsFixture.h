@@ -37,6 +37,9 @@ protected:
     }
     void TearDown() override {
         engine::Director::getInstance().reset();
+        // No picture load may outlive the test: its hand-over would reach a queue the process has
+        // already taken down.
+        engine::TextureCache::getInstance().shutdown();
         engine::TextureCache::getInstance().removeAllTextures();
         auto& files = engine::FileUtils::getInstance();
         files.setSearchPaths({});
