@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 
 #include "app/PlatformManager.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/services/UserDefault.h"
+#include "rewards/BallMissionTable.h"
 #include "zq/ZQUserDefault.h"
 
 namespace {
@@ -23,14 +23,6 @@ constexpr const char* kTutorialKey = "tutorial_completed";
 
 constexpr engine::Color3B kNightFade{40, 40, 40};
 constexpr engine::Color3B kDayFade{222, 222, 222};
-
-// The reward ball of missions 1 to 45.
-constexpr std::array<int, 45> kMissionBalls{
-    2034, 2042, 2041, 2040, 2039, 2038, 2037, 2036, 2035, 2043, 2033, 2032, 2031, 2030, 2052,
-    2053, 2049, 2050, 2047, 2048, 2045, 2046, 2051, 2048, 4000, 4001, 4005, 4003, 4004, 4006,
-    4008, 4011, 4009, 4007, 4002, 4010, 4013, 4018, 4014, 4016, 4017, 4020, 4015, 4012, 4019,
-};
-constexpr int kDefaultMissionBall = 2044;
 
 ZQUserDefault& store() { return *ZQUserDefault::getInstance(); }
 
@@ -123,7 +115,4 @@ void Game::push_notifications_reset(int) {
     PlatformManager::push_set(0, kPinataNotificationDelay, kPinataNotificationText);
 }
 
-int Game::missionRewardBall(int mission) {
-    if (mission < 1 || mission > static_cast<int>(kMissionBalls.size())) return kDefaultMissionBall;
-    return kMissionBalls[static_cast<size_t>(mission - 1)];
-}
+int Game::missionRewardBall(int mission) { return ball_mission_table::reward_ball(mission); }

@@ -113,7 +113,7 @@ public:
     // Replaces the pending notification by the pinata reminder in 3 days.
     void push_notifications_reset(int);
 
-    // The ball a mission rewards: entries 1 to 45 of the mission table, 2044 for any other.
+    // The ball a mission rewards, as the mission table holds it: 2044 for a number outside it.
     static int missionRewardBall(int mission);
 
 protected:

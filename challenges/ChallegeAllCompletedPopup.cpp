@@ -1,5 +1,6 @@
 #include "challenges/ChallegeAllCompletedPopup.h"
 
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/render/Create.h"
@@ -22,7 +23,7 @@ void ChallegeAllCompletedPopup::animateOnEnter() {
     popup_layout::scale_to_width(tick, 0.15f * p.width);
     tick->setPosition(0.5f * p.width, 0.8f * p.height);
     card->addChild(tick, 11);
-    engine::Label* text = engine::Label::createWithTTF(kText, "fonts/Triomphe-Bold-autoinstr.ttf", 0.085f * p.height);
+    engine::Label* text = engine::Label::createWithTTF(kText, game_fonts::kBold, 0.085f * p.height);
     text->setAlignment(engine::TextHAlignment::CENTER);
     text->setColor({124, 124, 124});
     text->setPosition(0.5f * p.width, 0.55f * p.height);

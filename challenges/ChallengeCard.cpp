@@ -1,5 +1,6 @@
 #include "challenges/ChallengeCard.h"
 
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/render/Label.h"
@@ -24,7 +25,8 @@ engine::ActionInterval* elastic_scale(float scale) {
 
 engine::Label* add_label(engine::Node* parent, const std::string& text, float size, engine::Vec2 at,
                          const engine::Color3B& colour, int z) {
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size * parent->getContentSize().height);
+    engine::Label* label =
+        engine::Label::createWithTTF(text, game_fonts::kBold, size * parent->getContentSize().height);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setColor(colour);
     label->setPosition(place(parent, at));

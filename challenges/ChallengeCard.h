@@ -18,7 +18,6 @@ class ZQButton;
 
 namespace challenge_card {
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kClosePicture = "missionballs/button_exit_gray.png";
 constexpr float kGrowDuration = 0.35f;
 constexpr float kGrowPeriod = 1.5f;

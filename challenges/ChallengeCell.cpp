@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/GameFonts.h"
 #include "app/SpaceDirector.h"
 #include "challenges/ChallengeProgressBar.h"
 #include "challenges/Challenges.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kFramePicture = "Challenges/Selection/white_frame.png";
 constexpr const char* kPlayPicture = "Challenges/Selection/big_play.png";
 constexpr const char* kProgressPicture = "Challenges/Selection/progress.png";
@@ -104,7 +104,7 @@ engine::Sprite* ChallengeCell::getLogo() {
 
 engine::Label* ChallengeCell::getTitle() {
     if (!titleLabel_) {
-        titleLabel_ = engine::Label::createWithTTF("TIME", kFont, 0.4f * getContentSize().height);
+        titleLabel_ = engine::Label::createWithTTF("TIME", game_fonts::kBold, 0.4f * getContentSize().height);
         titleLabel_->setAlignment(engine::TextHAlignment::CENTER);
         titleLabel_->setColor(kWhite);
         addChild(titleLabel_);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GameFonts.h"
 #include "app/SoundDirector.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kCountdownKey = "challenge_countdown";
 constexpr float kInterval = 0.01f;
 constexpr int kBlinkFrom = 300;  // hundredths
@@ -34,7 +34,7 @@ std::string twoDigits(int tens, int units) {
 }
 
 engine::Label* whiteLabel(const std::string& text, float size, float x) {
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kBold, size);
     label->setColor(engine::Color3B::WHITE);
     label->setPosition(x, 0);
     return label;

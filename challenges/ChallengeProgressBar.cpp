@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GameFonts.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -24,7 +25,7 @@ engine::Sprite* make_challenge_progress_bar(const std::string& picture, int perc
     }
     char text[16];
     std::snprintf(text, sizeof text, "%i%%", percent);
-    engine::Label* label = engine::Label::createWithTTF(text, "fonts/Triomphe-Bold-autoinstr.ttf", 0.25f * p.height);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kBold, 0.25f * p.height);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setColor({255, 255, 255});
     label->setPosition(0.5f * p.width, 0.5f * p.height);

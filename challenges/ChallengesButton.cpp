@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GameFonts.h"
 #include "challenges/Challenges.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kRefreshKey = "challenges_button_refresh";
 
 }  // namespace
@@ -41,7 +41,7 @@ void ChallengesButton::onExit() {
 }
 
 engine::Label* ChallengesButton::label(const char* text, float size) {
-    engine::Label* l = engine::Label::createWithTTF(text, kFont, size);
+    engine::Label* l = engine::Label::createWithTTF(text, game_fonts::kBold, size);
     l->setAlignment(engine::TextHAlignment::CENTER);
     l->setColor({255, 255, 255});
     getContentSprite()->addChild(l, 2);

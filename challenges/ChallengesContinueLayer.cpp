@@ -1,5 +1,6 @@
 #include "challenges/ChallengesContinueLayer.h"
 
+#include "app/GameFonts.h"
 #include "app/Settings.h"
 #include "challenges/ChallengeCard.h"
 #include "challenges/Challenges.h"
@@ -41,7 +42,7 @@ void ChallengesContinueLayer::prepare() {
 // The title sits on the layer itself, 0.2 of the container's height above the screen's middle.
 void ChallengesContinueLayer::addTitle(bool threeBalls, bool night) {
     const float H = getContainer()->getContentSize().height;
-    title = engine::Label::createWithTTF(threeBalls ? "NO BALLS LEFT" : "CONTINUE?", challenge_card::kFont, 0.04f * H);
+    title = engine::Label::createWithTTF(threeBalls ? "NO BALLS LEFT" : "CONTINUE?", game_fonts::kBold, 0.04f * H);
     if (!title) return;
     title->setAlignment(engine::TextHAlignment::CENTER);
     const uint8_t g = grey(night, 170, 111);

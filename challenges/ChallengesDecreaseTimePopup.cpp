@@ -1,6 +1,7 @@
 #include "challenges/ChallengesDecreaseTimePopup.h"
 
 #include "app/AdManager.h"
+#include "app/GameFonts.h"
 #include "challenges/Challenges.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
@@ -13,11 +14,10 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 const engine::Color3B kGrey{124, 124, 124};
 
 engine::Label* greyLabel(engine::Node* card, const char* text, float size, engine::Vec2 at) {
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kBold, size);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setColor(kGrey);
     const engine::Size p = card->getContentSize();

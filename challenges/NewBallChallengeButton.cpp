@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AdManager.h"
+#include "app/GameFonts.h"
 #include "app/SpaceDirector.h"
 #include "challenges/ChallengeProgressBar.h"
 #include "challenges/Challenges.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kProgressPicture = "Challenges/Selection/big_progress.png";
 constexpr const char* kPlayPicture = "Challenges/Selection/big_play.png";
 constexpr const char* kTimerPicture = "Challenges/Selection/time_icon.png";
@@ -34,7 +34,7 @@ const engine::Color3B kWhite{255, 255, 255};
 const engine::Color3B kGrey{124, 124, 124};
 
 engine::Label* whiteLabel(const std::string& text, float size, engine::TextHAlignment align) {
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kBold, size);
     label->setAlignment(align);
     label->setColor(kWhite);
     return label;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "app/GameFonts.h"
 #include "app/PlatformManager.h"
 #include "app/Settings.h"
 #include "app/SoundDirector.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kLabelFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 const engine::Color3B kEffectTint{216, 79, 44};
 constexpr int kBouncerSpringTag = 1128;
 
@@ -383,7 +383,7 @@ int Gameplayb2d::get_challenges_progress(Basket* basket) {
 
 void Gameplayb2d::add_info_label(const std::string& text, const engine::Color3B& color, const engine::Vec2& at,
                                  float fontSize, float rise) {
-    engine::Label* label = engine::Label::createWithTTF(text, kLabelFont, fontSize);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kBold, fontSize);
     if (!label) return;
     label->setColor(color);
     label->setOpacity(0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AdManager.h"
+#include "app/GameFonts.h"
 #include "app/SoundDirector.h"
 #include "challenges/Challenges.h"
 #include "engine/core/Actions.h"
@@ -104,8 +105,8 @@ ZQButton* BallMissionPopup::addButton(const std::string& picture, float width, f
 // ---- the mission variant
 
 void BallMissionPopup::showProgress(int progress, int target) {
-    progressLabel = addLabel(std::to_string(progress) + "/" + std::to_string(target), kFontRegular, 0.0625f, 0.5f,
-                             0.375f, kOrange, 0.7f);
+    progressLabel = addLabel(std::to_string(progress) + "/" + std::to_string(target), game_fonts::kRegular, 0.0625f,
+                             0.5f, 0.375f, kOrange, 0.7f);
     if (isTimeMission(BallMissions::getMissionByBall(item))) {
         time_missions_update(0);
         schedule([this](float dt) { time_missions_update(dt); }, kTimeRefreshInterval, kTimeRefreshKey);
@@ -136,8 +137,8 @@ void BallMissionPopup::animateOnEnter(SHOP_ITEM shown) {
     auto pulse = [](float to) { return engine::EaseInOut::create(engine::ScaleTo::create(0.75f, to), 2.2f); };
     ballPicture->runAction(
         engine::RepeatForever::create(engine::Sequence::create(pulse(0.965f * scale), pulse(scale))));
-    headline = addLabel("TO UNLOCK", kFontRegular, 0.07f, 0.5f, 0.625f, kGrey);
-    descriptionLabel = addLabel(state.description, kFontRegular, 0.0675f, 0.5f, 0.54f, kOrange, 0.85f, 0.08f);
+    headline = addLabel("TO UNLOCK", game_fonts::kRegular, 0.07f, 0.5f, 0.625f, kGrey);
+    descriptionLabel = addLabel(state.description, game_fonts::kRegular, 0.0675f, 0.5f, 0.54f, kOrange, 0.85f, 0.08f);
     showProgress(state.progress, state.target);
 
     if (!state.completed) {
@@ -164,7 +165,7 @@ void BallMissionPopup::animateOnEnter(SHOP_ITEM shown) {
         headline->setString("SECRET BALL UNLOCKED!");
         popup_layout::scale_to_width(headline, 0.8f * frame->getContentSize().width);
         headline->setPosition(0.5f * frame->getContentSize().width, 0.875f * frame->getContentSize().height);
-        missionTitleLabel = addLabel(state.title, kFontRegular, 0.06f, 0.5f, 0.5f, kGrey, 0.95f, 0.08f);
+        missionTitleLabel = addLabel(state.title, game_fonts::kRegular, 0.06f, 0.5f, 0.5f, kGrey, 0.95f, 0.08f);
         descriptionLabel->setPositionY(0.365f * frame->getContentSize().height);
     }
     playSound(kSoundUnlocked);
@@ -201,8 +202,8 @@ void BallMissionPopup::time_missions_update(float) {
 void BallMissionPopup::animateChallengeBallOnEnter(SHOP_ITEM shown) {
     enter(shown, "shop/popup_challenges_todo.png", 0.7f);
     ballPicture = addPicture("shop/locked_ball_challenge.png", 0.35f, 0.5f, 0.775f);
-    headline = addLabel("TO UNLOCK", kFontRegular, 0.07f, 0.5f, 0.555f, kGrey);
-    descriptionLabel = addLabel(challengeText(shown), kFontRegular, 0.0675f, 0.5f, 0.44f, kOrange, 0, 0.115f);
+    headline = addLabel("TO UNLOCK", game_fonts::kRegular, 0.07f, 0.5f, 0.555f, kGrey);
+    descriptionLabel = addLabel(challengeText(shown), game_fonts::kRegular, 0.0675f, 0.5f, 0.44f, kOrange, 0, 0.115f);
     playSound(kSoundAppear);
     firstButton = addButton("missionballs/ok.png", 0.4f, 0.5f, 0.2f);
     grow_in();
@@ -212,7 +213,7 @@ void BallMissionPopup::animateSecretBallOnEnter(SHOP_ITEM shown) {
     enter(shown, "shop/popup_challenges_todo.png", 0.7f);
     ballPicture = addPicture("secretballs_ui/secret.png", 0.3f, 0.5f, 0.775f);
     const BallMissionState state = BallMissions::getMissionState(BallMissions::getMissionByBall(shown));
-    missionTitleLabel = addLabel(state.title, kFontRegular, 0.07f, 0.5f, 0.5f, kGrey, 0, 0.1f);
+    missionTitleLabel = addLabel(state.title, game_fonts::kRegular, 0.07f, 0.5f, 0.5f, kGrey, 0, 0.1f);
     playSound(kSoundAppear);
     firstButton = addButton("missionballs/ok.png", 0.4f, 0.5f, 0.2f);
     grow_in();
@@ -246,8 +247,8 @@ void BallMissionPopup::enter_fortune(SHOP_ITEM shown, bool key, const std::funct
 
     centre();
 
-    headline = addLabel(key ? "COLLECT CHALLENGE\nUNLOCKED!" : "FORTUNE BALL\nUNLOCKED!", kFontBold, 0.06f, 0.5f,
-                        0.865f, kGold, 0, 0.12f);
+    headline = addLabel(key ? "COLLECT CHALLENGE\nUNLOCKED!" : "FORTUNE BALL\nUNLOCKED!", game_fonts::kBold, 0.06f,
+                        0.5f, 0.865f, kGold, 0, 0.12f);
     if (key) headline->setLocalZOrder(6);
     playSound(kSoundAppear);
 
@@ -258,7 +259,8 @@ void BallMissionPopup::enter_fortune(SHOP_ITEM shown, bool key, const std::funct
         });
         engine::Sprite* look = firstButton->getContentSprite();
         const engine::Size p = look->getContentSize();
-        engine::Label* label = engine::Label::createWithTTF(key ? "PLAY" : "EQUIP", kFontBold, 0.335f * p.height);
+        engine::Label* label =
+            engine::Label::createWithTTF(key ? "PLAY" : "EQUIP", game_fonts::kBold, 0.335f * p.height);
         label->setAlignment(engine::TextHAlignment::CENTER);
         label->setColor(kWhite);
         label->setPosition(0.5f * p.width, 0.5f * p.height);

@@ -26,8 +26,6 @@ constexpr SHOP_ITEM COLLECT_CHALLENGE_KEY_ITEM = 20000;
 
 class BallMissionPopup : public GameLayer {
 public:
-    static constexpr const char* kFontRegular = "fonts/Triomphe-Regular-autoinstr.ttf";
-    static constexpr const char* kFontBold = "fonts/Triomphe-Bold-autoinstr.ttf";
     static constexpr float kEntranceDuration = 0.35f;
     static constexpr float kFortuneExitDelay = 0.85f;  // the fortune variants' exit button pops in then
     static constexpr float kTimeRefreshInterval = 1.0f;

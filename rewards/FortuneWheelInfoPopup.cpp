@@ -1,5 +1,6 @@
 #include "rewards/FortuneWheelInfoPopup.h"
 
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/render/Label.h"
@@ -31,7 +32,7 @@ void FortuneWheelInfoPopup::decorateSpinNow() {
     engine::Sprite* look = spinNowButton->getContentSprite();
     const engine::Size b = look->getContentSize();
 
-    engine::Label* label = engine::Label::createWithTTF("SPIN NOW!", kFontBold, 0.325f * b.height);
+    engine::Label* label = engine::Label::createWithTTF("SPIN NOW!", game_fonts::kBold, 0.325f * b.height);
     label->setColor(kWhite);
     label->setPosition(0.61f * b.width, 0.5f * b.height);
     look->addChild(label);
@@ -61,7 +62,7 @@ void FortuneWheelInfoPopup::animateOnEnter() {
 
     popup_layout::scale_to_width(addPicture(frame, "fortune_wheel/locked_fortune.png", 0.5f, 0.82f), 0.325f * f.width);
 
-    text = engine::Label::createWithTTF(kText, kFontBold, 0.06f * f.height);
+    text = engine::Label::createWithTTF(kText, game_fonts::kBold, 0.06f * f.height);
     text->setAlignment(engine::TextHAlignment::CENTER);
     text->setLineHeight(0.1f * f.height);
     text->setColor(kGrey);

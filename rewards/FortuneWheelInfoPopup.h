@@ -18,7 +18,6 @@ class Sprite;
 
 class FortuneWheelInfoPopup : public GameLayer {
 public:
-    static constexpr const char* kFontBold = "fonts/Triomphe-Bold-autoinstr.ttf";
     static constexpr const char* kText = "A CHANCE\nTO WIN IN\nFORTUNE WHEEL";
 
     void animateOnEnter() override;

@@ -1,5 +1,6 @@
 #include "rewards/FreeGiftContinue.h"
 
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/render/Label.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kBoldFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 const engine::Color4B kGrey{93, 93, 93, 255};
 const engine::Color4B kTitle{229, 102, 212, 255};
 
@@ -55,7 +55,7 @@ void FreeGiftContinue::prepare() {
     pulse->setTag(kPulseActionTag);
     continueButton->runAction(pulse);
 
-    noThanksButton = ZQButton::createWithTTF({0.5f * W, 0.0275f * H}, "NO THANKS", kBoldFont, 0.0275f * H);
+    noThanksButton = ZQButton::createWithTTF({0.5f * W, 0.0275f * H}, "NO THANKS", game_fonts::kBold, 0.0275f * H);
     noThanksButton->setPosition(0.5f * W, 0.175f * H);
     if (engine::Label* label = noThanksButton->getLabel()) label->setTextColor(kGrey);
     noThanksButton->setTouchAreaScale(2.0f);
@@ -93,7 +93,7 @@ void FreeGiftContinue::prepare() {
             engine::EaseInOut::create(engine::RotateTo::create(0.4f, 5), 2.2f))));
     }
 
-    engine::Label* title = engine::Label::createWithTTF("GET ONE MORE?", kBoldFont, 0.04f * H);
+    engine::Label* title = engine::Label::createWithTTF("GET ONE MORE?", game_fonts::kBold, 0.04f * H);
     title->setTextColor(kTitle);
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(getContentSize().width / 2, getContentSize().height / 2 + 0.2f * H);

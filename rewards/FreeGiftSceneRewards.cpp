@@ -5,6 +5,7 @@
 
 #include "app/AdManager.h"
 #include "app/Game.h"
+#include "app/GameFonts.h"
 #include "app/SoundDirector.h"
 #include "app/SpaceDirector.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -24,8 +25,6 @@ constexpr float kBurstHandOver = 2.5f;
 const engine::Color4B kCoinText{240, 143, 53, 255};
 const engine::Color4B kTokenText{174, 109, 228, 255};
 const engine::Color3B kPuffColor{167, 130, 247};
-constexpr const char* kBoldFont = "fonts/Triomphe-Bold-autoinstr.ttf";
-constexpr const char* kRegularFont = "fonts/Triomphe-Regular-autoinstr.ttf";
 
 
 engine::Vec2 direction(float degrees) {
@@ -179,7 +178,7 @@ void FreeGiftScene::add_burst_labels(int coins, int tokens) {
     const float cx = getContentSize().width / 2, cy = getContentSize().height / 2;
     auto fadeIn = [](engine::Node* n) { n->runAction(engine::FadeTo::create(0.3f, 255)); };
 
-    engine::Label* title = engine::Label::createWithTTF("COLLECTED", kBoldFont, 0.03f * H);
+    engine::Label* title = engine::Label::createWithTTF("COLLECTED", game_fonts::kBold, 0.03f * H);
     title->setTextColor(kCoinText);
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(cx, cy + 0.035f * H);
@@ -188,7 +187,7 @@ void FreeGiftScene::add_burst_labels(int coins, int tokens) {
     fadeIn(title);
 
     auto row = [&](int amount, const char* iconFile, const engine::Color4B& colour, float y) {
-        engine::Label* number = engine::Label::createWithTTF(std::to_string(amount), kRegularFont, 0.06f * H);
+        engine::Label* number = engine::Label::createWithTTF(std::to_string(amount), game_fonts::kRegular, 0.06f * H);
         number->setTextColor(colour);
         engine::Sprite* icon = engine::Sprite::create(iconFile);
         if (!icon) icon = engine::Sprite::create();

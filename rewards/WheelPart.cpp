@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/render/Create.h"
@@ -54,7 +55,7 @@ engine::Sprite* WheelPart::addIcon(const std::string& picture, float widthOfBadg
 }
 
 void WheelPart::addLabel(const std::string& text, float sizeOfHeight, float anchorX) {
-    label = engine::Label::createWithTTF(text, kFontBold, sizeOfHeight * getContentSize().height);
+    label = engine::Label::createWithTTF(text, game_fonts::kBold, sizeOfHeight * getContentSize().height);
     label->setColor(kWhite);
     label->setAnchorPoint({anchorX, 0.5f});
     addChild(label);

@@ -13,8 +13,6 @@ class Sprite;
 
 class WheelPart : public engine::ProgressTimer {
 public:
-    static constexpr const char* kFontBold = "fonts/Triomphe-Bold-autoinstr.ttf";
-
     static WheelPart* create();
     bool init() override;
 

@@ -1,5 +1,6 @@
 #include "scene/GameLayer.h"
 
+#include "app/GameFonts.h"
 #include "app/PlatformManager.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr float kContainerRatio = 1.77f;  // height over width, a little under 16:9
-constexpr const char* kTitleFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kBackButton = "buttons/back.png";
 constexpr const char* kPlainBackground = "darkmode/bg02.png";
 constexpr engine::Color3B kTextGrey{140, 140, 140};
@@ -158,7 +158,7 @@ void GameLayer::refresh_dark_mode_bg_img() {
 engine::Label* GameLayer::getTitleLabel() {
     if (!titleLabel) {
         const engine::Size s = getContentSize();
-        titleLabel = engine::Label::createWithTTF("TITLE X", kTitleFont, 0.0255f * s.height);
+        titleLabel = engine::Label::createWithTTF("TITLE X", game_fonts::kBold, 0.0255f * s.height);
         titleLabel->setAnchorPoint({0.5f, 0.55f});
         titleLabel->setPosition(s.width / 2, getHeaderUIDefaultPosY());
         titleLabel->setColor(kTextGrey);

@@ -4,6 +4,7 @@
 
 #include "app/AdManager.h"
 #include "app/Game.h"
+#include "app/GameFonts.h"
 #include "app/Settings.h"
 #include "app/SoundDirector.h"
 #include "challenges/Challenges.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 const engine::Color3B kDesignGrey{232, 232, 232};
 
 void scaleToWidth(engine::Node* node, float width) {
@@ -145,7 +145,7 @@ void GameScene::game_prepare() {
 
     const float headerY = getHeaderUIDefaultPosY();
     prepare_buttons(headerY);
-    scoreLabel = engine::Label::createWithTTF("0", kFont, 0.15f * c.height);
+    scoreLabel = engine::Label::createWithTTF("0", game_fonts::kBold, 0.15f * c.height);
     scoreLabel->setAlignment(engine::TextHAlignment::CENTER);
     scoreLabel->setPosition(screen.width / 2, screen.height / 2 + 0.25f * c.height);
     scoreLabel->setColor({198, 198, 198});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFonts.h"
 #include "app/SoundDirector.h"
 #include "app/SpaceDirector.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int kEffectsZ = 999;
 constexpr int kFlashZ = 10;
 constexpr int kNewBestZ = 40;
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr BALL_MISSION kCoinMissions[] = {14, 21, 24};
 const engine::Color3B kDefaultFlash{216, 79, 44};
 const engine::Color3B kNewBestColor{251, 139, 37};
@@ -171,7 +171,7 @@ void GameScene::shake_screen() {
 void GameScene::confeti_check() {
     if (confettiShown) return;
     const float hc = getContainer()->getContentSize().height;
-    engine::Label* label = engine::Label::createWithTTF("NEW BEST!", kFont, 0.05f * hc);
+    engine::Label* label = engine::Label::createWithTTF("NEW BEST!", game_fonts::kBold, 0.05f * hc);
     label->setName("new_best");
     label->setPosition(scoreLabel->getPositionX(),
                        scoreLabel->getPositionY() + 0.55f * scoreLabel->getBoundingBox().size.height);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/GameFonts.h"
 #include "app/PlatformManager.h"
 #include "app/Settings.h"
 #include "challenges/ChallengeHeaderTimer.h"
@@ -40,7 +41,7 @@ float scaleForHeight(const engine::Node* node, float height) {
 }
 
 engine::Label* whiteLabel(const std::string& text, float size, engine::TextHAlignment align) {
-    engine::Label* label = engine::Label::createWithTTF(text, HudLayer::kFont, size);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kBold, size);
     label->setColor(engine::Color3B::WHITE);
     label->setAlignment(align);
     return label;
@@ -141,9 +142,9 @@ void HudLayer::ensure_top_labels() {
     if (bestScoreLabel) return;
     engine::Sprite* box = getContainer();
     const engine::Size c = box->getContentSize();
-    bestScoreLabel = engine::Label::createWithTTF("0", kFont, 0.08f * c.height);
+    bestScoreLabel = engine::Label::createWithTTF("0", game_fonts::kBold, 0.08f * c.height);
     bestScoreLabel->setPosition(0.5f * c.width, 0.8925f * c.height);
-    bestTitleLabel = engine::Label::createWithTTF("BEST SCORE", kFont, 0.025f * c.height);
+    bestTitleLabel = engine::Label::createWithTTF("BEST SCORE", game_fonts::kBold, 0.025f * c.height);
     bestTitleLabel->setPosition(0.5f * c.width, 0.95f * c.height);
     for (engine::Label* label : {bestScoreLabel, bestTitleLabel}) {
         label->setAlignment(engine::TextHAlignment::CENTER);

@@ -23,8 +23,6 @@ class ZQButton;
 
 class HudLayer : public GameLayer {
 public:
-    static constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
-
     static HudLayer* create();
     bool init() override;
     bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/GameFonts.h"
 #include "app/Settings.h"
 #include "app/SpaceDirector.h"
 #include "engine/core/Actions.h"
@@ -25,7 +26,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr SHOP_ITEM kFirstTheme = 7000;
 constexpr SHOP_ITEM kLastTheme = 7010;
 constexpr SHOP_ITEM kJapanTheme = 7009;
@@ -78,7 +78,7 @@ engine::Scene* sandboxScene() {
 
 engine::Label* caption(engine::Node* parent, const std::string& text, const Vec2& at, float size,
                        const engine::Color3B& colour) {
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kBold, size);
     label->setPosition(at);
     label->setColor(colour);
     parent->addChild(label, 5);
@@ -150,7 +150,7 @@ void addButtons(GameLayer* layer, const Layout& L, engine::Label* status) {
     resume->setVoidTouchDownCallback([status] { status->setString("RESUME tapped"); });
     layer->addChild(resume, 3);
 
-    ZQButton* noThanks = ZQButton::createWithTTF({0.4f * wc, 0.05f * hc}, "NO THANKS", kFont, 0.028f * hc);
+    ZQButton* noThanks = ZQButton::createWithTTF({0.4f * wc, 0.05f * hc}, "NO THANKS", game_fonts::kBold, 0.028f * hc);
     noThanks->getLabel()->setAnchorPoint({0.5f, 0.5f});
     noThanks->getLabel()->setColor({140, 140, 140});
     noThanks->setTouchAreaScale(2.0f);
@@ -322,7 +322,7 @@ public:
         addChild(card, 0);
         ball = engine::Sprite::create();
         addChild(ball, 1);
-        number = engine::Label::createWithTTF("", kFont, 10);
+        number = engine::Label::createWithTTF("", game_fonts::kBold, 10);
         number->setColor(engine::Color3B::WHITE);
         addChild(number, 2);
         return true;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/render/Create.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr const char* kStar = "star_45.png";
 constexpr const char* kGreyStar = "star_45_blacknwhite.png";
 constexpr const char* kBubble = "coins/bubble.png";
-constexpr const char* kFont = "fonts/Triomphe-Regular-autoinstr.ttf";
 constexpr int kBubbleActionTag = 1;
 constexpr int kOnTop = 2;
 
@@ -50,7 +50,7 @@ engine::Sprite* CoinsAmmountSprite::getCoinSprite() {
 
 engine::Label* CoinsAmmountSprite::getCoinsLabel() {
     if (!coinsLabel) {
-        coinsLabel = engine::Label::createWithTTF("0", kFont, 0.7f * height);
+        coinsLabel = engine::Label::createWithTTF("0", game_fonts::kRegular, 0.7f * height);
         coinsLabel->setAnchorPoint({0, 0.5f});
         coinsLabel->setColor({140, 140, 140});
         getContentSprite()->addChild(coinsLabel, kOnTop);
@@ -133,7 +133,8 @@ void CoinsAmmountSprite::animate_increaseBubble(int n, float delay, float hold) 
         bubbleSprite->setPosition(holder.width / 2, holder.height / 2);
     }
     if (!bubbleLabel) {
-        bubbleLabel = engine::Label::createWithTTF("0", kFont, 0.75f * bubbleSprite->getBoundingBox().size.height);
+        bubbleLabel = engine::Label::createWithTTF("0", game_fonts::kRegular,
+                                                   0.75f * bubbleSprite->getBoundingBox().size.height);
         bubbleHolder->addChild(bubbleLabel);
         bubbleLabel->setPosition(0.45f * holder.width, holder.height / 2);
         bubbleLabel->setColor(engine::Color3B::BLACK);

@@ -2,6 +2,7 @@
 
 #include "app/AdManager.h"
 #include "app/Game.h"
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/render/Label.h"
@@ -13,7 +14,6 @@
 #include "widgets/ZQButton.h"
 
 namespace {
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kRingFrame = "continue/continue_circle.png";
 constexpr const char* kExtraLifePicture = "continue/continue_use_extra_life.png";
 constexpr float kNoThanksGrowSeconds = 0.4f;
@@ -62,7 +62,7 @@ void ContinueOfferBase::add_buttons(const std::string& videoPicture, uint8_t gre
     extraLifeButton = popup_layout::add_button(c, kExtraLifePicture, 0.5f * W, {0.5f * W, 0.22f * H});
     if (extraLifeButton) extraLifeButton->setVisible(Game::getExtraLives() >= 1);
 
-    noThanksButton = ZQButton::createWithTTF({0.5f * W, 0.0275f * H}, kNoThanksText, kFont, 0.0275f * H);
+    noThanksButton = ZQButton::createWithTTF({0.5f * W, 0.0275f * H}, kNoThanksText, game_fonts::kBold, 0.0275f * H);
     if (noThanksButton) {
         noThanksButton->setPosition(0.5f * W, 0.125f * H);
         c->addChild(noThanksButton);

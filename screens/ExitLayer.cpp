@@ -1,5 +1,6 @@
 #include "screens/ExitLayer.h"
 
+#include "app/GameFonts.h"
 #include "engine/core/Director.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -8,7 +9,6 @@
 #include "widgets/ZQButton.h"
 
 namespace {
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr uint8_t kBackgroundOpacity = 79;
 constexpr int kPopupZ = 10;
 }  // namespace
@@ -37,7 +37,7 @@ bool ExitLayer::init() {
     noButton = popup_layout::add_button(popup, "exit/no.png", 0.325f * pw, {0.71f * pw, 0.325f * ph});
     if (yesButton) yesButton->setVoidTouchDownCallback(&ExitLayer::quit_game);
 
-    questionLabel = engine::Label::createWithTTF("QUIT THE GAME?", kFont, 0.14f * ph);
+    questionLabel = engine::Label::createWithTTF("QUIT THE GAME?", game_fonts::kBold, 0.14f * ph);
     questionLabel->setPosition(0.5f * pw, 0.725f * ph);
     questionLabel->setColor({124, 124, 124});
     popup->addChild(questionLabel);

@@ -1,5 +1,6 @@
 #include "screens/GiftButton.h"
 
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr const char* kRefreshKey = "gift_button_refresh";
 constexpr const char* kStarIcon = "menubuttons/gift/star_icon.png";
 constexpr const char* kHighlight = "menubuttons/gift/inactive_white.png";
-constexpr const char* kFont = "fonts/Triomphe-Regular-autoinstr.ttf";
 constexpr int kHighlightZ = 10;
 
 }  // namespace
@@ -53,11 +53,11 @@ void GiftButton::prepare() {
     starIcon->setPosition(0.2f * gw, 0.5f * gh);
     countdownGroup->addChild(starIcon);
 
-    countdownLabel = engine::Label::createWithTTF("FREE GIFT IN 16:02:11", kFont, 0.25f * gh);
+    countdownLabel = engine::Label::createWithTTF("FREE GIFT IN 16:02:11", game_fonts::kRegular, 0.25f * gh);
     countdownLabel->setPosition(0.6f * gw, 0.5f * gh);
     countdownGroup->addChild(countdownLabel);
 
-    readyLabel = engine::Label::createWithTTF("FREE GIFT!", kFont, 0.375f * gh);
+    readyLabel = engine::Label::createWithTTF("FREE GIFT!", game_fonts::kRegular, 0.375f * gh);
     readyLabel->setPosition(0.5f * w, 0.5f * h);
     content->addChild(readyLabel);
     readyLabel->runAction(engine::RepeatForever::create(

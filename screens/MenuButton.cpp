@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GameFonts.h"
 #include "challenges/Challenges.h"
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr const char* kChallengesIcon = "menubuttons/challenges.png";
 constexpr const char* kCustomizeIcon = "menubuttons/customize.png";
-constexpr const char* kFont = "fonts/Triomphe-Regular-autoinstr.ttf";
 constexpr engine::Color3B kTileBlue{32, 172, 252};
 constexpr engine::Color3B kFillOrange{251, 126, 35};
 
@@ -74,7 +74,7 @@ void MenuButton::prepare() {
     iconSprite->setPosition(0.5f * w, 0.6f * h);
     content->addChild(iconSprite);
 
-    title = engine::Label::createWithTTF(text, kFont, 0.135f * h);
+    title = engine::Label::createWithTTF(text, game_fonts::kRegular, 0.135f * h);
     title->setPosition(0.435f * w, 0.165f * h);
     content->addChild(title);
 }

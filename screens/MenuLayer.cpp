@@ -1,6 +1,7 @@
 #include "screens/MenuLayer.h"
 
 #include "app/AdManager.h"
+#include "app/GameFonts.h"
 #include "app/SpaceDirector.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr const char* kLogoFolder = "spine/logo/";
 constexpr const char* kLogoName = "logo";
 constexpr float kLogoTimeScale = 0.8f;
-constexpr const char* kTutorialFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr int kSwitchActionTag = 0x5357;
 
 // Sizes and places a menu button, makes its current scale the one its show returns to, and shows
@@ -103,7 +103,7 @@ engine::Label* MenuLayer::getTutorialLabel() {
     if (!tutorialLabel) {
         engine::Sprite* c = getContainer();
         const float W = c->getContentSize().width, H = c->getContentSize().height;
-        tutorialLabel = engine::Label::createWithTTF("TUTORIAL", kTutorialFont, 0.035f * H);
+        tutorialLabel = engine::Label::createWithTTF("TUTORIAL", game_fonts::kBold, 0.035f * H);
         tutorialLabel->setColor({160, 160, 160});
         tutorialLabel->setPosition(0.5f * W, 0.925f * H);
         tutorialLabel->setOpacity(0);

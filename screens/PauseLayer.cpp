@@ -1,5 +1,6 @@
 #include "screens/PauseLayer.h"
 
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -7,7 +8,6 @@
 #include "widgets/ZQButton.h"
 
 namespace {
-constexpr const char* kTitleFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr uint8_t kBackgroundOpacity = 242;
 }  // namespace
 
@@ -18,7 +18,7 @@ void PauseLayer::animateOnEnter() {
     engine::Sprite* c = getContainer();
     const float W = c->getContentSize().width, H = c->getContentSize().height;
 
-    pausedLabel = engine::Label::createWithTTF("PAUSED", kTitleFont, 0.07f * H);
+    pausedLabel = engine::Label::createWithTTF("PAUSED", game_fonts::kBold, 0.07f * H);
     pausedLabel->setPosition(0.5f * W, 0.85f * H);
     pausedLabel->setColor({170, 170, 170});
     c->addChild(pausedLabel);

@@ -1,5 +1,6 @@
 #include "screens/SettingsCell.h"
 
+#include "app/GameFonts.h"
 #include "app/SpaceDirector.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Create.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kOffText = "OFF";
 constexpr engine::Color3B kNameGrey{170, 170, 170};
 constexpr float kPartHeight = 0.5f;     // track and switch, of the row height
@@ -48,7 +48,7 @@ void SettingsCell::buildParts() {
     popup_layout::scale_to_height(sliderTrack, kPartHeight * h);
 
     if (!nameLabel) {
-        nameLabel = engine::Label::createWithTTF("", kFont, kNameFontSize * h);
+        nameLabel = engine::Label::createWithTTF("", game_fonts::kBold, kNameFontSize * h);
         nameLabel->setColor(kNameGrey);
         nameLabel->setAnchorPoint({0.0f, 0.5f});
         addChild(nameLabel);
@@ -56,7 +56,7 @@ void SettingsCell::buildParts() {
 
     if (!offLabel) {
         const engine::Size track = sliderTrack->getContentSize();
-        offLabel = engine::Label::createWithTTF(kOffText, kFont, kOffFontSize * track.height);
+        offLabel = engine::Label::createWithTTF(kOffText, game_fonts::kBold, kOffFontSize * track.height);
         offLabel->setAnchorPoint({0.5f, 0.465f});
         offLabel->setPosition(0.5f * track.width, 0.45f * track.height);
         sliderTrack->addChild(offLabel);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "app/GameFonts.h"
 #include "app/Settings.h"
 #include "app/SoundDirector.h"
 #include "engine/core/Actions.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr const char* kTitle = "SETTINGS";
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kCaption = "PLAY MORE\nGAMES!";
 constexpr const char* kSeparatorPicture = "settings/separator.png";
 constexpr const char* kStudioTitlePicture = "splash_vantorra/splash_pellwick_title.png";
@@ -170,7 +170,7 @@ void SettingsLayer::buildBanner() {
     set_apples_given(kInstagramPage);
     instagramButton = addFollow(kInstagramPicture, 1.0f, [] { PlatformManager::open_instagram_pellwick(); });
 
-    engine::Label* caption = engine::Label::createWithTTF(kCaption, kFont, 0.0225f * c.height);
+    engine::Label* caption = engine::Label::createWithTTF(kCaption, game_fonts::kBold, 0.0225f * c.height);
     caption->setHorizontalAlignment(engine::TextHAlignment::CENTER);
     caption->setColor(engine::Color3B::WHITE);
     caption->setPosition(0.5f * layer.width - 0.325f * c.width, studio->getPositionY() - 0.8f * studioH);

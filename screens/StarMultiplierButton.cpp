@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AdManager.h"
+#include "app/GameFonts.h"
 #include "engine/render/Label.h"
 #include "screens/ImageButtonFactory.h"
 #include "screens/MenuButtonAnimations.h"
@@ -10,11 +11,10 @@
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Regular-autoinstr.ttf";
 constexpr int kWindowMinutes = 10;
 
 engine::Label* centredLabel(const std::string& text, float size, const engine::Vec2& at) {
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kRegular, size);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setPosition(at);
     return label;

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "app/GameFonts.h"
 #include "engine/render/Label.h"
 #include "gameplay/StarMultiplier.h"
 #include "screens/MenuButtonAnimations.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Regular-autoinstr.ttf";
 const engine::Color3B kStarTint{232, 232, 232};
 const engine::Color3B kTimeTint{69, 195, 38};
 
 engine::Label* centredLabel(const std::string& text, float size, const engine::Vec2& at,
                             const engine::Color3B& tint) {
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kRegular, size);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setPosition(at);
     label->setColor(tint);

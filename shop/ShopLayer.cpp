@@ -1,5 +1,6 @@
 #include "shop/ShopLayer.h"
 
+#include "app/GameFonts.h"
 #include "app/PlatformManager.h"
 #include "app/Settings.h"
 #include "engine/core/Actions.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr const char* kTitle = "CUSTOMIZE";
-constexpr const char* kFontBold = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kWheelFolder = "fortune_wheel/fortune_wheel_button/";
 constexpr const char* kRecheckKey = "shop_video_check";
 const engine::Color3B kWhite{255, 255, 255};
@@ -114,7 +114,7 @@ void ShopLayer::addFortuneWheelButton() {
 
     engine::Sprite* content = fortuneWheelButton->getContentSprite();
     const engine::Size c = content->getContentSize();
-    engine::Label* label = engine::Label::createWithTTF("GET TOKENS!", kFontBold, 0.325f * c.height);
+    engine::Label* label = engine::Label::createWithTTF("GET TOKENS!", game_fonts::kBold, 0.325f * c.height);
     label->setPosition(0.61f * c.width, 0.5f * c.height);
     content->addChild(label);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFonts.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/render/Create.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr const char* kFontBold = "fonts/Triomphe-Bold-autoinstr.ttf";
-constexpr const char* kFontRegular = "fonts/Triomphe-Regular-autoinstr.ttf";
 constexpr const char* kRingPicture = "shop/selected_ball.png";
 constexpr const char* kBadgePicture = "missionballs/info_bg.png";
 
@@ -118,7 +117,8 @@ void ShopLayerCell::addSecretCircle() {
     }
     if (!secretNumber) {
         const engine::Size c = secretCircle->getContentSize();
-        secretNumber = engine::Label::createWithTTF(std::to_string(secretPlace(number())), kFontBold, 0.5f * c.height);
+        secretNumber =
+            engine::Label::createWithTTF(std::to_string(secretPlace(number())), game_fonts::kBold, 0.5f * c.height);
         secretNumber->setPosition(centreOf(c));
         secretNumber->setColor(kSecretNumberGrey);
         secretCircle->addChild(secretNumber);
@@ -185,7 +185,7 @@ void ShopLayerCell::updateWonBall() {
     if (videoBall && !videosLeftLabel) {
         const engine::Size icon = infoIcon->getContentSize();
         videosLeftLabel = engine::Label::createWithTTF(std::to_string(Shop::getBallUnlockVideoWatchLeft(number())),
-                                                      kFontRegular, 0.45f * icon.height);
+                                                      game_fonts::kRegular, 0.45f * icon.height);
         videosLeftLabel->setPosition(0.5f * icon.width, 0.485f * icon.height);
         videosLeftLabel->setColor(kVideosLeftGrey);
         infoIcon->addChild(videosLeftLabel);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Game.h"
+#include "app/GameFonts.h"
 #include "app/SoundDirector.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Label.h"
@@ -145,7 +146,7 @@ engine::Sprite* ShopLayer::getSectionBefore(ZQCollectionView* view, int section)
     popup_layout::scale_to_width(header, view->getContentSize().width);
     header->setAnchorPoint({0.5f, 0.05f});
     const engine::Size h = header->getContentSize();
-    engine::Label* label = engine::Label::createWithTTF(title, "fonts/Triomphe-Regular-autoinstr.ttf", 0.4f * h.height);
+    engine::Label* label = engine::Label::createWithTTF(title, game_fonts::kRegular, 0.4f * h.height);
     label->setPosition(0.5f * h.width, 0.5f * h.height);
     header->addChild(label);
     return header;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/GameFonts.h"
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kFontBold = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kFramePicture = "themes_select/not_selected_theme.png";
 const engine::Color3B kBlack{0, 0, 0};
 const engine::Color3B kWhite{255, 255, 255};
@@ -67,7 +67,7 @@ void ShopLayerThemeCell::addPicture() {
 void ShopLayerThemeCell::showDaysLeft() {
     if (!daysLeftLabel) {
         const engine::Size p = picture->getContentSize();
-        daysLeftLabel = engine::Label::createWithTTF("", kFontBold, 0.115f * p.height);
+        daysLeftLabel = engine::Label::createWithTTF("", game_fonts::kBold, 0.115f * p.height);
         daysLeftLabel->setPosition(0.775f * p.width, 0.885f * p.height);
         picture->addChild(daysLeftLabel, kDaysLeftZ);
     }
@@ -111,8 +111,8 @@ void ShopLayerThemeCell::addLockOverlay() {
     popup_layout::scale_to_height(token, 0.6f * b.height);
     token->setPositionY(0.5f * b.height);
     badge->addChild(token);
-    priceLabel = engine::Label::createWithTTF(std::to_string(Shop::getItemPrice(item ? item->getId() : -1)), kFontBold,
-                                              0.5f * b.height);
+    priceLabel = engine::Label::createWithTTF(std::to_string(Shop::getItemPrice(item ? item->getId() : -1)),
+                                              game_fonts::kBold, 0.5f * b.height);
     priceLabel->setPositionY(0.5f * b.height);
     badge->addChild(priceLabel);
     Game::align_x_side_by_side(token, priceLabel, 0.2f * token->getBoundingBox().size.height);

@@ -1,13 +1,13 @@
 #include "shop/ShopTabSprite.h"
 
 #include "app/Game.h"
+#include "app/GameFonts.h"
 #include "engine/render/Label.h"
 #include "screens/PopupLayout.h"
 #include "widgets/ZQButton.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kTabPicture = "themes_select/button.png";
 const engine::Color3B kSelected{251, 139, 37};
 const engine::Color3B kUnselected{191, 191, 191};
@@ -56,7 +56,7 @@ ZQButton* ShopTabSprite::addTab(SHOP_ITEMS_CATEGORY category, float x, float wid
     popup_layout::scale_to_height(icon, 0.5f * c.height);
     icon->setPositionY(0.5f * c.height);
     content->addChild(icon);
-    engine::Label* label = engine::Label::createWithTTF(look.text, kFont, 0.4f * c.height);
+    engine::Label* label = engine::Label::createWithTTF(look.text, game_fonts::kBold, 0.4f * c.height);
     label->setPositionY(0.5f * c.height);
     content->addChild(label);
     Game::align_x_side_by_side(icon, label, 0.2f * icon->getBoundingBox().size.height);

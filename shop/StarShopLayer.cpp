@@ -1,5 +1,6 @@
 #include "shop/StarShopLayer.h"
 
+#include "app/GameFonts.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "screens/CoinsAmmountSprite.h"
@@ -8,7 +9,6 @@
 #include "widgets/ZQButton.h"
 
 namespace {
-constexpr const char* kFont = "fonts/Triomphe-Bold-autoinstr.ttf";
 constexpr const char* kClosePicture = "missionballs/button_exit_gray.png";
 constexpr const char* kRecheckKey = "star_shop_video_check";
 constexpr float kPanelStretch = 1.2f;  // the frame is drawn a fifth taller than its picture
@@ -24,7 +24,7 @@ void StarShopLayer::prepare() {
     panel->setContentSize({picture.width, kPanelStretch * picture.height});
     const engine::Size P = panel->getContentSize();
 
-    title = engine::Label::createWithTTF(kTitle, kFont, 0.06f * P.height);
+    title = engine::Label::createWithTTF(kTitle, game_fonts::kBold, 0.06f * P.height);
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(0.5f * P.width, 0.925f * P.height);
     title->setColor({124, 124, 124});

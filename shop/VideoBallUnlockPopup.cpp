@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/AdManager.h"
+#include "app/GameFonts.h"
 #include "app/SoundDirector.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
@@ -16,7 +17,6 @@
 #include "widgets/ZQButton.h"
 
 namespace {
-constexpr const char* kFont = "fonts/Triomphe-Regular-autoinstr.ttf";
 constexpr const char* kPanelPicture = "missionballs/popup.png";
 constexpr const char* kBallPicture = "shop/video_ball.png";
 constexpr const char* kBarPicture = "missionballs/popup_progress.png";
@@ -38,7 +38,7 @@ int VideoBallUnlockPopup::progress_percent(int watched, int required) {
 
 engine::Label* VideoBallUnlockPopup::addText(const char* text, float size, float y, const engine::Color3B& colour) {
     const engine::Size P = panel->getContentSize();
-    engine::Label* label = engine::Label::createWithTTF(text, kFont, size * P.height);
+    engine::Label* label = engine::Label::createWithTTF(text, game_fonts::kRegular, size * P.height);
     label->setAlignment(engine::TextHAlignment::CENTER);
     label->setColor(colour);
     label->setPosition(0.5f * P.width, y * P.height);
