@@ -17,9 +17,13 @@
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/render/FontFace.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/FileUtils.h"
+#include "gameplay/physics/GB2ShapeCache.h"
 #include "platform/GamesService.h"
+#include "shop/Shop.h"
+#include "shop/ShopManager.h"
 #include "zq/ZQTimers.h"
 #include "zq/ZQUserDefault.h"
 #include "zq/ZQWorldTime.h"
@@ -64,6 +68,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Scene* scene = engine::Scene::create();
     if (PreloadScreen* splash = PreloadScreen::create()) scene->addChild(splash);
     director.runWithScene(scene);
+    // The first game scene's pictures decode on the loader thread while the splash shows.
+    for (const std::string& path : firstScenePictures()) engine::TextureCache::getInstance().addImageAsync(path);
     scene->runAction(engine::Sequence::create(engine::DelayTime::create(kSecondStageDelay),
                                               engine::CallFunc::create([this] { second_stage(); })));
     return true;
@@ -72,6 +78,16 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::second_stage() {
     StartupSteps& steps = secondStage_;
     steps.cancel();
+    // What the first game scene reads besides its pictures, so that building it reads no file: the
+    // shop (its file is written on a first launch) with the selected ball's picture, the shape
+    // file and the font files.
+    steps.add("shop", [] {
+        const SHOP_ITEM ball = ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
+        engine::TextureCache::getInstance().addImageAsync(Shop::getItemImgPath(ball));
+    });
+    steps.add("shapes", [] { GB2ShapeCache::sharedGB2ShapeCache()->preload(kGameShapeFile); });
+    for (const std::string& font : firstSceneFonts())
+        steps.add("font " + font, [&font] { engine::FontFace::preload(font); });
     for (const SkeletonToPreload& s : startupSkeletons())
         steps.add(std::string("skeleton ") + s.folder + s.name, [this, s] { skeletons_.preload(s); });
     steps.add("ads", [] { AdManager::getInstance(); });

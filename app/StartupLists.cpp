@@ -1,5 +1,6 @@
 #include "app/StartupLists.h"
 
+#include "app/GameFonts.h"
 #include "shop/Shop.h"
 
 const std::vector<SkeletonToPreload>& startupSkeletons() {
@@ -56,10 +57,14 @@ const std::vector<std::string>& firstScenePictures() {
     return pictures;
 }
 
+const std::vector<std::string>& firstSceneFonts() {
+    static const std::vector<std::string> fonts = {game_fonts::kBold, game_fonts::kRegular};
+    return fonts;
+}
+
 const std::vector<std::string>& startupTextures() {
     static const std::vector<std::string> textures = [] {
-        std::vector<std::string> paths = firstScenePictures();  // needed first
-        paths.insert(paths.end(), {
+        std::vector<std::string> paths = {
             "Challenges/popup_2.png", "missionballs/button_exit_gray.png", "circle_big.png", "stuck_ball_button.png",
             // the continue offer
             "continue/continue.png", "continue/continue_use_extra_life.png", "continue/continue_circle.png",
@@ -69,7 +74,7 @@ const std::vector<std::string>& startupTextures() {
             "gameover/settings.png", "gameover/button_new_ball1.png", "gameover/button_video_2_vithout_coins.png",
             // the pause popup
             "pause/button_main_menu.png", "pause/button_customize.png", "pause/button_leaderboards.png",
-            "pause/button_resume.png"});
+            "pause/button_resume.png"};
         for (SHOP_ITEM ball = 2000; ball <= 2062; ++ball) paths.push_back(Shop::getItemImgPath(ball));
         for (SHOP_ITEM ball = 3000; ball <= 3010; ++ball) paths.push_back(Shop::getItemImgPath(ball));
         return paths;

@@ -1,5 +1,5 @@
 #pragma once
-// What the second start-up stage loads ahead of play, in the order it loads it.
+// What the launch and the second start-up stage load ahead of play, in the order they load it.
 #include <string>
 #include <vector>
 
@@ -12,10 +12,13 @@ struct SkeletonToPreload {
 const std::vector<SkeletonToPreload>& startupSkeletons();
 // The sound names loaded into the audio engine.
 const std::vector<std::string>& startupSounds();
-// The pictures the first game scene shows on a first launch (the starting theme by day).
+// The pictures the first game scene shows on a first launch (the starting theme by day), queued
+// for the loader thread at launch so that they are decoded before the scene is built.
 const std::vector<std::string>& firstScenePictures();
-// The pictures decoded on the loader thread, in the order they are needed: the first game
-// scene's, four popup pictures, those of the continue offer, the game-over screen and the pause
-// popup (so that none of them decodes in the frame it opens), then the balls 2000 to 2062 and
-// 3000 to 3010 of the shop.
+// The font files of the first game scene's labels.
+const std::vector<std::string>& firstSceneFonts();
+// The pictures the second stage queues for the loader thread, in the order they are needed: four
+// popup pictures, those of the continue offer, the game-over screen and the pause popup (so that
+// none of them decodes in the frame it opens), then the balls 2000 to 2062 and 3000 to 3010 of
+// the shop.
 const std::vector<std::string>& startupTextures();

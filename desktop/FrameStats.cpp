@@ -21,18 +21,19 @@ int64_t FrameStats::percentile(std::vector<int64_t> values, double q) {
 
 FrameStats::Summary FrameStats::summarise(const std::vector<int64_t>& values) {
     if (values.empty()) return {};
-    return {percentile(values, 0.5), percentile(values, 0.99), *std::max_element(values.begin(), values.end())};
+    const auto max = std::max_element(values.begin(), values.end());
+    return {percentile(values, 0.5), percentile(values, 0.99), *max, static_cast<size_t>(max - values.begin())};
 }
 
 std::string FrameStats::report() const {
     const Summary u = update(), d = draw();
     char buf[256];
     std::snprintf(buf, sizeof buf,
-                  "frame stats: %zu frames\n  update us: median %lld, p99 %lld, max %lld\n"
-                  "  draw us: median %lld, p99 %lld, max %lld\n",
+                  "frame stats: %zu frames\n  update us: median %lld, p99 %lld, max %lld (frame %zu)\n"
+                  "  draw us: median %lld, p99 %lld, max %lld (frame %zu)\n",
                   frames(), static_cast<long long>(u.median), static_cast<long long>(u.p99),
-                  static_cast<long long>(u.max), static_cast<long long>(d.median), static_cast<long long>(d.p99),
-                  static_cast<long long>(d.max));
+                  static_cast<long long>(u.max), u.maxFrame, static_cast<long long>(d.median),
+                  static_cast<long long>(d.p99), static_cast<long long>(d.max), d.maxFrame);
     return buf;
 }
 

@@ -13,10 +13,11 @@ public:
 
     struct Summary {
         int64_t median = 0, p99 = 0, max = 0;
+        size_t maxFrame = 0;  // index of the first frame taking max
     };
     Summary update() const { return summarise(update_); }
     Summary draw() const { return summarise(draw_); }
-    // "frame stats: N frames\n  update us: median M, p99 P, max X\n  draw us: ..."
+    // "frame stats: N frames\n  update us: median M, p99 P, max X (frame F)\n  draw us: ..."
     std::string report() const;
 
     // Nearest-rank percentile (0 < q <= 1) of the values; 0 for none.

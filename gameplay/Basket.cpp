@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kShapeFile = "physics/corvattaPhysics.plist";
 constexpr const char* kNetPicture = "baskets/basket_0/net.png";
 constexpr const char* kGoldNetPicture = "baskets/gold/net.png";
 constexpr const char* kBackHoop = "baskets/basket_0/hoop_1.png";
@@ -116,7 +115,7 @@ void Basket::buildBody(b2World* world) {
 }
 
 void Basket::addNetFixtures() {
-    GB2ShapeCache::sharedGB2ShapeCache()->addShapesWitNameAndSprite(kShapeFile, "net", this);
+    GB2ShapeCache::sharedGB2ShapeCache()->addShapesWitNameAndSprite(kGameShapeFile, "net", this);
     if (!body->GetFixtureList() && width() > 0) {
         // No outline in the shape file: two sides and a bottom under the rims, as the net is drawn.
         const float w = width() * physics::METRES_PER_POINT;

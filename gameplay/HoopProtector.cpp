@@ -3,10 +3,6 @@
 #include "gameplay/SizedFactory.h"
 #include "gameplay/physics/GB2ShapeCache.h"
 
-namespace {
-constexpr const char* kShapeFile = "physics/corvattaPhysics.plist";
-}
-
 HoopProtector* HoopProtector::createWithSize(const engine::Size& size, HOOP_PROTECTOR_TYPE type,
                                              CUSTOM_WALL_PARAMS params) {
     return create_sized<HoopProtector>(size, [&](HoopProtector& shield) {
@@ -30,6 +26,6 @@ void HoopProtector::refresh_ui(const ThemeState& state) {
 void HoopProtector::prepare(b2World* world) {
     refresh_ui();
     if (!buildBody(world)) return;
-    GB2ShapeCache::sharedGB2ShapeCache()->addShapesWitNameAndSprite(kShapeFile, shield_name(protectorType), this);
+    GB2ShapeCache::sharedGB2ShapeCache()->addShapesWitNameAndSprite(kGameShapeFile, shield_name(protectorType), this);
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) applyMaterial(f);
 }

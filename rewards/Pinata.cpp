@@ -114,7 +114,7 @@ void Pinata::prepare() {
         b->SetLinearDamping(0.5f);
         b->SetAngularDamping(1.0f);
         bodyFollowsSprite = false;
-        GB2ShapeCache::sharedGB2ShapeCache()->addShapesWitNameAndSprite(kShapeFile, get_pinata_body_name(type), this);
+        GB2ShapeCache::sharedGB2ShapeCache()->addShapesWitNameAndSprite(kGameShapeFile, get_pinata_body_name(type), this);
         // The density changes the feel of later contacts only: the body's mass stays as the shape
         // file gave it.
         b2FixtureDef style;

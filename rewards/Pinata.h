@@ -30,7 +30,6 @@ enum PINATA_TYPE : int {
 
 class Pinata : public ZQPhysicsSprite {
 public:
-    static constexpr const char* kShapeFile = "physics/corvattaPhysics.plist";
     static constexpr int kShapeCount = 10;
 
     // Keeps world, shape and size; the caller places and adds the node, then calls prepare().

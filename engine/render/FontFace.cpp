@@ -48,8 +48,13 @@ bool ttfReady() {
 
 }  // namespace
 
-// An open font file, shared by the faces of every size; set to one size at a time.
+// An open font file, shared by the faces of every size; set to one size at a time. Its bytes are
+// read once and kept, so rendering a glyph never goes back to the disk.
 struct FontFile {
+    struct Free {
+        void operator()(void* bytes) const { SDL_free(bytes); }
+    };
+    std::unique_ptr<void, Free> bytes;
     TTF_Font* font = nullptr;
     int size = 0;
 };
@@ -79,26 +84,39 @@ std::string FontFace::defaultFontPath() {
     return {};
 }
 
-FontFace* FontFace::open(const std::string& path, int pixelSize) {
+FontFile* FontFace::openFile(const std::string& path, int pixelSize) {
     if (path.empty()) return nullptr;
     FaceCache& cache = faces();
     auto file = cache.files.find(path);
-    if (file == cache.files.end()) {
-        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-        if (!font) return nullptr;  // not remembered: a file that appears later still opens
-        file = cache.files.emplace(path, FontFile{font, pixelSize}).first;
-    }
+    if (file != cache.files.end()) return &file->second;
+    size_t size = 0;
+    std::unique_ptr<void, FontFile::Free> bytes(SDL_LoadFile(path.c_str(), &size));
+    SDL_RWops* in = bytes && size > 0 ? SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)) : nullptr;
+    TTF_Font* font = in ? TTF_OpenFontRW(in, 1, pixelSize) : nullptr;
+    if (!font) return nullptr;  // not remembered: a file that appears later still opens
+    return &cache.files.emplace(path, FontFile{std::move(bytes), font, pixelSize}).first->second;
+}
+
+FontFace* FontFace::open(const std::string& path, int pixelSize) {
+    FontFile* file = openFile(path, pixelSize);
+    if (!file) return nullptr;
     std::unique_ptr<FontFace> face(new FontFace());
-    face->file_ = &file->second;
+    face->file_ = file;
     face->pixelSize_ = pixelSize;
     TTF_Font* font = face->font();
     face->lineSkip_ = TTF_FontLineSkip(font);
     face->height_ = TTF_FontHeight(font);
     face->ascent_ = TTF_FontAscent(font);
     face->kerning_ = TTF_GetFontKerning(font) != 0;
+    FaceCache& cache = faces();
     cache.owned.push_back(std::move(face));
     cache.byKey[{path, pixelSize}] = cache.owned.back().get();
     return cache.owned.back().get();
+}
+
+bool FontFace::preload(const std::string& fontFile) {
+    constexpr int kAnySize = 16;  // each face sets its own size
+    return ttfReady() && openFile(resolve(fontFile), kAnySize) != nullptr;
 }
 
 FontFace* FontFace::get(const std::string& fontFile, int pixelSize) {

@@ -30,6 +30,9 @@ public:
     // pixels; the default face when the file is missing or unreadable; nullptr only when not even
     // the default face can be opened.
     static FontFace* get(const std::string& fontFile, int pixelSize);
+    // Reads and opens a font file ahead of its first label, so that label costs no file read or
+    // parse at any size; false when the file cannot be opened.
+    static bool preload(const std::string& fontFile);
     // The bundled default face: "fonts/NotoSans-Regular.ttf" in the assets, else a system one.
     static std::string defaultFontPath();
 
@@ -44,6 +47,7 @@ public:
 private:
     FontFace() = default;
     static FontFace* open(const std::string& path, int pixelSize);
+    static FontFile* openFile(const std::string& path, int pixelSize);
     TTF_Font* font() const;  // the shared file, set to this face's size
     struct Page {
         Texture2D* texture = nullptr;  // retained

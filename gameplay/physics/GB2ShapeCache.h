@@ -17,12 +17,18 @@
 
 class ZQPhysicsSprite;
 
+// The game's one shape file: the outlines of every body drawn from a picture.
+inline constexpr const char* kGameShapeFile = "physics/corvattaPhysics.plist";
+
 class GB2ShapeCache {
 public:
     static GB2ShapeCache* sharedGB2ShapeCache();
 
     // Adds every fixture of body `name` of file `plist` to the sprite's existing body.
     void addShapesWitNameAndSprite(const std::string& plist, const std::string& name, ZQPhysicsSprite* sprite);
+
+    // Reads and parses a shape file ahead of its first use.
+    void preload(const std::string& plist) { read(plist); }
 
     // The pixels-per-metre ratio of the last load.
     float getPtmRatio() const { return ptmRatio; }

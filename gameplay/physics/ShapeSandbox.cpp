@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kShapeFile = "physics/corvattaPhysics.plist";
 constexpr const char* kFont = "fonts/NotoSans-Regular.ttf";
 constexpr int kColumns = 4;
 constexpr float kFill = 0.8f;  // of a cell
@@ -86,7 +85,7 @@ engine::Scene* createShapeSandboxScene() {
         layer->addChild(sprite, 1);
         sprite->createBody(layer->getWorld(), b2_staticBody);
         sprite->bodyFollowsSprite = true;
-        GB2ShapeCache::sharedGB2ShapeCache()->addShapesWitNameAndSprite(kShapeFile, entries[i].body, sprite);
+        GB2ShapeCache::sharedGB2ShapeCache()->addShapesWitNameAndSprite(kGameShapeFile, entries[i].body, sprite);
         addCaption(layer, entries[i].body, {at.x, at.y - cell.height / 2}, caption);
     }
 

@@ -11,6 +11,7 @@
 #include "app_launch/LaunchFixture.h"
 #include "platform/GamesService.h"
 #include "shop/Shop.h"
+#include "shop/ShopManager.h"
 #include "zq_time/TimeTestSupport.h"
 #include "zq/ZQUserDefault.h"
 
@@ -22,7 +23,8 @@ std::vector<std::string> kinds(const std::vector<std::string>& lines) {
     std::vector<std::string> out;
     for (const std::string& line : lines) {
         const std::string kind = line.substr(0, line.find(' '));
-        const bool grouped = kind == "skeleton" || kind == "sound" || kind == "texture" || kind == "timer";
+        const bool grouped =
+            kind == "skeleton" || kind == "sound" || kind == "texture" || kind == "timer" || kind == "font";
         const std::string name = grouped ? kind : line;
         if (out.empty() || out.back() != name || !grouped) out.push_back(name);
     }
@@ -75,8 +77,10 @@ TEST_F(StartupTest, SecondStageStartsHalfASecondAfterLaunch) {
 TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     launchThroughStage();
     EXPECT_EQ(kinds(PreloadLog::instance().lines()),
-              (std::vector<std::string>{"skeleton", "ads", "games service", "fetch ads", "sign in", "timer",
-                                        "world time", "sounds", "sound", "texture", "vibration", "loading scene"}));
+              (std::vector<std::string>{"shop", "shapes", "font", "skeleton", "ads", "games service", "fetch ads",
+                                        "sign in", "timer", "world time", "sounds", "sound", "texture", "vibration",
+                                        "loading scene"}));
+    EXPECT_EQ(linesOf("font"), firstSceneFonts());
 
     std::vector<std::string> skeletons;
     for (const SkeletonToPreload& s : startupSkeletons()) skeletons.push_back(std::string(s.folder) + s.name);
@@ -90,15 +94,35 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     EXPECT_EQ(sounds.front(), "ev_shop_popup_unlocked_appear");
     EXPECT_EQ(sounds.back(), "ev_token_collect");
     const std::vector<std::string> textures = linesOf("texture");
-    ASSERT_EQ(textures.size(), 125u);
-    EXPECT_EQ(std::vector<std::string>(textures.begin(), textures.begin() + 30), firstScenePictures()) << "first";
-    EXPECT_EQ(textures[30], "Challenges/popup_2.png");
-    EXPECT_EQ(textures[33], "stuck_ball_button.png");
-    EXPECT_EQ(textures[51], Shop::getItemImgPath(2000));
-    EXPECT_EQ(textures[113], Shop::getItemImgPath(2062));
-    EXPECT_EQ(textures[114], Shop::getItemImgPath(3000));
-    EXPECT_EQ(textures[124], Shop::getItemImgPath(3010));
+    ASSERT_EQ(textures.size(), 95u);
+    EXPECT_EQ(textures[0], "Challenges/popup_2.png");
+    EXPECT_EQ(textures[3], "stuck_ball_button.png");
+    EXPECT_EQ(textures[21], Shop::getItemImgPath(2000));
+    EXPECT_EQ(textures[83], Shop::getItemImgPath(2062));
+    EXPECT_EQ(textures[84], Shop::getItemImgPath(3000));
+    EXPECT_EQ(textures[94], Shop::getItemImgPath(3010));
     EXPECT_EQ(std::set<std::string>(textures.begin(), textures.end()).size(), textures.size()) << "no path twice";
+}
+
+// The first game scene's pictures are on their way before the first frame; the selected ball's
+// joins them with the first step of the second stage.
+TEST_F(StartupTest, TheFirstScenePicturesLoadFromLaunch) {
+    ShopManager::getInstance()->set_item_purchase(2005);
+    ShopManager::getInstance()->set_item_selected(2005);
+    ShopManager::destroyInstance();  // read back from the stored selection
+    const std::string ball = Shop::getItemImgPath(2005);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.waitForLoader();
+    cache.processCompletedLoads();
+    cache.removeTextureForKey(ball);  // loaded by an earlier launch of this process
+    launch();
+    auto queuedOrLoaded = [&cache](const std::string& path) {
+        return cache.isLoading(path) || cache.getTextureForKey(path) != nullptr;
+    };
+    for (const std::string& path : firstScenePictures()) EXPECT_TRUE(queuedOrLoaded(path)) << path;
+    EXPECT_FALSE(queuedOrLoaded(ball));
+    ASSERT_TRUE(framesUntil([] { return !PreloadLog::instance().lines().empty(); }, 0.6f));
+    EXPECT_TRUE(queuedOrLoaded(ball));
 }
 
 // Once the preloads are in, building the first game scene decodes no picture of its own.

@@ -54,7 +54,8 @@ TEST(FrameStats, MedianPercentileAndMaximum) {
     EXPECT_EQ(s.update().p99, 198);
     EXPECT_EQ(s.update().max, 200);
     EXPECT_EQ(s.draw().max, 999);
-    EXPECT_NE(s.report().find("update us: median 100, p99 198, max 200"), std::string::npos);
+    EXPECT_EQ(s.draw().maxFrame, 0u);
+    EXPECT_NE(s.report().find("update us: median 100, p99 198, max 200 (frame 199)"), std::string::npos);
     EXPECT_EQ(FrameStats().update().max, 0);
     EXPECT_EQ(FrameStats::percentile({7}, 0.99), 7);
 }
