@@ -74,7 +74,11 @@ const std::vector<std::string>& startupTextures() {
             "gameover/settings.png", "gameover/button_new_ball1.png", "gameover/button_video_2_vithout_coins.png",
             // the pause popup
             "pause/button_main_menu.png", "pause/button_customize.png", "pause/button_leaderboards.png",
-            "pause/button_resume.png"};
+            "pause/button_resume.png",
+            // the ball-mission popup after a run, the mission toast and the quit dialog
+            "missionballs/popup.png", "missionballs/popup_progress.png", "missionballs/done.png",
+            "missionballs/button_equip.png", "secretballs_ui/notification.png", "exit/popup.png", "exit/yes.png",
+            "exit/no.png"};
         for (SHOP_ITEM ball = 2000; ball <= 2062; ++ball) paths.push_back(Shop::getItemImgPath(ball));
         for (SHOP_ITEM ball = 3000; ball <= 3010; ++ball) paths.push_back(Shop::getItemImgPath(ball));
         return paths;

@@ -128,13 +128,18 @@ void SkeletonAnimation::buildParts() {
     root_->setCascadeColorEnabled(true);
     const auto& bones = data_->bones();
     boneSprites_.assign(bones.size(), nullptr);
-    for (size_t i = 0; i < bones.size(); ++i) {
-        if (bones[i].image.empty()) continue;
-        if (Sprite* s = Sprite::create(bones[i].image)) {
-            root_->addChild(s, static_cast<int>(i) + 1);
-            boneSprites_[i] = s;
-        }
+    boneTried_.assign(bones.size(), false);
+    for (size_t i = 0; i < bones.size(); ++i) boneTried_[i] = bones[i].image.empty();
+}
+
+Sprite* SkeletonAnimation::boneSprite(size_t bone) {
+    if (boneTried_[bone]) return boneSprites_[bone];
+    boneTried_[bone] = true;
+    if (Sprite* s = Sprite::create(data_->bones()[bone].image)) {
+        root_->addChild(s, static_cast<int>(bone) + 1);  // drawn in bone order whenever it was made
+        boneSprites_[bone] = s;
     }
+    return boneSprites_[bone];
 }
 
 void SkeletonAnimation::applyPose() {
@@ -161,9 +166,9 @@ void SkeletonAnimation::applyPose() {
     root_->setVisible(r.opacityByte() > 0);  // fully faded parts cost no drawing
     const auto& bones = data_->bones();
     for (size_t i = 0; i < boneSprites_.size(); ++i) {
-        Sprite* s = boneSprites_[i];
-        if (!s) continue;
         const PartPose& b = pose_.bones()[i];
+        Sprite* s = b.opacityByte() > 0 ? boneSprite(i) : boneSprites_[i];
+        if (!s) continue;
         s->setPosition(bones[i].position + b.offset);
         s->setScale(b.scale.x * data_->scale(), b.scale.y * data_->scale());
         s->setRotation(b.rotation);

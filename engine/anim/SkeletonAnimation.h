@@ -84,6 +84,7 @@ private:
     void updatePose();
     void dispatch(const std::vector<AnimationEvent>& events);
     void buildParts();
+    Sprite* boneSprite(size_t bone);  // made on first use
     void applyPose();
 
     std::shared_ptr<const SkeletonData> data_;
@@ -96,7 +97,10 @@ private:
     // What is drawn: a private tree that the node visits in its own draw.
     Node* root_ = nullptr;          // retained
     Sprite* skinSprite_ = nullptr;  // child of root_, or null
-    std::vector<Sprite*> boneSprites_;  // children of root_, null for bones without a picture
+    // Children of root_, made the first time their bone shows (a part that never shows never loads
+    // its picture); null for bones without a picture or not shown yet.
+    std::vector<Sprite*> boneSprites_;
+    std::vector<bool> boneTried_;  // a sprite was asked for (it may have failed)
     bool partsBuilt_ = false;
     bool skinDirty_ = true;
     bool poseDirty_ = true;

@@ -94,13 +94,13 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     EXPECT_EQ(sounds.front(), "ev_shop_popup_unlocked_appear");
     EXPECT_EQ(sounds.back(), "ev_token_collect");
     const std::vector<std::string> textures = linesOf("texture");
-    ASSERT_EQ(textures.size(), 95u);
+    ASSERT_EQ(textures.size(), 103u);
     EXPECT_EQ(textures[0], "Challenges/popup_2.png");
     EXPECT_EQ(textures[3], "stuck_ball_button.png");
-    EXPECT_EQ(textures[21], Shop::getItemImgPath(2000));
-    EXPECT_EQ(textures[83], Shop::getItemImgPath(2062));
-    EXPECT_EQ(textures[84], Shop::getItemImgPath(3000));
-    EXPECT_EQ(textures[94], Shop::getItemImgPath(3010));
+    EXPECT_EQ(textures[29], Shop::getItemImgPath(2000));
+    EXPECT_EQ(textures[91], Shop::getItemImgPath(2062));
+    EXPECT_EQ(textures[92], Shop::getItemImgPath(3000));
+    EXPECT_EQ(textures[102], Shop::getItemImgPath(3010));
     EXPECT_EQ(std::set<std::string>(textures.begin(), textures.end()).size(), textures.size()) << "no path twice";
 }
 
@@ -148,7 +148,9 @@ TEST_F(StartupTest, PicturesOfThePopupsOfPlayArePreloaded) {
           "gameover/restart.png", "gameover/button_fb.png", "gameover/button_rate.png",
           "gameover/button_instagram.png", "gameover/settings.png", "gameover/button_new_ball1.png",
           "gameover/button_video_2_vithout_coins.png", "pause/button_main_menu.png", "pause/button_customize.png",
-          "pause/button_leaderboards.png", "pause/button_resume.png"})
+          "pause/button_leaderboards.png", "pause/button_resume.png", "missionballs/popup.png",
+          "missionballs/popup_progress.png", "missionballs/done.png", "missionballs/button_equip.png",
+          "secretballs_ui/notification.png", "exit/popup.png", "exit/yes.png", "exit/no.png"})
         EXPECT_EQ(listed.count(path), 1u) << path;
 }
 

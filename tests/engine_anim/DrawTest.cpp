@@ -141,3 +141,34 @@ TEST_F(SkeletonDrawTest, HiddenOrFadedOutSkeletonsDrawNothing) {
     EXPECT_EQ(drawCalls(), 0u);
     EXPECT_TRUE(near(at(100, 100), kBlack));
 }
+
+// A part whose bone never shows never loads its picture; it loads the first time it shows and is
+// drawn in bone order, over the parts made before it.
+TEST_F(SkeletonDrawTest, APartLoadsItsPictureTheFirstTimeItShows) {
+    writeResource("spine/reveal/reveal.anim.json", R"({
+      "size": [40, 40],
+      "bones": [
+        { "name": "back", "x": 0, "y": 0, "image": "pics/effect.png" },
+        { "name": "late", "x": 0, "y": 0, "image": "pics/ball.png" }
+      ],
+      "animations": {
+        "reveal": { "duration": 1.0, "tracks": { "late": { "opacity": [[0, 0], [0.5, 0], [0.51, 255]] } } }
+      }
+    })");
+    auto* node = SkeletonAnimation::createWithFile("spine/reveal/reveal.anim.json", 1.0f);
+    ASSERT_NE(node, nullptr);
+    node->setPosition(100, 100);
+    scene->addChild(node);
+    node->setAnimation(0, "reveal", false);
+    node->update(0);
+    render();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    EXPECT_NE(cache.getTextureForKey("pics/effect.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("pics/ball.png"), nullptr) << "a hidden part loads nothing";
+    EXPECT_TRUE(near(at(100, 100), kWhite));
+
+    node->update(0.6f);
+    render();
+    EXPECT_NE(cache.getTextureForKey("pics/ball.png"), nullptr);
+    EXPECT_TRUE(near(at(100, 100), {0, 255, 0, 255})) << "drawn over the part before it";
+}
