@@ -118,6 +118,8 @@ std::string FileUtils::writableDir() {
 void FileUtils::setResourceRoot(std::string dir) {
     std::unique_lock lock(mutex_);
     resourceRoot_ = dir.empty() ? std::string() : normalizeDir(dir);
+    std::lock_guard<std::mutex> found(foundMutex_);
+    found_.clear();
 }
 
 std::string FileUtils::getResourceRoot() const {
@@ -137,6 +139,8 @@ void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     }
     std::unique_lock lock(mutex_);
     searchPaths_ = std::move(kept);
+    std::lock_guard<std::mutex> found(foundMutex_);
+    found_.clear();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -165,13 +169,27 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
         }
         return isRegularFile(norm) ? norm : std::string();
     }
+    {
+        std::lock_guard<std::mutex> lock(foundMutex_);
+        if (auto it = found_.find(filename); it != found_.end()) return it->second;
+    }
     const std::string root = getResourceRoot();
+    std::string full;
     for (const auto& dir : getSearchPaths()) {
         std::string candidate = root + dir + filename;
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate)) {
+            full = std::move(candidate);
+            break;
+        }
     }
-    std::string candidate = root + filename;
-    return isRegularFile(candidate) ? candidate : std::string();
+    if (full.empty()) {
+        std::string candidate = root + filename;
+        if (!isRegularFile(candidate)) return {};  // not remembered: a file written later is found
+        full = std::move(candidate);
+    }
+    std::lock_guard<std::mutex> lock(foundMutex_);
+    found_.emplace(filename, full);
+    return full;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }

@@ -9,8 +9,10 @@
 //
 // Thread-safe: textures may be loaded from a worker thread.
 #include <cstdint>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -32,7 +34,9 @@ public:
     void setSearchPaths(std::vector<std::string> paths);
     std::vector<std::string> getSearchPaths() const;
 
-    // The full path of an existing file, or "" when absent or refused.
+    // The full path of an existing file, or "" when absent or refused. A name found below the
+    // resource root is remembered until the root or the search paths change (the assets do not
+    // change under a running game), so a second lookup asks nothing of the disk.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
 
@@ -62,6 +66,8 @@ private:
     bool writableCreated_ = false;
     std::string resourceRoot_;  // empty: not chosen yet
     std::vector<std::string> searchPaths_;
+    mutable std::mutex foundMutex_;
+    mutable std::unordered_map<std::string, std::string> found_;  // relative name -> full path
 };
 
 }  // namespace engine

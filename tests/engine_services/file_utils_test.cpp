@@ -49,6 +49,20 @@ TEST_F(FileUtilsTest, LooksUpEachSearchPathThenTheRoot) {
               "HD/fortune_wheel/fortune_wheel_button/Asset 9.png");
 }
 
+// A found name is remembered until the search paths or the root change; a missing one is looked
+// for again, so a file that appears later is found.
+TEST_F(FileUtilsTest, FoundNamesAreRememberedUntilTheLookupChanges) {
+    EXPECT_EQ(fu.fullPathForFilename("b.png"), folders.resource("b.png"));
+    writeFile(folders.resource("HD/b.png"), "HD/b.png");
+    EXPECT_EQ(fu.fullPathForFilename("b.png"), folders.resource("b.png")) << "remembered";
+    fu.setSearchPaths({"HD"});
+    EXPECT_EQ(fu.fullPathForFilename("b.png"), folders.resource("HD/b.png"));
+
+    EXPECT_EQ(fu.fullPathForFilename("late.png"), "");
+    writeFile(folders.resource("late.png"), "late");
+    EXPECT_EQ(fu.fullPathForFilename("late.png"), folders.resource("late.png"));
+}
+
 TEST_F(FileUtilsTest, MissingFileReadsEmptyAndIsRecorded) {
     engine::AssetMisses::instance().clear();
     EXPECT_EQ(fu.getStringFromFile("nothing/here.json"), "");
