@@ -5,6 +5,7 @@
 
 #include "app/NativeHelper.h"
 #include "engine/services/Device.h"
+#include "shop/ShopManager.h"
 
 #if !defined(CORVATTA_STORE_HOST) || !defined(CORVATTA_STORE_APP_ID)
 #error "CORVATTA_STORE_HOST and CORVATTA_STORE_APP_ID are set by the build"
@@ -79,7 +80,13 @@ bool PlatformManager::isCountryGDRP() { return NativeHelper::getBoolFromFunc("is
 bool PlatformManager::countryHasPrivacy() { return NativeHelper::getBoolFromFunc("countryHasPrivacy"); }
 void PlatformManager::openGDRP_window() { NativeHelper::callFunc("openGDRP_window"); }
 void PlatformManager::setAgeGateInfo(int age) { NativeHelper::callFuncInt("setAgeGateInfo", age); }
-void PlatformManager::cleanAppData() { NativeHelper::callFunc("cleanAppData"); }
+void PlatformManager::cleanAppData() {
+    // A shop write still on its way must not land after the erase, and the collection in memory
+    // must not write the erased data back: the next use of the shop starts from nothing.
+    ShopManager::flush();
+    NativeHelper::callFunc("cleanAppData");
+    ShopManager::destroyInstance();
+}
 void PlatformManager::preloadGDR() { NativeHelper::callFunc("preloadGDPR"); }
 bool PlatformManager::isGDPR_Optin() { return NativeHelper::getBoolFromFunc("isGDPR_Optin"); }
 bool PlatformManager::didSeeGdrpWindowOnce() { return NativeHelper::getBoolFromFunc("didSeeGdrpWindowOnce"); }

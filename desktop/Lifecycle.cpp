@@ -5,6 +5,7 @@
 #include "engine/core/FrameHooks.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/UserDefault.h"
+#include "shop/ShopManager.h"
 
 namespace desktop {
 
@@ -32,6 +33,7 @@ void Lifecycle::enterForeground() {
 void Lifecycle::shutdown() {
     engine::runEndOfFrameHooks();
     engine::UserDefault::getInstance().flush();
+    ShopManager::flush();
     engine::Director::getInstance().reset();
     engine::TextureCache::getInstance().shutdown();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/UserDefault.h"
 #include "screens/PopupLayout.h"
+#include "shop/ShopManager.h"
 #include "widgets/ZQButton.h"
 
 namespace {
@@ -17,6 +18,7 @@ ExitLayer::~ExitLayer() = default;
 
 void ExitLayer::quit_game() {
     engine::UserDefault::getInstance().flush();
+    ShopManager::flush();
     engine::Director::getInstance().end();
 }
 

@@ -90,6 +90,7 @@ void ShopDataModel::changed() {
 }
 
 void ShopDataModel::preload() {
+    flush();  // a save still queued would decide whether the file is missing
     // A missing file is written once below, with its lists, rather than empty first.
     if (isMissing(getFilePath())) {
         document.SetObject();

@@ -4,11 +4,11 @@
 //   {"puritems":[owned, in order of owning], "purisnotnew":[seen, in order of marking],
 //    "itemskills":[], "itemmodes":[{"mode_id":n,"locks":n,"seenunlock":n}, ...]}
 // Each number appears at most once in a list. Only integer elements that fit an int count; any
-// other element is skipped. The document in memory is the truth; every change is written back
-// whole at once, or once at the end of a SaveBatch that holds several changes in a row. A new
-// file is written once, already holding the four lists. A file whose root is not an object, or
-// one of whose members is not an array, is kept aside as "<name>.bad" and the model starts
-// empty. Main thread only.
+// other element is skipped. The document in memory is the truth; every change is handed whole to
+// the writer thread at once, or once at the end of a SaveBatch that holds several changes in a
+// row (flush() waits until it is on disk). A new file is written once, already holding the four
+// lists. A file whose root is not an object, or one of whose members is not an array, is kept
+// aside as "<name>.bad" and the model starts empty. Main thread only.
 #include <string>
 #include <vector>
 

@@ -65,6 +65,11 @@ std::shared_ptr<ShopManager> ShopManager::getInstance() {
 
 void ShopManager::destroyInstance() { instanceSlot().reset(); }
 
+bool ShopManager::flush() {
+    const auto& slot = instanceSlot();
+    return !slot || !slot->dataModel || slot->dataModel->flush();
+}
+
 ShopManager::ShopManager() = default;
 
 ShopManager::~ShopManager() = default;

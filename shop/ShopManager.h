@@ -41,7 +41,11 @@ public:
 
     static std::shared_ptr<ShopManager> getInstance();
     // Forgets the singleton, as a new process would start; the next getInstance() loads again.
+    // Changes still being written reach the file first.
     static void destroyInstance();
+    // Waits until the shop file holds every change made so far; false when it could not be
+    // written. Loads nothing: true when no collection is loaded.
+    static bool flush();
 
     virtual ~ShopManager();
 
@@ -56,7 +60,7 @@ public:
     // The ball for the ball categories (0, 1, 2, 4, 6), the theme for 3, otherwise 0.
     SHOP_ITEM get_item_selected(SHOP_ITEMS_CATEGORY category) const;
 
-    // ---- ownership and the seen mark (written to the shop file at once)
+    // ---- ownership and the seen mark (handed to the shop file's writer at once)
     void set_item_purchase(SHOP_ITEM item);
     bool is_item_purchased(SHOP_ITEM item) const;
     void set_item_not_new(SHOP_ITEM item);

@@ -15,6 +15,7 @@
 
 namespace {
 
+using engine::BackgroundFileWriter;
 using rapidjson::Document;
 using rapidjson::SizeType;
 
@@ -46,9 +47,28 @@ private:
     int depth_ = 0;
 };
 
+// The model's disk writes (the real file unless a test replaces it), each failure logged once on
+// the writer thread.
+BackgroundFileWriter::WriteFn loggedWrite(BackgroundFileWriter::WriteFn write) {
+    if (!write) {
+        write = [](const std::string& path, const std::vector<uint8_t>& bytes) {
+            return engine::writeFileAtomically(path, bytes.data(), bytes.size());
+        };
+    }
+    return [write = std::move(write)](const std::string& path, const std::vector<uint8_t>& bytes) {
+        if (write(path, bytes)) return true;
+        ENGINE_LOG_ERROR("%s could not be %s", path.c_str(), bytes.empty() ? "emptied" : "saved");
+        return false;
+    };
+}
+
 }  // namespace
 
-ZQFileModel::ZQFileModel() { document.SetObject(); }
+ZQFileModel::ZQFileModel() : ZQFileModel(BackgroundFileWriter::WriteFn{}) {}
+
+ZQFileModel::ZQFileModel(BackgroundFileWriter::WriteFn write) : writer_(loggedWrite(std::move(write))) {
+    document.SetObject();
+}
 
 ZQFileModel::ZQFileModel(const std::string& name) : ZQFileModel() {
     fileName = name;
@@ -56,6 +76,7 @@ ZQFileModel::ZQFileModel(const std::string& name) : ZQFileModel() {
     preload();
 }
 
+// The writer, destroyed first, writes what is still queued before it stops.
 ZQFileModel::~ZQFileModel() = default;
 
 std::string ZQFileModel::getFileName() const { return fileName; }
@@ -63,6 +84,7 @@ std::string ZQFileModel::getFileName() const { return fileName; }
 std::string ZQFileModel::getFilePath() { return engine::FileUtils::getInstance().getWritablePath() + fileName; }
 
 void ZQFileModel::preload() {
+    flush();  // never read a file this model is still writing
     if (fileName.empty()) {
         ENGINE_LOG_DEBUG("Yo forgot to set file name");
         return;
@@ -135,18 +157,20 @@ bool ZQFileModel::save() {
         return false;
     }
     if (encrypted) text = ZQEncryption::encryptString(text);
-    if (!engine::FileUtils::getInstance().writeStringToFile(text, path)) {
-        ENGINE_LOG_ERROR("%s could not be saved", path.c_str());
-        return false;
-    }
-    return true;
+    return submit(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
+
+bool ZQFileModel::submit(const std::string& path, std::vector<uint8_t> bytes) {
+    if (writer_.submit(path, std::move(bytes))) return true;
+    ENGINE_LOG_ERROR("%s not saved: its writer has stopped", path.c_str());
+    return false;
+}
+
+bool ZQFileModel::flush() { return writer_.wait(); }
 
 void ZQFileModel::clear() {
     if (fileName.empty() || writeBlocked_) return;
-    if (!engine::FileUtils::getInstance().writeStringToFile("", getFilePath())) {
-        ENGINE_LOG_ERROR("%s could not be emptied", getFilePath().c_str());
-    }
+    submit(getFilePath(), {});  // behind any queued save, which it replaces
 }
 
 void ZQFileModel::printData() const { ENGINE_LOG_DEBUG("%s: %s", fileName.c_str(), serialize().c_str()); }

@@ -8,13 +8,22 @@
 //
 // A file that cannot be read, deciphered or parsed, whose root is not an object, or that a derived
 // model finds wrongly typed (isReadable) loads as the empty object; the file itself is first moved
-// aside as "<name>.bad" so nothing is lost. Saves replace the file atomically, so a crash leaves
-// either the old document or the new one. Main thread only.
+// aside as "<name>.bad" so nothing is lost.
+//
+// save() encodes the document on the calling thread and hands the bytes to the model's writer
+// thread, which replaces the file atomically (a crash leaves either the old document or the new
+// one); the caller never waits for the disk. A save queued but not yet written is replaced by a
+// newer one, so only the latest document reaches the disk. clear() goes through the same writer,
+// so it keeps its order with the saves. flush() waits for the disk; loading flushes first, and the
+// destructor writes what is still queued. Main thread only.
 #include <rapidjson/document.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/services/AtomicFile.h"
 
 class ZQFileModel : public engine::Ref {
 public:
@@ -27,15 +36,20 @@ public:
     virtual std::string getFileName() const;
     virtual std::string getFilePath();  // the writable folder followed by the file name
 
-    // Writes the whole document. False (and logged) when it was not written; the file is then
-    // unchanged.
+    // Queues the whole document for writing. False (and logged) when nothing could be queued: no
+    // file name, a damaged file that could not be moved aside, or a document that cannot be
+    // written as JSON; the file is then unchanged. A write that fails later on the writer thread is
+    // logged there and not retried by itself: the next save writes the whole document again.
     bool save();
+    // Waits until the file holds the last document saved (or the emptying of clear()). False when
+    // that write failed.
+    bool flush();
     rapidjson::Document::AllocatorType& getAllocator() { return document.GetAllocator(); }
     // The root object.
     rapidjson::Value& getRoot() { return document; }
     const rapidjson::Value& getRoot() const { return document; }
 
-    // Empties the file (an empty file loads as the empty object).
+    // Empties the file (an empty file loads as the empty object), after any save queued before.
     void clear();
     // The document as compact JSON, into the debug log.
     void printData() const;
@@ -47,6 +61,8 @@ protected:
     // For derived models: sets nothing and loads nothing; the derived initialiser sets `fileName`
     // and `encrypted`, then calls preload().
     ZQFileModel();
+    // As above, with the writer's disk replaced (tests); an empty function writes the real file.
+    explicit ZQFileModel(engine::BackgroundFileWriter::WriteFn write);
     // Whether a parsed root object has the members the model expects, each of the right type. A
     // document that is not readable is treated like a damaged file.
     virtual bool isReadable(const rapidjson::Value& root) const { return true; }
@@ -61,5 +77,9 @@ private:
     // Moves a damaged file aside; when that fails the file is never overwritten.
     void keepDamagedFile(const std::string& path);
 
+    // Hands `bytes` to the writer; false (and logged) when it refuses them.
+    bool submit(const std::string& path, std::vector<uint8_t> bytes);
+
     bool writeBlocked_ = false;
+    engine::BackgroundFileWriter writer_;  // last member: stopped before the rest is destroyed
 };

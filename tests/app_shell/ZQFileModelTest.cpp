@@ -4,13 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/services/AtomicFile.h"
 #include "zq/GameFixture.h"
 #include "zq/ZQEncryption.h"
 #include "zq/ZQFileModel.h"
@@ -23,8 +28,8 @@ namespace fs = std::filesystem;
 // expects "puritems" to be a list of item numbers when present.
 class ItemsModel : public ZQFileModel {
 public:
-    static ItemsModel* make(const std::string& name, bool enciphered) {
-        auto* model = new ItemsModel;
+    static ItemsModel* make(const std::string& name, bool enciphered, engine::BackgroundFileWriter::WriteFn disk) {
+        auto* model = new ItemsModel(std::move(disk));
         model->fileName = name;
         model->encrypted = enciphered;
         model->preload();
@@ -32,6 +37,8 @@ public:
     }
 
 protected:
+    explicit ItemsModel(engine::BackgroundFileWriter::WriteFn disk) : ZQFileModel(std::move(disk)) {}
+
     bool isReadable(const rapidjson::Value& root) const override {
         auto it = root.FindMember("puritems");
         if (it == root.MemberEnd()) return true;
@@ -46,7 +53,47 @@ struct Release {
 };
 using Model = std::unique_ptr<ItemsModel, Release>;
 
-Model load(const std::string& name, bool enciphered = true) { return Model(ItemsModel::make(name, enciphered)); }
+Model load(const std::string& name, bool enciphered = true, engine::BackgroundFileWriter::WriteFn disk = {}) {
+    return Model(ItemsModel::make(name, enciphered, std::move(disk)));
+}
+
+// A disk that holds every write at a gate until the test opens it, then writes the real file. A
+// write made on the test's own thread is not held (that would only hang the test).
+class GatedDisk {
+public:
+    engine::BackgroundFileWriter::WriteFn write() {
+        return [this](const std::string& path, const std::vector<uint8_t>& bytes) {
+            {
+                std::unique_lock lock(mutex_);
+                ++started_;
+                changed_.notify_all();
+                if (std::this_thread::get_id() != caller_) changed_.wait(lock, [this] { return open_; });
+            }
+            return engine::writeFileAtomically(path, bytes.data(), bytes.size());
+        };
+    }
+    // Waits until `count` writes have reached the gate.
+    void awaitStarted(int count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return started_ >= count; });
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    int started() {
+        std::lock_guard lock(mutex_);
+        return started_;
+    }
+
+private:
+    const std::thread::id caller_ = std::this_thread::get_id();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    int started_ = 0;
+};
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -54,6 +101,12 @@ std::string readFile(const std::string& path) {
 }
 
 void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
 
 void addItems(ZQFileModel& model, std::initializer_list<int> ids) {
     rapidjson::Value list(rapidjson::kArrayType);
@@ -85,11 +138,13 @@ TEST_F(ZQFileModelTest, FirstRunCreatesTheEmptyObject) {
     EXPECT_EQ(shop->getFilePath(), path("kavopin0"));
     EXPECT_TRUE(shop->getRoot().IsObject());
     EXPECT_EQ(shop->getRoot().MemberCount(), 0u);
+    ASSERT_TRUE(shop->flush());
     const std::string stored = readFile(path("kavopin0"));
     EXPECT_EQ(stored.size(), 16u);
     EXPECT_EQ(stored, ZQEncryption::encryptString("{}"));
 
-    engine::Ref* plain = new ZQFileModel("plain.json");
+    auto* plain = new ZQFileModel("plain.json");
+    ASSERT_TRUE(plain->flush());
     EXPECT_EQ(readFile(path("plain.json")), "{}");
     plain->release();
 }
@@ -163,6 +218,7 @@ TEST_F(ZQFileModelTest, DamagedFilesAreKeptAsBadAndLoadAsTheEmptyObject) {
         // The next save writes a good file in its place.
         addItems(*model, {2000});
         ASSERT_TRUE(model->save());
+        ASSERT_TRUE(model->flush());
         Model again = load("kavopin0", c.enciphered);
         EXPECT_EQ(again->serialize(), R"({"puritems":[2000]})");
         fs::remove(path("kavopin0"));
@@ -176,23 +232,15 @@ TEST_F(ZQFileModelTest, DamagedFilesAreKeptAsBadAndLoadAsTheEmptyObject) {
     EXPECT_FALSE(fs::exists(path("kavopin0.bad")));
 }
 
-TEST_F(ZQFileModelTest, FailedWritesAreReportedAndChangeNothing) {
+TEST_F(ZQFileModelTest, DocumentsThatCannotBeWrittenAreRefusedAndChangeNothing) {
     Model model = load("kavopin0");
-    fs::remove(path("kavopin0"));
-    fs::create_directories(path("kavopin0") + "/in_the_way");  // a file cannot replace it
     addItems(*model, {2000});
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(model->save());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be saved"), std::string::npos);
-    EXPECT_TRUE(fs::is_directory(path("kavopin0")));
-    EXPECT_EQ(model->serialize(), R"({"puritems":[2000]})") << "the document in memory is kept";
-
-    fs::remove_all(path("kavopin0"));
-    EXPECT_TRUE(model->save());
+    ASSERT_TRUE(model->save());
 
     // A string that is not UTF-8 cannot be written as JSON: the file keeps the last good document.
     model->getRoot().AddMember("bad", rapidjson::Value("\xff\xfe", model->getAllocator()), model->getAllocator());
     EXPECT_FALSE(model->save());
+    EXPECT_TRUE(model->flush());
     Model again = load("kavopin0");
     EXPECT_EQ(again->serialize(), R"({"puritems":[2000]})");
 
@@ -201,6 +249,103 @@ TEST_F(ZQFileModelTest, FailedWritesAreReportedAndChangeNothing) {
     Model unnamed = load("");
     EXPECT_FALSE(unnamed->save());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Yo forgot to set file name"), std::string::npos);
+
+    // A damaged file that cannot be moved aside (a folder holds its ".bad" name) is never written
+    // over, not even emptied.
+    writeFile(path("broken"), "damaged");
+    fs::create_directories(path("broken.bad") + "/in_the_way");
+    testing::internal::CaptureStderr();
+    Model blocked = load("broken");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be moved aside"), std::string::npos);
+    addItems(*blocked, {2000});
+    EXPECT_FALSE(blocked->save());
+    blocked->clear();
+    EXPECT_TRUE(blocked->flush());
+    EXPECT_EQ(readFile(path("broken")), "damaged");
+}
+
+TEST_F(ZQFileModelTest, AFailedWriteIsReportedByFlushAndTheNextSaveWritesTheWholeDocument) {
+    Model model = load("kavopin0");
+    ASSERT_TRUE(model->flush());
+    const std::string folder = dir_ + "/data";  // the writable folder
+    fs::rename(folder, dir_ + "/away");
+    writeFile(folder, "a file where the folder was");  // nothing can be created inside it
+
+    addItems(*model, {2000});
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(model->save()) << "queued; the writer finds the fault";
+    EXPECT_FALSE(model->flush());
+    EXPECT_FALSE(model->flush()) << "nothing was written since";
+    EXPECT_EQ(count(testing::internal::GetCapturedStderr(), "could not be saved"), 1u) << "logged once";
+    EXPECT_EQ(model->serialize(), R"({"puritems":[2000]})") << "the document in memory is kept";
+
+    fs::remove(folder);
+    fs::rename(dir_ + "/away", folder);
+    EXPECT_EQ(readFile(path("kavopin0")), ZQEncryption::encryptString("{}")) << "the old file is untouched";
+    // The next save writes the whole document, the change whose write failed included.
+    model->getRoot().AddMember("v", 1, model->getAllocator());
+    ASSERT_TRUE(model->save());
+    EXPECT_TRUE(model->flush());
+    Model again = load("kavopin0");
+    EXPECT_EQ(again->serialize(), R"({"puritems":[2000],"v":1})");
+}
+
+TEST_F(ZQFileModelTest, SavesReturnBeforeTheDiskIsWrittenAndOnlyTheLastQueuedOneIsWritten) {
+    writeFile(path("kavopin0"), ZQEncryption::encryptString("{}"));
+    GatedDisk disk;
+    Model model = load("kavopin0", true, disk.write());
+    model->getRoot().AddMember("v", 1, model->getAllocator());
+    EXPECT_TRUE(model->save());
+    ASSERT_EQ(readFile(path("kavopin0")), ZQEncryption::encryptString("{}")) << "save() wrote the file itself";
+    disk.awaitStarted(1);  // held at the gate, on the writer thread
+    for (int v = 2; v <= 5; ++v) {
+        model->getRoot()["v"].SetInt(v);
+        EXPECT_TRUE(model->save());  // each replaces the one queued before
+    }
+    EXPECT_EQ(readFile(path("kavopin0")), ZQEncryption::encryptString("{}"));
+
+    disk.open();
+    EXPECT_TRUE(model->flush());
+    EXPECT_EQ(disk.started(), 2) << "the first save and the last";
+    EXPECT_EQ(ZQEncryption::decryptString(readFile(path("kavopin0"))), R"({"v":5})");
+}
+
+TEST_F(ZQFileModelTest, ClearKeepsItsPlaceAmongTheSaves) {
+    writeFile(path("kavopin0"), ZQEncryption::encryptString("{}"));
+    GatedDisk disk;
+    Model model = load("kavopin0", true, disk.write());
+    addItems(*model, {2000});
+    EXPECT_TRUE(model->save());
+    ASSERT_EQ(readFile(path("kavopin0")), ZQEncryption::encryptString("{}")) << "save() wrote the file itself";
+    disk.awaitStarted(1);  // this save is being written
+    model->getRoot()["puritems"].PushBack(2001, model->getAllocator());
+    EXPECT_TRUE(model->save());  // and this one queued behind it
+    model->clear();
+    disk.open();
+    EXPECT_TRUE(model->flush());
+    EXPECT_EQ(readFile(path("kavopin0")), "") << "no save made before clear() lands after it";
+    EXPECT_EQ(disk.started(), 2) << "the queued save was dropped";
+
+    EXPECT_TRUE(model->save());
+    EXPECT_TRUE(model->flush());
+    EXPECT_EQ(ZQEncryption::decryptString(readFile(path("kavopin0"))), R"({"puritems":[2000,2001]})");
+}
+
+TEST_F(ZQFileModelTest, ASaveJustBeforeTheModelGoesIsOnDisk) {
+    const std::string pad(1024 * 1024, 'p');  // long enough that the write is still under way
+    {
+        Model model = load("kavopin0");
+        model->getRoot().AddMember("pad", rapidjson::Value(pad.c_str(), model->getAllocator()), model->getAllocator());
+        for (int v = 1; v <= 3; ++v) {
+            model->getRoot().RemoveMember("v");
+            model->getRoot().AddMember("v", v, model->getAllocator());
+            ASSERT_TRUE(model->save());
+        }
+    }
+    Model again = load("kavopin0");
+    ASSERT_TRUE(again->getRoot().HasMember("v"));
+    EXPECT_EQ(again->getRoot()["v"].GetInt(), 3);
+    EXPECT_EQ(again->getRoot()["pad"].GetStringLength(), pad.size());
 }
 
 TEST_F(ZQFileModelTest, SaveUnderAKilledWriterLeavesACompleteDocument) {
@@ -209,6 +354,7 @@ TEST_F(ZQFileModelTest, SaveUnderAKilledWriterLeavesACompleteDocument) {
     model->getRoot().AddMember("v", 0, model->getAllocator());
     model->getRoot().AddMember("pad", rapidjson::Value(pad.c_str(), model->getAllocator()), model->getAllocator());
     ASSERT_TRUE(model->save());
+    ASSERT_TRUE(model->flush());
 
     for (int round = 0; round < 5; ++round) {
         int ready[2];
@@ -220,7 +366,7 @@ TEST_F(ZQFileModelTest, SaveUnderAKilledWriterLeavesACompleteDocument) {
             for (int v = 1;; ++v) {
                 model->getRoot()["v"].SetInt(v);
                 model->save();
-                if (v == 1 && write(ready[1], "s", 1) != 1) _exit(1);
+                if (v == 1 && (!model->flush() || write(ready[1], "s", 1) != 1)) _exit(1);
             }
         }
         close(ready[1]);

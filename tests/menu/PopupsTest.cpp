@@ -13,7 +13,10 @@
 #include "screens/NotEnoughtTokensLayer.h"
 #include "screens/PauseLayer.h"
 #include "screens/WhatsNewLayer.h"
+#include "shop/ShopDataModel.h"
+#include "shop/ShopManager.h"
 #include "widgets/ZQButton.h"
+#include "zq/ZQEncryption.h"
 
 class PopupsTest : public MenuTest {
 protected:
@@ -134,6 +137,7 @@ TEST_F(PopupsTest, QuitYesSavesTheStoresAndEndsTheApplication) {
     EXPECT_EQ(exit->getPopup()->getParent(), exit);  // on the layer, not the container
 
     engine::UserDefault::getInstance().setIntegerForKey("quit_probe", 7);
+    ShopManager::getInstance()->set_item_purchase(2005);
     const engine::Vec2 yes = exit->getPopup()->convertToWorldSpace(exit->getYesButton()->getPosition());
     input().handleTouchBegan(0, yes);
     input().handleTouchEnded(0, yes);
@@ -142,4 +146,7 @@ TEST_F(PopupsTest, QuitYesSavesTheStoresAndEndsTheApplication) {
     std::ifstream file(writable() + "/" + engine::UserDefault::fileName());
     const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(saved.find("quit_probe"), std::string::npos);
+    std::ifstream shop(writable() + "/" + ShopDataModel::kFileName);
+    const std::string collection((std::istreambuf_iterator<char>(shop)), std::istreambuf_iterator<char>());
+    EXPECT_NE(ZQEncryption::decryptString(collection).find("2005"), std::string::npos);
 }

@@ -38,6 +38,7 @@ protected:
 
 TEST_F(ShopFile, ANewFileHoldsTheFourEmptyListsEnciphered) {
     auto model = load();
+    ASSERT_TRUE(model->flush());
     EXPECT_EQ(readShopJson(), kEmpty);
     const std::string raw = readRaw(shopPath());
     EXPECT_EQ(raw.find("puritems"), std::string::npos) << "the file is enciphered";
@@ -50,14 +51,17 @@ TEST_F(ShopFile, ListsGrowAtTheEndOnceAndOnlyNewNumbersAreWritten) {
     model->purchase(2000);
     model->purchase(7000);
     model->set_as_not_new(7000);
+    ASSERT_TRUE(model->flush());
     EXPECT_EQ(readShopJson(), R"({"puritems":[2000,7000],"purisnotnew":[7000],"itemskills":[],"itemmodes":[]})");
 
     const ino_t before = shopInode();
     model->purchase(2000);
     model->set_as_not_new(7000);
+    ASSERT_TRUE(model->flush());
     EXPECT_EQ(shopInode(), before) << "nothing new, nothing written";
 
     model->purchase(-7);
+    ASSERT_TRUE(model->flush());
     EXPECT_NE(shopInode(), before);
     EXPECT_EQ(model->get_items(), (std::vector<SHOP_ITEM>{2000, 7000, -7}));
     EXPECT_TRUE(model->isPurchased(7000));
@@ -74,6 +78,7 @@ TEST_F(ShopFile, ListsGrowAtTheEndOnceAndOnlyNewNumbersAreWritten) {
 TEST_F(ShopFile, ANewFileIsWrittenOnceAndABatchOfChangesOnceAtItsEnd) {
     auto writes = watchShopFile();
     auto model = load();
+    ASSERT_TRUE(model->flush());
     EXPECT_EQ(writes.take(), 1) << "the new file is written with its lists at once";
     {
         ShopDataModel::SaveBatch batch(model.get());
@@ -85,10 +90,12 @@ TEST_F(ShopFile, ANewFileIsWrittenOnceAndABatchOfChangesOnceAtItsEnd) {
         }
         model->purchase(7000);
         model->reset_modes_locks_seen_unlocked_count(3001);
+        ASSERT_TRUE(model->flush());
         EXPECT_EQ(writes.take(), 0) << "nothing is written while the batch lives";
         EXPECT_EQ(readShopJson(), kEmpty);
         EXPECT_TRUE(model->isPurchased(7000)) << "the document in memory is up to date";
     }
+    ASSERT_TRUE(model->flush());
     EXPECT_EQ(writes.take(), 1);
     // What the same changes write one by one.
     const char* expected = R"({"puritems":[2000,7000],"purisnotnew":[2000],"itemskills":[],)"
@@ -99,6 +106,7 @@ TEST_F(ShopFile, ANewFileIsWrittenOnceAndABatchOfChangesOnceAtItsEnd) {
         ShopDataModel::SaveBatch unchanged(model.get());
         model->purchase(2000);
     }
+    ASSERT_TRUE(model->flush());
     EXPECT_EQ(writes.take(), 0) << "a batch that changed nothing writes nothing";
     { ShopDataModel::SaveBatch none(nullptr); }
 
@@ -129,6 +137,7 @@ TEST_F(ShopFile, LoadCompletesMissingMembersAndSkipsElementsThatAreNotInts) {
         writeShopJson(c.stored);
         const ino_t before = shopInode();
         auto model = load();
+        ASSERT_TRUE(model->flush());
         EXPECT_EQ(readShopJson(), c.loaded ? c.loaded : c.stored);
         EXPECT_EQ(shopInode() != before, c.rewritten);
         EXPECT_EQ(model->get_items(), c.owned);
@@ -150,6 +159,7 @@ TEST_F(ShopFile, AnUnreadableFileIsKeptAsBadAndStartsEmpty) {
         SCOPED_TRACE(bytes);
         writeRaw(shopPath(), bytes);
         auto model = load();
+        ASSERT_TRUE(model->flush());
         EXPECT_EQ(readRaw(shopPath() + ".bad"), bytes) << "the damaged file is kept";
         EXPECT_EQ(readShopJson(), kEmpty);
         EXPECT_TRUE(model->get_items().empty());
@@ -161,6 +171,7 @@ TEST_F(ShopFile, ModeLocksCountPerItem) {
     writeShopJson(R"({"puritems":[],"purisnotnew":[],"itemskills":[],"itemmodes":[5,"x",{"mode_id":3001,"locks":"2"}]})");
     auto model = load();
     model->add_mode_lock(2, 3001);
+    ASSERT_TRUE(model->flush());
     EXPECT_EQ(readShopJson(),
               R"({"puritems":[],"purisnotnew":[],"itemskills":[],"itemmodes":[5,"x",{"mode_id":3001,"locks":"2"},)"
               R"({"mode_id":3001,"locks":2,"seenunlock":2}]})");
@@ -172,8 +183,10 @@ TEST_F(ShopFile, ModeLocksCountPerItem) {
     EXPECT_EQ(model->get_modes_locks_unlocked_count(3003), 0);
 
     model->reset_modes_locks_seen_unlocked_count(3001);
+    ASSERT_TRUE(model->flush());
     const ino_t before = shopInode();
     model->reset_modes_locks_seen_unlocked_count(3003);
+    ASSERT_TRUE(model->flush());
     EXPECT_EQ(shopInode(), before) << "nothing matched, nothing written";
 
     model.reset();

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh writable folder, store and shop manager for every shop test, with helpers to read and
-// write the shop file's plain JSON.
+// write the shop file's plain JSON. The readers first wait for the manager's pending writes; a
+// model made by the test itself is flushed by the test.
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,13 +78,17 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
     // The shop file deciphered.
-    std::string readShopJson() const { return ZQEncryption::decryptString(readRaw(shopPath())); }
+    std::string readShopJson() const {
+        ShopManager::flush();
+        return ZQEncryption::decryptString(readRaw(shopPath()));
+    }
     void writeShopJson(const std::string& json) const {
         writeRaw(shopPath(), ZQEncryption::encryptString(json));
     }
     // Changes whenever the file is replaced (saves write a new file and rename it over the old).
     FileSaves watchShopFile() const { return FileSaves(writable(), ShopDataModel::kFileName); }
     ino_t shopInode() const {
+        ShopManager::flush();
         struct stat st {};
         return ::stat(shopPath().c_str(), &st) == 0 ? st.st_ino : 0;
     }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ShopFixture.h"
+#include "app/PlatformManager.h"
 #include "engine/core/Log.h"
+#include "platform/DesktopHost.h"
 #include "shop/Shop.h"
 #include "zq/ZQUserDefault.h"
 #include "zq/ZQWorldTime.h"
@@ -41,13 +43,18 @@ using ShopManagerTest = ShopTest;
 TEST_F(ShopManagerTest, FirstLaunchGrantsTheStartingItemsQuietly) {
     RecordingDelegate earlier;
     ShopManager::getInstance()->setDelegate(&earlier);
+    ASSERT_TRUE(ShopManager::flush());  // no write of this manager may bring the file back
     std::filesystem::remove(shopPath());
     engine::UserDefault::getInstance().clearAll();
     restartShop();
 
     auto writes = watchShopFile();
     auto manager = ShopManager::getInstance();
-    EXPECT_EQ(writes.take(), 2) << "the new file, then the starting items in one go";
+    ASSERT_TRUE(ShopManager::flush());
+    // The new file, then the starting items in one go; the writer may fold the two into one.
+    const int saves = writes.take();
+    EXPECT_GE(saves, 1);
+    EXPECT_LE(saves, 2);
     EXPECT_EQ(manager->getDelegate(), nullptr);
     EXPECT_TRUE(earlier.calls.empty()) << "a new manager tells no delegate of its grants";
     EXPECT_EQ(manager->get_items_purchased(SHOP_ITEMS_CATEGORY_ALL), (Items{2000, 7000, 7001}));
@@ -61,6 +68,32 @@ TEST_F(ShopManagerTest, FirstLaunchGrantsTheStartingItemsQuietly) {
     EXPECT_EQ(stored("ptheme"), 7000);
     EXPECT_EQ(manager->get_items_locked(SHOP_ITEMS_CATEGORY_CHALLENGE_BALLS),
               Shop::getItems(SHOP_ITEMS_CATEGORY_CHALLENGE_BALLS));
+}
+
+TEST_F(ShopManagerTest, FlushPutsEveryChangeOnDiskAndLoadsNothing) {
+    EXPECT_TRUE(ShopManager::flush());
+    EXPECT_FALSE(std::filesystem::exists(shopPath())) << "no collection was loaded for it";
+
+    auto manager = ShopManager::getInstance();
+    manager->set_item_purchase(2005);
+    manager->set_item_not_new(2005);
+    ASSERT_TRUE(ShopManager::flush());
+    EXPECT_EQ(ZQEncryption::decryptString(readRaw(shopPath())),
+              R"({"puritems":[2000,7000,7001,2005],"purisnotnew":[2000,7000,2005],"itemskills":[],"itemmodes":[]})");
+}
+
+// Erasing the player's data leaves no collection behind: a write still on its way lands before the
+// erase, and the collection in memory is not written back.
+TEST_F(ShopManagerTest, ErasingThePlayersDataLeavesNoCollectionBehind) {
+    platform::DesktopHost host;
+    platform::HostActivity::setCurrent(&host);
+    ShopManager::getInstance()->set_item_purchase(2005);
+    PlatformManager::cleanAppData();
+    EXPECT_FALSE(std::filesystem::exists(shopPath()));
+    EXPECT_FALSE(ShopManager::getInstance()->is_item_purchased(2005));
+    ASSERT_TRUE(ShopManager::flush());
+    EXPECT_EQ(readShopJson(), R"({"puritems":[2000,7000,7001],"purisnotnew":[2000,7000],"itemskills":[],"itemmodes":[]})");
+    platform::HostActivity::setCurrent(nullptr);
 }
 
 TEST_F(ShopManagerTest, PurchasesSeenMarksAndSelectionsSurviveARestart) {
@@ -141,6 +174,7 @@ TEST_F(ShopManagerTest, AStoredSelectionIsUsedEvenWhenNotOwned) {
 
 TEST_F(ShopManagerTest, ADamagedShopFileIsKeptAndTheStartingItemsAreGrantedAgain) {
     ShopManager::getInstance()->set_item_purchase(2005);
+    ASSERT_TRUE(ShopManager::flush());
     const std::string damaged = readRaw(shopPath()).substr(0, 20);
     writeRaw(shopPath(), damaged);
     const engine::LogLevel level = engine::logLevel();
