@@ -20,15 +20,62 @@ namespace {
 
 constexpr int kPadding = 1;
 
-// Atlas pages hold about three lines of glyphs, 256 to 1024 pixels a side: a label at a new size
-// shows in the same frame, so a face's first page holds one line only (most labels use a handful of
-// glyphs); a full page is followed by a larger one.
-int pageSideFor(int lineSkip, bool first) {
-    const int lines = first ? 1 : 3;
-    int side = 256;
-    while (side < 1024 && side < lineSkip * lines) side *= 2;
-    return side;
-}
+// Glyph pages are shared by every face, so a label at a new size adds its glyphs to a page that
+// exists (the first is made when a font file is preloaded) instead of clearing one of its own.
+// Each page is cut into shelves, one per glyph height (a face renders every glyph at its own
+// line height), filled left to right.
+constexpr int kPageSide = 1024;
+
+struct GlyphAtlas {
+    struct Shelf {
+        int y = 0, h = 0, x = 0;
+    };
+    struct Page {
+        Texture2D* texture = nullptr;  // retained for the process
+        std::vector<Shelf> shelves;
+        int nextY = 0;  // where the next shelf starts
+    };
+    std::vector<Page> pages;
+
+    bool addPage(int w, int h) {
+        auto* texture = new Texture2D();
+        // SDL clears a new surface: a blank page needs no picture of its own to convert.
+        SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, std::max(kPageSide, w), std::max(kPageSide, h), 32,
+                                                            renderPixelFormat());
+        if (!texture->initWithSurface(blank)) {
+            texture->release();
+            return false;
+        }
+        pages.push_back({texture, {}, 0});
+        return true;
+    }
+
+    // A free w x h box: its page and corner; false when no page can be made.
+    bool place(int w, int h, int& pageIndex, int& x, int& y) {
+        for (size_t i = 0; i < pages.size(); ++i) {
+            Page& p = pages[i];
+            const int pw = p.texture->getPixelsWide(), ph = p.texture->getPixelsHigh();
+            Shelf* shelf = nullptr;
+            for (Shelf& s : p.shelves)
+                if (h <= s.h && s.h <= h + h / 4 && s.x + w <= pw) {
+                    shelf = &s;
+                    break;
+                }
+            if (!shelf && w <= pw && p.nextY + h <= ph) {
+                p.shelves.push_back({p.nextY, h, 0});
+                p.nextY += h + kPadding;
+                shelf = &p.shelves.back();
+            }
+            if (!shelf) continue;
+            pageIndex = static_cast<int>(i);
+            x = shelf->x;
+            y = shelf->y;
+            shelf->x += w + kPadding;
+            return true;
+        }
+        return addPage(w, h) && place(w, h, pageIndex, x, y);
+    }
+};
 
 bool fileExists(const std::string& path) {
     struct stat st{};
@@ -66,6 +113,7 @@ struct FaceCache {
     std::map<std::pair<std::string, int>, FontFace*> byKey;
     std::vector<std::unique_ptr<FontFace>> owned;
     std::map<std::string, FontFile> files;  // by resolved path
+    GlyphAtlas atlas;
 };
 FaceCache& faces() {
     static auto* cache = new FaceCache();  // kept to the process's end
@@ -116,7 +164,10 @@ FontFace* FontFace::open(const std::string& path, int pixelSize) {
 
 bool FontFace::preload(const std::string& fontFile) {
     constexpr int kAnySize = 16;  // each face sets its own size
-    return ttfReady() && openFile(resolve(fontFile), kAnySize) != nullptr;
+    if (!ttfReady() || !openFile(resolve(fontFile), kAnySize)) return false;
+    GlyphAtlas& atlas = faces().atlas;
+    if (atlas.pages.empty()) atlas.addPage(0, 0);  // the first label's glyphs find a page ready
+    return true;
 }
 
 FontFace* FontFace::get(const std::string& fontFile, int pixelSize) {
@@ -147,36 +198,7 @@ TTF_Font* FontFace::font() const {
     return file_->font;
 }
 
-bool FontFace::place(int w, int h, int& pageIndex, int& x, int& y) {
-    for (size_t i = 0; i < pages_.size(); ++i) {
-        Page& p = pages_[i];
-        const int pw = p.texture->getPixelsWide(), ph = p.texture->getPixelsHigh();
-        if (p.shelfX + w > pw) {  // next shelf
-            p.shelfY += p.shelfH + kPadding;
-            p.shelfX = 0;
-            p.shelfH = 0;
-        }
-        if (p.shelfX + w <= pw && p.shelfY + h <= ph) {
-            pageIndex = static_cast<int>(i);
-            x = p.shelfX;
-            y = p.shelfY;
-            p.shelfX += w + kPadding;
-            p.shelfH = std::max(p.shelfH, h);
-            return true;
-        }
-    }
-    Page page;
-    page.texture = new Texture2D();
-    const int side = pageSideFor(lineSkip_, pages_.empty());
-    // SDL clears a new surface: a blank page needs no picture of its own to convert.
-    SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, std::max(side, w), std::max(side, h), 32, renderPixelFormat());
-    if (!page.texture->initWithSurface(blank)) {
-        page.texture->release();
-        return false;
-    }
-    pages_.push_back(page);
-    return place(w, h, pageIndex, x, y);
-}
+Texture2D* FontFace::page(int index) const { return faces().atlas.pages[static_cast<size_t>(index)].texture; }
 
 const Glyph& FontFace::glyph(char32_t cp) {
     auto it = glyphs_.find(cp);
@@ -191,12 +213,12 @@ const Glyph& FontFace::glyph(char32_t cp) {
     if (bitmap && bitmap->w > 0 && bitmap->h > 0) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(bitmap, renderPixelFormat(), 0);
         int page = -1, x = 0, y = 0;
-        if (argb && place(argb->w, argb->h, page, x, y)) {
-            Texture2D* tex = pages_[static_cast<size_t>(page)].texture;
+        if (argb && faces().atlas.place(argb->w, argb->h, page, x, y)) {
+            Texture2D* tex = this->page(page);
             SDL_Rect dst{x, y, argb->w, argb->h};
             SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(argb, nullptr, tex->getSurface(), &dst);
-            tex->markDirty();
+            tex->markDirty(x, y, argb->w, argb->h);
             g.page = page;
             g.x = x;
             g.y = y;

@@ -1,5 +1,6 @@
 #pragma once
-// One TTF or OTF font at one pixel size, with its glyphs rendered once into atlas pages.
+// One TTF or OTF font at one pixel size, with its glyphs rendered once into atlas pages that all
+// faces share.
 // Faces are cached for the process; a font that cannot be opened falls back to the default face
 // (logged once, recorded as an asset miss). Each font file is opened once and shared by the faces
 // of all its sizes; only the glyphs a text uses are rendered.
@@ -42,24 +43,19 @@ public:
     int ascent() const { return ascent_; }
     const Glyph& glyph(char32_t cp);
     int kerning(char32_t left, char32_t right) const;
-    Texture2D* page(int index) const { return pages_[static_cast<size_t>(index)].texture; }
+    // An atlas page; pages are shared by every face.
+    Texture2D* page(int index) const;
 
 private:
     FontFace() = default;
     static FontFace* open(const std::string& path, int pixelSize);
     static FontFile* openFile(const std::string& path, int pixelSize);
     TTF_Font* font() const;  // the shared file, set to this face's size
-    struct Page {
-        Texture2D* texture = nullptr;  // retained
-        int shelfX = 0, shelfY = 0, shelfH = 0;
-    };
-    bool place(int w, int h, int& pageIndex, int& x, int& y);
 
     FontFile* file_ = nullptr;  // shared with the other sizes of the file
     int pixelSize_ = 0, lineSkip_ = 0, height_ = 0, ascent_ = 0;
     bool kerning_ = false;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    std::vector<Page> pages_;
 };
 
 }  // namespace engine

@@ -55,8 +55,40 @@ bool Texture2D::initWithSurface(SDL_Surface* surface) {
     pixelsHigh_ = surface_ ? surface_->h : 0;
     const float scale = Director::getInstance().getContentScaleFactor();
     contentSize_ = {pixelsWide_ / scale, pixelsHigh_ / scale};
-    ++version_;
+    markDirty();
     return surface_ != nullptr;
+}
+
+void Texture2D::markDirty(int x, int y, int w, int h) {
+    if (dirtySince_) {
+        dirtyX0_ = std::min(dirtyX0_, x);
+        dirtyY0_ = std::min(dirtyY0_, y);
+        dirtyX1_ = std::max(dirtyX1_, x + w);
+        dirtyY1_ = std::max(dirtyY1_, y + h);
+    } else {
+        dirtySince_ = version_;
+        dirtyX0_ = x;
+        dirtyY0_ = y;
+        dirtyX1_ = x + w;
+        dirtyY1_ = y + h;
+    }
+    ++version_;
+}
+
+void Texture2D::upload(Upload& u) {
+    SDL_Rect part{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_};
+    const SDL_Rect whole{0, 0, pixelsWide_, pixelsHigh_};
+    if (dirtySince_ && u.version >= *dirtySince_ && SDL_IntersectRect(&part, &whole, &part)) {
+        const auto* pixels = static_cast<const uint8_t*>(surface_->pixels) + part.y * surface_->pitch +
+                             part.x * surface_->format->BytesPerPixel;
+        SDL_UpdateTexture(u.texture, &part, pixels, surface_->pitch);
+    } else {
+        SDL_UpdateTexture(u.texture, nullptr, surface_->pixels, surface_->pitch);
+    }
+    u.version = version_;
+    // Once every copy is current, the next change starts a new region.
+    if (std::all_of(uploads_.begin(), uploads_.end(), [this](const Upload& up) { return up.version == version_; }))
+        dirtySince_.reset();
 }
 
 void Texture2D::setTexParameters(const TexParams& params) {
@@ -86,10 +118,7 @@ SDL_Texture* Texture2D::textureFor(SDL_Renderer* renderer) {
     if (!surface_ || !renderer) return nullptr;
     for (Upload& u : uploads_) {
         if (u.renderer != renderer) continue;
-        if (u.version != version_) {
-            SDL_UpdateTexture(u.texture, nullptr, surface_->pixels, surface_->pitch);
-            u.version = version_;
-        }
+        if (u.version != version_) upload(u);
         return u.texture;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);

@@ -4,6 +4,7 @@
 //
 // Content size in points = pixels ÷ the director's content scale factor at creation. A texture
 // without pixels (a missing or undecodable file) has size zero and draws nothing.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,9 +50,15 @@ public:
     const std::string& getPath() const { return path_; }
     void setPath(std::string path) { path_ = std::move(path); }
 
-    // The pixels (renderer pixel format). After writing to them call markDirty().
+    // The pixels (renderer pixel format). After writing to them call markDirty(), or markDirty(rect)
+    // when only that rectangle changed: the next upload then copies only the rectangles changed
+    // since the renderer's copy was made.
     SDL_Surface* getSurface() const { return surface_; }
-    void markDirty() { ++version_; }
+    void markDirty() {
+        ++version_;
+        dirtySince_.reset();
+    }
+    void markDirty(int x, int y, int w, int h);
     Image toImage() const;
 
     // The renderer's copy of the pixels, uploaded on first use; nullptr without pixels.
@@ -67,6 +74,7 @@ private:
     };
     void applyParams(SDL_Texture* texture) const;
     void dropUploads();
+    void upload(Upload& u);
 
     SDL_Surface* surface_ = nullptr;
     int pixelsWide_ = 0, pixelsHigh_ = 0;
@@ -74,6 +82,10 @@ private:
     TexParams params_;
     std::string path_;
     unsigned version_ = 0;
+    // Set while the pixels changed only inside the dirty box (pixels, ends excluded) since version
+    // *dirtySince_.
+    std::optional<unsigned> dirtySince_;
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
     std::vector<Upload> uploads_;
 };
 

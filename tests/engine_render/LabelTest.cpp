@@ -143,6 +143,23 @@ TEST(FontFaceTest, GlyphsFillAtlasPagesWithoutOverlapping) {
     EXPECT_EQ(&face->glyph(0x150), &face->glyph(0x150));  // rendered once
 }
 
+// Faces of every size put their glyphs on the same pages, so a label at a new size clears no page
+// of its own.
+TEST(FontFaceTest, FacesOfEverySizeShareThePages) {
+    ASSERT_TRUE(FontFace::preload(kFont));
+    FontFace* small = FontFace::get(kFont, 23);
+    FontFace* large = FontFace::get(kFont, 61);
+    ASSERT_TRUE(small && large);
+    const Glyph& a = small->glyph(U'5');
+    const Glyph& b = large->glyph(U'5');
+    ASSERT_GE(a.page, 0);
+    ASSERT_GE(b.page, 0);
+    EXPECT_EQ(small->page(a.page), large->page(a.page));
+    const SDL_Rect ra{a.x, a.y, a.w, a.h}, rb{b.x, b.y, b.w, b.h};
+    if (a.page == b.page) EXPECT_FALSE(SDL_HasIntersection(&ra, &rb));
+    EXPECT_FALSE(FontFace::preload("fonts/none.ttf"));
+}
+
 // Sizes of one file share the open font: switching between them must not change a glyph's pixels
 // or metrics from those of a font opened at that size alone.
 TEST(FontFaceTest, SizesSharingAFileRenderLikeAFontOpenedAtThatSize) {

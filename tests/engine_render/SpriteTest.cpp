@@ -1,6 +1,8 @@
 #include <cmath>
 #include <fstream>
 
+#include <SDL.h>
+
 #include "RenderFixture.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
@@ -155,4 +157,38 @@ TEST_F(SpriteTest, LayerColorFillsWithItsOpacity) {
     render();
     EXPECT_TRUE(near(at(25, 25), {128, 0, 127, 255}));
     EXPECT_TRUE(near(at(75, 75), kBlue));
+}
+
+// Pixels changed after a texture was drawn reach the renderer's copy: only the marked box when one
+// is given (several boxes since the last draw are all copied), or everything.
+TEST_F(SpriteTest, ChangedPixelsReachTheNextDraw) {
+    Image black(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) black.setPixel(x, y, kBlack);
+    RefPtr<Texture2D> texture(Texture2D::createWithImage(black));
+    Sprite* s = Sprite::createWithTexture(texture.get());
+    s->setAnchorPoint({0, 0});
+    scene->addChild(s);
+    render();
+    auto paint = [&](int x0, int y0, int w, int h, Color4B c) {  // y down, in pixels
+        SDL_Surface* surface = texture->getSurface();
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                static_cast<uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] =
+                    SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
+    };
+    paint(0, 0, 10, 10, kRed);
+    texture->markDirty(0, 0, 10, 10);
+    paint(30, 30, 10, 10, kGreen);
+    texture->markDirty(30, 30, 10, 10);
+    render();
+    EXPECT_TRUE(near(at(5, 35), kRed));
+    EXPECT_TRUE(near(at(35, 5), kGreen));
+    EXPECT_TRUE(near(at(20, 20), kBlack));
+
+    paint(15, 15, 10, 10, kBlue);
+    texture->markDirty();
+    render();
+    EXPECT_TRUE(near(at(20, 20), kBlue));
+    EXPECT_TRUE(near(at(5, 35), kRed));
 }
