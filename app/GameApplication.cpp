@@ -86,8 +86,8 @@ void GameApplication::second_stage() {
         engine::TextureCache::getInstance().addImageAsync(Shop::getItemImgPath(ball));
     });
     steps.add("shapes", [] { GB2ShapeCache::sharedGB2ShapeCache()->preload(kGameShapeFile); });
-    for (const std::string& font : firstSceneFonts())
-        steps.add("font " + font, [&font] { engine::FontFace::preload(font); });
+    for (const std::string& font : firstSceneFonts())  // the first also makes the glyph atlas
+        steps.addAlone("font " + font, [&font] { engine::FontFace::preload(font); });
     for (const SkeletonToPreload& s : startupSkeletons())
         steps.add(std::string("skeleton ") + s.folder + s.name, [this, s] { skeletons_.preload(s); });
     steps.add("ads", [] { AdManager::getInstance(); });

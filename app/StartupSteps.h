@@ -18,6 +18,8 @@ public:
     StartupSteps& operator=(const StartupSteps&) = delete;
 
     void add(std::string name, std::function<void()> step);
+    // A step that takes milliseconds of the main thread: it runs in a frame of its own.
+    void addAlone(std::string name, std::function<void()> step);
     // Runs the first steps in this frame's updates, the rest in the frames that follow.
     void start();
     // Drops the steps not run yet.
@@ -28,6 +30,7 @@ private:
     struct Named {
         std::string name;
         std::function<void()> step;
+        bool alone = false;
     };
     void runSome();
 

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string_view>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
@@ -77,12 +79,13 @@ private:
                 problem("a bone without a name");
                 continue;
             }
-            if (out_.findBone(name->GetString()) >= 0) {
+            if (boneIndex_.count(std::string_view(name->GetString(), name->GetStringLength())) > 0) {
                 problem(std::string("bone ") + name->GetString() + " given twice");
                 continue;
             }
             BoneData bone;
             bone.name = name->GetString();
+            boneIndex_.emplace(bone.name, static_cast<int>(out_.bones_.size()));
             bone.position = Vec2{number(member(b, "x"), 0), number(member(b, "y"), 0)} * scale_;
             if (const Value* image = member(b, "image"); image && image->IsString()) bone.image = image->GetString();
             out_.bones_.push_back(std::move(bone));
@@ -98,7 +101,9 @@ private:
             anim.name = m.name.GetString();
             float lastKey = 0;
             if (const Value* tracks = member(m.value, "tracks"); tracks && tracks->IsObject()) {
-                for (const auto& t : tracks->GetObject()) readPart(anim, t.name.GetString(), t.value, lastKey);
+                anim.parts.reserve(tracks->MemberCount());
+                for (const auto& t : tracks->GetObject())
+                    readPart(anim, {t.name.GetString(), t.name.GetStringLength()}, t.value, lastKey);
             }
             const Value* duration = member(m.value, "duration");
             anim.duration = duration && duration->IsNumber() ? std::max(0.0f, duration->GetFloat()) : lastKey;
@@ -106,28 +111,38 @@ private:
         }
     }
 
-    void readPart(AnimationData& anim, const std::string& partName, const Value& v, float& lastKey) {
+    // Where a key list sits, spelled out only for a problem report.
+    struct Where {
+        const std::string& animation;
+        std::string_view part;
+        const char* channel;
+        std::string text() const { return animation + "/" + std::string(part) + " " + channel; }
+    };
+
+    void readPart(AnimationData& anim, std::string_view partName, const Value& v, float& lastKey) {
         int part = AnimationData::ROOT;
         if (partName != "root") {
-            part = out_.findBone(partName);
-            if (part < 0) return problem("animation " + anim.name + " keys unknown bone " + partName);
+            auto it = boneIndex_.find(partName);
+            if (it == boneIndex_.end())
+                return problem("animation " + anim.name + " keys unknown bone " + std::string(partName));
+            part = it->second;
         }
         PartTimeline tl;
-        const std::string where = anim.name + "/" + partName;
-        readKeys(member(v, "offset"), scale_, tl.offset, where + " offset", lastKey);
-        readKeys(member(v, "scale"), 1.0f, tl.scale, where + " scale", lastKey);
-        readKeys(member(v, "rotation"), 1.0f, tl.rotation, where + " rotation", lastKey);
-        readKeys(member(v, "opacity"), 1.0f, tl.opacity, where + " opacity", lastKey);
-        readKeys(member(v, "color"), 1.0f, tl.color, where + " color", lastKey);
+        readKeys(member(v, "offset"), scale_, tl.offset, {anim.name, partName, "offset"}, lastKey);
+        readKeys(member(v, "scale"), 1.0f, tl.scale, {anim.name, partName, "scale"}, lastKey);
+        readKeys(member(v, "rotation"), 1.0f, tl.rotation, {anim.name, partName, "rotation"}, lastKey);
+        readKeys(member(v, "opacity"), 1.0f, tl.opacity, {anim.name, partName, "opacity"}, lastKey);
+        readKeys(member(v, "color"), 1.0f, tl.color, {anim.name, partName, "color"}, lastKey);
         anim.parts.emplace_back(part, std::move(tl));
     }
 
     // Keys are [time, v1 .. vN]; `valueScale` multiplies the values (coordinates only).
     template <size_t N>
-    void readKeys(const Value* v, float valueScale, Keyframes<N>& out, const std::string& where, float& lastKey) {
+    void readKeys(const Value* v, float valueScale, Keyframes<N>& out, const Where& where, float& lastKey) {
         if (!v) return;
-        if (!v->IsArray()) return problem(where + " is not a list of keys");
+        if (!v->IsArray()) return problem(where.text() + " is not a list of keys");
         size_t skipped = 0;
+        out.keys.reserve(v->Size());
         for (const Value& key : v->GetArray()) {
             if (!key.IsArray() || key.Size() < N + 1 ||
                 !std::all_of(key.Begin(), key.Begin() + N + 1, [](const Value& x) { return x.IsNumber(); })) {
@@ -141,11 +156,12 @@ private:
             lastKey = std::max(lastKey, k.time);
         }
         std::stable_sort(out.keys.begin(), out.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-        if (skipped) problem(where + ": " + std::to_string(skipped) + " malformed key(s)");
+        if (skipped) problem(where.text() + ": " + std::to_string(skipped) + " malformed key(s)");
     }
 
     SkeletonData& out_;
     float scale_;
+    std::map<std::string, int, std::less<>> boneIndex_;  // bone names to their index
     std::vector<std::string> problems_;
 };
 

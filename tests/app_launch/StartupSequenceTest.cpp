@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "app/SpaceDirector.h"
 #include "app/StartupLists.h"
+#include "app/StartupSteps.h"
 #include "app_launch/LaunchFixture.h"
 #include "platform/GamesService.h"
 #include "shop/Shop.h"
@@ -102,6 +103,27 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     EXPECT_EQ(textures[92], Shop::getItemImgPath(3000));
     EXPECT_EQ(textures[102], Shop::getItemImgPath(3010));
     EXPECT_EQ(std::set<std::string>(textures.begin(), textures.end()).size(), textures.size()) << "no path twice";
+}
+
+// A step marked alone runs in a frame of its own; the others run a dozen a frame, in order.
+TEST_F(StartupTest, AStepMarkedAloneRunsInAFrameOfItsOwn) {
+    StartupSteps steps;
+    std::vector<std::string> ran;
+    for (const char* name : {"a", "b", "heavy", "c"}) {
+        auto step = [&ran, name] { ran.push_back(name); };
+        if (std::string(name) == "heavy") steps.addAlone(name, step);
+        else steps.add(name, step);
+    }
+    for (int i = 0; i < StartupSteps::kStepsPerFrame; ++i) steps.add("more", [] {});
+    steps.start();
+    std::vector<size_t> perFrame;
+    while (!steps.finished() && perFrame.size() < 10) {
+        const size_t before = PreloadLog::instance().lines().size();
+        frame();
+        perFrame.push_back(PreloadLog::instance().lines().size() - before);
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "heavy", "c"}));
+    EXPECT_EQ(perFrame, (std::vector<size_t>{2, 1, 12, 1}));
 }
 
 // The first game scene's pictures are on their way before the first frame; the selected ball's
