@@ -113,6 +113,7 @@ bool ZQButton::isTouchingButton(const engine::Vec2& worldPoint) const {
     const engine::Rect drawn = getNodeToWorldTransform().applyToRect({0, 0, own.width, own.height});
     const float w = drawn.size.width * touchAreaScaleX;
     const float h = drawn.size.height * touchAreaScaleY;
+    if (!(w > 0 && h > 0)) return false;  // shrunk to nothing (a button growing in from scale 0)
     engine::Vec2 centre = parent->convertToWorldSpace(getPosition());
     const engine::Vec2& anchor = getAnchorPoint();
     if (anchor.x != 0.5f || anchor.y != 0.5f) {

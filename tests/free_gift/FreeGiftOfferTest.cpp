@@ -20,6 +20,8 @@ protected:
     }
     // Lets the 0.25 s fade finish.
     static void fade() { frames(30); }
+    // Lets the offer's buttons grow in from nothing (a button of no size takes no tap).
+    static void grownIn() { frames(36); }
     static engine::Scene* runningScene() { return engine::Director::getInstance().getRunningScene(); }
 };
 
@@ -54,6 +56,7 @@ TEST_F(FreeGiftOfferTest, AnEarnedVideoOpensTheOfferedPinata) {
     FreeGiftContinue* offer = gift->getOfferPopup();
     ASSERT_NE(offer, nullptr);
     const PINATA_TYPE offered = offer->getOfferedPinata();
+    grownIn();
     click(offer->getContinueButton());
     EXPECT_EQ(AdManager::getInstance()->getVideoType(), WATCH_VIDEO_TYPE_ONE_MORE_PINATA);
     EXPECT_FALSE(offer->isVisible());
@@ -80,17 +83,23 @@ TEST_F(FreeGiftOfferTest, EveryOtherOutcomeLeadsToANewGameScene) {
         std::function<void(FreeGiftScene*)> act;
     };
     const Case cases[] = {
-        {"no thanks", [this](FreeGiftScene* g) { click(g->getOfferPopup()->getNoThanksButton()); }},
+        {"no thanks",
+         [this](FreeGiftScene* g) {
+             grownIn();
+             click(g->getOfferPopup()->getNoThanksButton());
+         }},
         {"back key", [](FreeGiftScene* g) { g->onKeyReleased(engine::KeyCode::KEY_BACK, nullptr); }},
         {"ring ran out", [](FreeGiftScene*) { frames(8 * 60 + 5); }},
         {"video not finished",
          [this](FreeGiftScene* g) {
+             grownIn();
              click(g->getOfferPopup()->getContinueButton());
              answerVideo(WATCH_VIDEO_STATE_NOT_FINISHED);
              frames(16);
          }},
         {"video failed",
          [this](FreeGiftScene* g) {
+             grownIn();
              click(g->getOfferPopup()->getContinueButton());
              answerVideo(WATCH_VIDEO_STATE_FAILED);
              frames(16);

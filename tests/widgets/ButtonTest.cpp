@@ -168,6 +168,18 @@ TEST_F(ButtonTest, HitRectangleFollowsTheAnchor) {
     }
 }
 
+// A button with no area on screen (scale 0, as a close cross before it grows in) is never hit, not
+// even on its exact centre.
+TEST_F(ButtonTest, AButtonShrunkToNothingIsNeverHit) {
+    const Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
+    EXPECT_TRUE(button->isTouchingButton(centre));
+    button->setScale(0);
+    EXPECT_FALSE(button->isTouchingButton(centre));
+    button->setScale(1);
+    button->setTouchAreaScale(0);
+    EXPECT_FALSE(button->isTouchingButton(centre));
+}
+
 TEST_F(ButtonTest, AButtonWithoutParentNeverClaims) {
     ZQButton* loose = ZQButton::createWithSize({50, 20});
     loose->setPosition(kCentre);
