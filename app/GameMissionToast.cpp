@@ -8,9 +8,9 @@
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Easing.h"
-#include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "shop/Shop.h"
+#include "widgets/ZQButton.h"
 
 namespace {
 
@@ -34,30 +34,6 @@ void fitHeight(engine::Node* node, float height) {
     if (own > 0) node->setScale(height / own);
 }
 
-bool visibleToTheTop(const engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
-// A tap is a touch that begins on the toast and is released on it.
-void onTap(engine::Sprite* toast, std::function<void()> tapped) {
-    auto inside = [toast](engine::Touch* touch) {
-        const engine::Node* parent = toast->getParent();
-        return parent && visibleToTheTop(toast) &&
-               toast->getBoundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
-    };
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [inside](engine::Touch* touch, engine::Event*) { return inside(touch); };
-    listener->onTouchEnded = [inside, tapped = std::move(tapped)](engine::Touch* touch, engine::Event*) {
-        if (!inside(touch)) return;
-        SoundDirector::getInstance()->playSound(gSound_button_click);
-        tapped();
-    };
-    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, toast);
-}
-
 }  // namespace
 
 void Game::show_mission_complete_notification(int mission) {
@@ -72,12 +48,12 @@ void Game::show_mission_complete_notification(int mission) {
 
     SoundDirector::getInstance()->playSound(kToastSound, false);
 
-    engine::Sprite* toast = engine::Sprite::create(kToastImage);
+    ZQButton* toast = ZQButton::createWithImage(kToastImage);
     scene->addChild(toast);
     fitHeight(toast, kToastHeight * containerHeight(screenSize));
     const engine::Vec2 above{sceneSize.width / 2, sceneSize.height + toast->getBoundingBox().size.height / 2};
     toast->setPosition(above);
-    onTap(toast, [mission] { Game::getInstance()->didSelectBallUnlockedNotification(mission); });
+    toast->setVoidTouchDownCallback([mission] { Game::getInstance()->didSelectBallUnlockedNotification(mission); });
 
     if (MissionNotificationDelegate) MissionNotificationDelegate->did_show_complete_mission_notfitcation(mission);
 
@@ -85,7 +61,7 @@ void Game::show_mission_complete_notification(int mission) {
     engine::Sprite* ball = engine::Sprite::create(Shop::getItemImgPath(missionRewardBall(mission)));
     fitHeight(ball, kBallHeight * toastSize.height);
     ball->setPosition(kBallX * toastSize.width, 0.5f * toastSize.height);
-    toast->addChild(ball);
+    toast->getContentSprite()->addChild(ball);
 
     const float restY = (PlatformManager::isIphoneX() ? kRestYNotched : kRestY) * screenSize.height;
     const engine::Vec2 rest{sceneSize.width / 2, restY};

@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "shop/Shop.h"
+#include "widgets/ZQButton.h"
 
 namespace bridge_test {
 namespace {
@@ -116,8 +117,10 @@ TEST_F(MissionToastTest, SlidesInAndOutAndIsRemoved) {
         EXPECT_NEAR(toast->getPositionY(), above.y, 0.01f);
 
         // The mission's ball (2048 for mission 20), 0.65 of the toast's height, at its left.
-        ASSERT_EQ(toast->getChildrenCount(), 1u);
-        const engine::Node* ball = toast->getChildren()[0];
+        auto* button = dynamic_cast<ZQButton*>(toast);
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->getContentSprite()->getChildrenCount(), 1u);
+        const engine::Node* ball = button->getContentSprite()->getChildren()[0];
         EXPECT_FLOAT_EQ(ball->getContentSize().width, 100) << "the ball's picture was found";
         EXPECT_NEAR(ball->getScale(), 0.65f * 80 / 100, 1e-5f);
         EXPECT_FLOAT_EQ(ball->getPositionX(), 0.2f * 400);
