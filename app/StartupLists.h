@@ -19,6 +19,6 @@ const std::vector<std::string>& firstScenePictures();
 const std::vector<std::string>& firstSceneFonts();
 // The pictures the second stage queues for the loader thread, in the order they are needed: four
 // popup pictures, those of the continue offer, the game-over screen, the pause popup, the
-// ball-mission popup, the mission toast and the quit dialog (so that none of them decodes in the frame it opens),
-// then the balls 2000 to 2062 and 3000 to 3010 of the shop.
+// ball-mission popup, the mission toast and the quit dialog (so that none of them decodes in the
+// frame it opens), then the balls 2000 to 2062 and 3000 to 3010 of the shop.
 const std::vector<std::string>& startupTextures();
