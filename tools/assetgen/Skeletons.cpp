@@ -196,20 +196,23 @@ Skeleton balls() {
     return s;
 }
 
+// A pill as long as the settings track (3 : 1), so the knob at its off end leaves the track's
+// centred "OFF" label in sight.
 Skeleton toggle() {
-    Skeleton s{100,
+    Skeleton s{150,
                50,
                {},
                {{"fill", 0, 0, "spine/settings_toggle/fill.png"}, {"knob", 0, 0, "spine/settings_toggle/knob.png"}},
                {}};
+    constexpr double kTravel = 50;  // the knob's centre from the pill's centre
     auto state = [](const char* name, double dur, double from, double to) {
         return Animation{name,
                          dur,
                          {{"knob", {ch("offset", {{0, {from, 0}}, {dur, {to, 0}}})}},
                           {"fill", {ch("opacity", {{0, {from > 0 ? 255.0 : 0.0}}, {dur, {to > 0 ? 255.0 : 0.0}}})}}}};
     };
-    s.animations = {state("idle_on", 0.05, 25, 25), state("idle_off", 0.05, -25, -25), state("turn_on", 0.25, -25, 25),
-                    state("turn_off", 0.25, 25, -25)};
+    s.animations = {state("idle_on", 0.05, kTravel, kTravel), state("idle_off", 0.05, -kTravel, -kTravel),
+                    state("turn_on", 0.25, -kTravel, kTravel), state("turn_off", 0.25, kTravel, -kTravel)};
     return s;
 }
 
