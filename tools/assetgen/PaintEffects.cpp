@@ -112,7 +112,8 @@ void paintEmblems(const PaintJob& j) {
     std::string name = j.param("glyph", "star");
     Rgb c = colorParam(j, "color", rgb(255, 255, 255, 0.35));
     double s = j.h * 0.34;
-    const double at[][3] = {{0.2, 0.3, 1.0}, {0.3, 0.72, 0.7}, {0.74, 0.26, 0.8}, {0.84, 0.7, 1.1}, {0.95, 0.35, 0.6}};
+    // Kept clear of the rounded ends of the button the picture lies on.
+    const double at[][3] = {{0.2, 0.3, 1.0}, {0.3, 0.72, 0.7}, {0.68, 0.28, 0.8}, {0.78, 0.68, 1.0}, {0.87, 0.36, 0.6}};
     for (auto& p : at) glyph(j.cr, name, j.w * p[0], j.h * p[1], s * p[2], c);
 }
 

@@ -303,14 +303,15 @@ Skeleton challengeButton() {
                 {"target", "spine/challenges_select_button/target.png"},
                 {"token", "spine/challenges_select_button/token.png"},
                 {"ball", "spine/challenges_select_button/ball.png"}},
-               {{"shine", -250, 0, "spine/challenges_select_button/blick.png"}},
+               // The 120-wide shine sweeps from end to end inside the button's 500.
+               {{"shine", -190, 0, "spine/challenges_select_button/blick.png"}},
                {}};
     s.animations = {
         {"idle", 2.0, {{"root", {ch("opacity", {{0, {190}}, {1.0, {255}}, {2.0, {190}}})}}, hidden("shine")}},
         {"blick",
          1.6,
          {{"shine",
-           {ch("offset", {{0, {0, 0}}, {0.9, {500, 0}}, {1.6, {500, 0}}}),
+           {ch("offset", {{0, {0, 0}}, {0.9, {380, 0}}, {1.6, {380, 0}}}),
             ch("opacity", {{0, {0}}, {0.2, {255}}, {0.7, {255}}, {0.9, {0}}})}}}},
     };
     return s;
