@@ -108,6 +108,9 @@ void GameApplication::second_stage() {
         steps.add("sound " + name, [&name] { SoundDirector::getInstance()->preloadSoundByPath(name); });
     for (const std::string& path : startupTextures())
         steps.add("texture " + path, [&path] { engine::TextureCache::getInstance().addImageAsync(path); });
+    steps.add("screen pictures", [] {
+        for (const std::string& path : screenPictures()) engine::TextureCache::getInstance().addImageAsync(path);
+    });
 
     steps.add("vibration", [] {
         Settings::set_first_state_as_enabled(SETTINGS_VIBRATION);

@@ -1,5 +1,7 @@
 #include "app/StartupLists.h"
 
+#include <algorithm>
+
 #include "app/GameFonts.h"
 #include "shop/Shop.h"
 
@@ -84,4 +86,37 @@ const std::vector<std::string>& startupTextures() {
         return paths;
     }();
     return textures;
+}
+
+const std::vector<std::string>& screenPictures() {
+    static const std::vector<std::string> pictures = [] {
+        std::vector<std::string> paths = {
+            // the customize screen
+            "buttons/back.png", "shop/top_ornament_white.png", "gameover/button_video_without_coins.png",
+            "gameover/button_video_disabled_without_coins.png", "fortune_wheel/fortune_wheel_button/Asset 8.png",
+            "fortune_wheel/fortune_wheel_button/Asset 9.png", "fortune_wheel/fortune_wheel_button/Asset 10.png",
+            "fortune_wheel/fortune_wheel_button/Asset 11.png", "star_45_blacknwhite.png", "themes_select/button.png",
+            "themes_select/balls_icon.png", "themes_select/themes_icon.png", "themes_select/not_selected_theme.png",
+            "themes_select/lock_icon.png", "themes_select/buy_button.png", "shop/shop_line.png",
+            "missionballs/separator_no_line.png", "shop/selected_ball.png", "shop/locked_and_question_together.png",
+            "shop/price_tag.png", "shop/price_tag_premium.png", "shop/video_ball.png", "shop/locked_ball_challenge.png",
+            "missionballs/info_bg.png", "missionballs/info_without_bg.png", "missionballs/bg_without_i.png",
+            "circle_0.png", "secretballs_ui/secret.png", "fortune_wheel/locked_fortune.png",
+            // the fortune wheel
+            "fortune_wheel/free.png", "fortune_wheel/circle.png", "fortune_wheel/circles/01.png",
+            "fortune_wheel/circles/02.png", "fortune_wheel/circles/03.png", "fortune_wheel/circles/04.png",
+            "fortune_wheel/arrow.png", "fortune_wheel/spin.png", "Challenges/Selection/key.png",
+            // a prize won on the wheel, a challenge completed
+            "Challenges/big_beams.png", "Challenges/popups/orange.png", "fortune_wheel/line_of_lights.png"};
+        // Every item the customize screen shows, but for those the second stage loads already.
+        const std::vector<std::string>& earlier = startupTextures();
+        for (SHOP_ITEM item : Shop::getItems(SHOP_ITEMS_CATEGORY_ALL)) {
+            std::string path = Shop::getItemImgPath(item);
+            if (std::find(earlier.begin(), earlier.end(), path) == earlier.end() &&
+                std::find(paths.begin(), paths.end(), path) == paths.end())
+                paths.push_back(std::move(path));
+        }
+        return paths;
+    }();
+    return pictures;
 }

@@ -22,3 +22,8 @@ const std::vector<std::string>& firstSceneFonts();
 // ball-mission popup, the mission toast and the quit dialog (so that none of them decodes in the
 // frame it opens), then the balls 2000 to 2062 and 3000 to 3010 of the shop.
 const std::vector<std::string>& startupTextures();
+// The pictures of the screens a player opens from the menu, queued last: the customize screen
+// (its own pictures and every item it shows), the fortune wheel and the popups of a prize won on
+// it or of a challenge completed. Each of these screens decoded 10 to 100 ms of pictures in the
+// frame it opened.
+const std::vector<std::string>& screenPictures();

@@ -79,8 +79,8 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     launchThroughStage();
     EXPECT_EQ(kinds(PreloadLog::instance().lines()),
               (std::vector<std::string>{"shop", "shapes", "font", "skeleton", "ads", "games service", "fetch ads",
-                                        "sign in", "timer", "world time", "sounds", "sound", "texture", "vibration",
-                                        "loading scene"}));
+                                        "sign in", "timer", "world time", "sounds", "sound", "texture", "screen pictures",
+                                        "vibration", "loading scene"}));
     EXPECT_EQ(linesOf("font"), firstSceneFonts());
 
     std::vector<std::string> skeletons;
@@ -200,10 +200,12 @@ TEST_F(StartupTest, SecondStageLeavesSkeletonsTimersAndPicturesReady) {
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     cache.waitForLoader();
     frame();
-    for (const std::string& path : startupTextures()) {
-        engine::Texture2D* texture = cache.getTextureForKey(path);
-        ASSERT_NE(texture, nullptr) << path;
-        EXPECT_GT(texture->getPixelsWide(), 0) << path;
+    for (const auto* list : {&startupTextures(), &screenPictures()}) {
+        for (const std::string& path : *list) {
+            engine::Texture2D* texture = cache.getTextureForKey(path);
+            ASSERT_NE(texture, nullptr) << path;
+            EXPECT_GT(texture->getPixelsWide(), 0) << path;
+        }
     }
 }
 
