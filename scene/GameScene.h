@@ -385,9 +385,11 @@ private:
     void hide_challenge_continue();
     void close_challenge_continue();
     void place_extra_lives_counter(bool raised);
-    // The run's counter in its family's terms, and the goal of the current challenge.
+    // The run's counter in its family's terms, the goal of the current challenge and the layout's
+    // number of hoops.
     int challenge_run_value() const;
     int challenge_goal() const;
+    int challenge_hoops_total() const;
     CHALLENGE_POPUPS_PARAMS challenge_params() const;
     // Raises the family's stored best value to this run's.
     void update_challenge_best_value();

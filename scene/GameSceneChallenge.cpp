@@ -109,7 +109,7 @@ void GameScene::prepare_challenge_start() {
     if (!challengeInfoPopup) return;
     addChild(challengeInfoPopup, Z_CHALLENGE_INFO);
     challengeInfoPopup->setChallengeType(challengeType);
-    challengeInfoPopup->animateOnEnter(world->challenge_progress, static_cast<int>(world->baskets.size()) - 1);
+    challengeInfoPopup->animateOnEnter(world->challenge_progress, challenge_hoops_total());
     challengeInfoPopup->playCallback = [this] { didSelect_challenge_info_play(); };
     onClick(challengeInfoPopup->getCloseButton(), [this] { didSelect_challenge_info_close(); });
 }
@@ -173,6 +173,10 @@ int GameScene::challenge_run_value() const {
     }
 }
 
+// Every basket of the layout but the start one. Read from the layout, which stays as the run
+// began, not from the baskets on the field: the passed ones are removed as the view climbs.
+int GameScene::challenge_hoops_total() const { return world->challenge_layout.basket_count - 1; }
+
 int GameScene::challenge_goal() const {
     return Challenges::get_challenge_requarement_by_id(Challenges::get_current_challenge_index(challengeType),
                                                        challengeType);
@@ -182,7 +186,7 @@ CHALLENGE_POPUPS_PARAMS GameScene::challenge_params() const {
     CHALLENGE_POPUPS_PARAMS run;
     run.finished = world->is_challenge_completed;
     run.time_up = challengeType == CHALLENGE_TIME && challenge_time_is_up();
-    run.hoops_total = static_cast<int32_t>(world->baskets.size()) - 1;
+    run.hoops_total = challenge_hoops_total();
     run.hoops_done = world->challenge_progress;
     run.score = world->points_total;
     run.bounces = world->bounce_total;
@@ -206,7 +210,7 @@ void GameScene::challenge_timer_ends() {
 
 bool GameScene::challenge_continue_earned() const {
     const bool completed = world->is_challenge_completed;
-    const float halfHoops = 0.5f * static_cast<float>(static_cast<int>(world->baskets.size()) - 1);
+    const float halfHoops = 0.5f * static_cast<float>(challenge_hoops_total());
     const bool halfHoopsDone = static_cast<float>(world->challenge_progress) >= halfHoops;
     switch (challengeType) {
     case CHALLENGE_TIME: {

@@ -113,7 +113,7 @@ void GameScene::challenge_refresh_progress() {
     const int goal = challengeType == CHALLENGE_NEW_BALL
                          ? Challenges::get_challenge_requarement_by_id(
                                Challenges::get_current_challenge_index(CHALLENGE_NEW_BALL), challengeType)
-                         : static_cast<int>(world->baskets.size()) - 1;
+                         : challenge_hoops_total();
     hud->refreshChallengeProgress(world->challenge_progress, goal);
 }
 

@@ -16,7 +16,9 @@
 #include "challenges/ChallengeSelectLayer.h"
 #include "challenges/Challenges.h"
 #include "challenges/ChallengesContinueLayer.h"
+#include "engine/render/Label.h"
 #include "engine/render/SDLRenderer.h"
+#include "gameplay/Gameplayb2dSandbox.h"
 #include "scene/GameSceneFixture.h"
 #include "scene/HudLayer.h"
 #include "screens/CoinsAmmountSprite.h"
@@ -26,6 +28,15 @@
 #include "widgets/ZQCollectionView.h"
 
 namespace {
+
+// Whether a label under `root` shows exactly `text`.
+bool showsText(engine::Node* root, const std::string& text) {
+    if (!root) return false;
+    if (auto* label = dynamic_cast<engine::Label*>(root); label && label->getString() == text) return true;
+    for (engine::Node* child : root->getChildren())
+        if (showsText(child, text)) return true;
+    return false;
+}
 
 class GameSceneChallengeTest : public GameSceneTest {
 protected:
@@ -135,7 +146,9 @@ TEST_F(GameSceneChallengeTest, CompletionStoresProgressAndPaysTheFamilysReward) 
             EXPECT_TRUE(ShopManager::getInstance()->is_item_purchased(Challenges::get_challenges_ball_by_id(before)));
             EXPECT_EQ(Challenges::get_challenges_index(), 1);
         }
-        if (type == CHALLENGE_FORTUNE) EXPECT_FALSE(Challenges::have_key_for_collect_challenge());
+        if (type == CHALLENGE_FORTUNE) {
+            EXPECT_FALSE(Challenges::have_key_for_collect_challenge());
+        }
 
         back(run);  // the back key on the complete screen: to the list
         expectListOpen(afterFade());
@@ -160,33 +173,62 @@ TEST_F(GameSceneChallengeTest, FinishShortOfTheGoalFailsAndKeepsTheBest) {
     expectListOpen(afterFade());
 }
 
-TEST_F(GameSceneChallengeTest, ContinueOfferFollowsTheFamilysRule) {
+// The hoops of a run are the layout's baskets but the start one, however many of them the climb
+// has already taken off the field: the HUD, the continue rule and the failed screen count them all.
+TEST_F(GameSceneChallengeTest, ContinueOfferFollowsTheFamilysRuleOnTheLayoutsHoops) {
+    enum Climb { kNone, kShortOfHalf, kHalf };  // hoops caught, of the layout's hoops
     struct Case {
         CHALLENGE_TYPE type;
-        int hoops;   // done, of the layout's hoops
-        int value;   // points, bounces or tokens, in halves of the goal
+        int index;  // the challenge of the family (long layouts for the hoop rules)
+        Climb climb;
+        int value;  // points, bounces or tokens, in halves of the goal
         bool offered;
     };
     const Case cases[] = {
-        {CHALLENGE_NEW_BALL, 0, 0, true},
-        {CHALLENGE_NO_AIM, 0, 0, false},
-        {CHALLENGE_NO_AIM, 99, 0, true},
-        {CHALLENGE_SCORE, 0, 0, false},
-        {CHALLENGE_SCORE, 0, 1, true},
-        {CHALLENGE_BOUNCE, 0, 1, true},
-        {CHALLENGE_FORTUNE, 0, 0, false},
+        {CHALLENGE_NEW_BALL, 0, kNone, 0, true},
+        {CHALLENGE_NO_AIM, 11, kNone, 0, false},
+        {CHALLENGE_NO_AIM, 11, kShortOfHalf, 0, false},
+        {CHALLENGE_NO_AIM, 11, kHalf, 0, true},
+        {CHALLENGE_TIME, 9, kShortOfHalf, 0, false},
+        {CHALLENGE_TIME, 9, kHalf, 0, true},
+        {CHALLENGE_SCORE, 0, kNone, 0, false},
+        {CHALLENGE_SCORE, 0, kNone, 1, true},
+        {CHALLENGE_BOUNCE, 0, kNone, 1, true},
+        {CHALLENGE_FORTUNE, 0, kNone, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " hoops " + std::to_string(c.hoops) + " value " + std::to_string(c.value));
+        SCOPED_TRACE(std::to_string(c.type) + " climb " + std::to_string(c.climb) + " value " + std::to_string(c.value));
+        Challenges::add_current_challenge_index(c.index - Challenges::get_current_challenge_index(c.type), c.type);
         GameScene* run = startRun(c.type);
         Gameplayb2d* world = run->getWorld();
-        world->challenge_progress = std::min<int>(c.hoops, static_cast<int>(world->baskets.size()) - 1);
-        const int half = (Challenges::get_challenge_requarement_by_id(0, c.type) + 1) / 2;
-        world->points_total = world->bounce_total = world->tokens_collected = c.value * half;
+        const int hoops = Challenges::get_challenge_by_id(c.index, c.type).basket_count - 1;
+        const int half = (hoops + 1) / 2;
+        const int catches = c.climb == kNone ? 0 : c.climb == kShortOfHalf ? half - 1 : half;
+        const size_t fieldAtStart = world->baskets.size();
+        for (int i = 0; i < catches; ++i) {
+            scripted_catch(world, next_basket(world));
+            frames(60);
+        }
+        ASSERT_EQ(world->challenge_progress, catches);
+        if (catches > 3) {
+            ASSERT_LT(world->baskets.size(), fieldAtStart) << "the climb took passed baskets away";
+        }
+        if (c.type != CHALLENGE_NEW_BALL) {
+            EXPECT_EQ(run->getHud()->getChallengeProgressLabel()->getString(),
+                      std::to_string(catches) + "/" + std::to_string(hoops) + " HOOPS");
+        }
+
+        const int goalHalf = (Challenges::get_challenge_requarement_by_id(c.index, c.type) + 1) / 2;
+        world->points_total = world->bounce_total = world->tokens_collected = c.value * goalHalf;
         lose(run);
         EXPECT_EQ(run->getChallengeContinuePopup() != nullptr, c.offered);
         EXPECT_EQ(run->getChallengeFailedPopup() != nullptr, !c.offered);
         EXPECT_EQ(world->continue_count, 1);
+        if (c.type == CHALLENGE_NO_AIM && !c.offered) {
+            frames(90);
+            const std::string done = std::to_string(catches) + "/" + std::to_string(hoops);
+            EXPECT_TRUE(showsText(run->getChallengeFailedPopup(), "Hoops completed " + done)) << done;
+        }
     }
 }
 
@@ -221,7 +263,7 @@ TEST_F(GameSceneChallengeTest, ExtraLifeBuysTheContinue) {
     Game::addExtraLives(1);
     GameScene* run = startRun(CHALLENGE_NO_AIM);
     Gameplayb2d* world = run->getWorld();
-    world->challenge_progress = static_cast<int>(world->baskets.size());
+    world->challenge_progress = world->challenge_layout.basket_count - 1;
     world->lives = 0;
     lose(run);
     ASSERT_NE(run->getChallengeContinuePopup(), nullptr);
@@ -269,7 +311,7 @@ TEST_F(GameSceneChallengeTest, RunningOutOfTimeAtRestEndsTheRunWithoutAnOffer) {
     ChallengeHeaderTimer* timer = run->getHud()->getChallengeTimer();
     ASSERT_NE(timer, nullptr);
     const int seconds = Challenges::get_challenge_requarement_by_id(0, CHALLENGE_TIME);
-    run->getWorld()->challenge_progress = static_cast<int>(run->getWorld()->baskets.size());
+    run->getWorld()->challenge_progress = run->getWorld()->challenge_layout.basket_count - 1;
     frames(60 * (seconds + 1));
     EXPECT_TRUE(timer->isEnded());
     EXPECT_TRUE(run->getWorld()->is_game_over);
