@@ -29,6 +29,7 @@
 #include "screens/SettingsLayer.h"
 #include "shop/Shop.h"
 #include "shop/ShopManager.h"
+#include "widgets/TouchListener.h"
 #include "widgets/ZQButton.h"
 
 namespace {
@@ -268,15 +269,8 @@ void GameScene::prepare_challenge_run() {
     if (world->tutorial_finger) world->tutorial_finger->setVisible(false);
 }
 
-void GameScene::add_touch_listener() {
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touches->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touches->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    touches->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
-}
+// A second listener on the same handlers as the base layer's; whichever claims a touch swallows it.
+void GameScene::add_touch_listener() { addSwallowingTouchListener(this); }
 
 // ---- night mode and sounds
 

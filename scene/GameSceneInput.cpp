@@ -1,6 +1,5 @@
 // The game scene's touches, back key, pause and exit dialog.
 #include "app/Game.h"
-#include "engine/core/Director.h"
 #include "engine/core/Event.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
@@ -41,6 +40,12 @@ void GameScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (!world || !touch || touch->getId() != trackedTouch) return;
     trackedTouch = -1;
     world->onTouchEnded(touch, event);
+}
+
+void GameScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    if (!world || !touch || touch->getId() != trackedTouch) return;
+    trackedTouch = -1;
+    world->onTouchCancelled(touch, event);
 }
 
 void GameScene::didSelect_menu_play() {
@@ -150,9 +155,8 @@ void GameScene::showExitLayer() {
     if (!exitLayer) return;
     addChild(exitLayer, Z_EXIT_DIALOG);
     exitLayer->animateOnEnter();
+    // Yes keeps the dialog's own handler, which saves the stores before it ends the application.
     if (ZQButton* no = exitLayer->getNoButton()) no->setVoidTouchDownCallback([this] { onExitLayerSelectedNo(); });
-    if (ZQButton* yes = exitLayer->getYesButton())
-        yes->setVoidTouchDownCallback([] { engine::Director::getInstance().end(); });
 }
 
 void GameScene::onExitLayerSelectedNo() {

@@ -2,18 +2,25 @@
 // the tutorial, the score label and the stuck-ball button.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/Game.h"
 #include "app/Settings.h"
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/render/Label.h"
 #include "gameplay/Ball.h"
+#include "gameplay/Basket.h"
 #include "gameplay/Gameplayb2d.h"
 #include "scene/GameSceneFixture.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
 #include "screens/StarMultiplierHeader.h"
 #include "screens/CoinsAmmountSprite.h"
+#include "screens/ExitLayer.h"
 #include "shop/ShopManager.h"
 #include "engine/services/UserDefault.h"
 #include "gameplay/StarMultiplier.h"
@@ -155,6 +162,48 @@ TEST_F(GameSceneTest, BackKeyPausesARunThenResumesAndOpensExitFromMenu) {
     EXPECT_EQ(game->getPausePopup(), nullptr);
     EXPECT_FALSE(game->getWorld()->is_paused);
     EXPECT_TRUE(game->getPauseButton()->isVisible());
+}
+
+// A drag the system takes away (the window loses focus, a call comes in) throws nothing; the same
+// drag let go throws.
+TEST_F(GameSceneTest, ACancelledDragThrowsNothingAndAReleasedOneThrows) {
+    GameScene* game = start();
+    Gameplayb2d* world = game->getWorld();
+    engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+    const engine::Vec2 from{kWidth / 2, 0.5f * kHeight}, pulled{kWidth / 2, 0.2f * kHeight};
+    for (const bool cancelled : {true, false}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "released");
+        input.handleTouchBegan(1, from);
+        input.handleTouchMoved(1, pulled);
+        ASSERT_TRUE(world->is_aiming);
+        ASSERT_GT(world->current_basket->pullPower, 0.5f) << "pulled hard enough to throw";
+        if (cancelled) input.handleTouchCancelled(1, pulled);
+        else input.handleTouchEnded(1, pulled);
+        EXPECT_EQ(world->ball->inFlight, !cancelled);
+        EXPECT_EQ(world->ball_thrown, !cancelled);
+        EXPECT_FALSE(world->is_aiming);
+        EXPECT_EQ(game->getTrackedTouch(), -1) << "the next touch is taken";
+    }
+}
+
+// Yes on the quit dialog saves the stores before the application ends, on every platform.
+TEST_F(GameSceneTest, QuitDialogsYesSavesTheStoresAndEnds) {
+    GameScene* game = start();
+    engine::Director& director = engine::Director::getInstance();
+    director.getEventDispatcher().handleKey(engine::KeyCode::KEY_BACK, true);
+    director.getEventDispatcher().handleKey(engine::KeyCode::KEY_BACK, false);
+    ExitLayer* dialog = game->getExitLayer();
+    ASSERT_NE(dialog, nullptr);
+    frames(60);
+    engine::UserDefault::getInstance().setIntegerForKey("quit_probe", 7);
+    const engine::Vec2 yes = dialog->getYesButton()->getParent()->convertToWorldSpace(dialog->getYesButton()->getPosition());
+    director.getEventDispatcher().handleTouchBegan(1, yes);
+    director.getEventDispatcher().handleTouchEnded(1, yes);
+    EXPECT_TRUE(director.isEnded());
+    // On disk already: nothing waits for the end of the frame.
+    std::ifstream file(writable() + "/" + engine::UserDefault::fileName());
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("quit_probe"), std::string::npos);
 }
 
 }  // namespace
