@@ -151,7 +151,9 @@ const std::string& PlistValue::asString() const {
 
 int64_t PlistValue::asInteger(int64_t defaultValue) const {
     if (type_ == Type::Integer) return integer_;
-    if (type_ == Type::Real) return static_cast<int64_t>(real_);
+    // 2^63 is exact as a double; every double below it and at or above -2^63 fits.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (type_ == Type::Real && real_ >= -kLimit && real_ < kLimit) return static_cast<int64_t>(real_);
     return defaultValue;
 }
 

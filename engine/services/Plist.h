@@ -34,6 +34,8 @@ public:
 
     // Scalars; numbers convert between integer and real, anything else gives the default.
     const std::string& asString() const;  // "" unless a string
+    // A real is cut toward zero; one that is not a number or lies outside the 64-bit range gives
+    // the default.
     int64_t asInteger(int64_t defaultValue = 0) const;
     double asReal(double defaultValue = 0.0) const;
     bool asBool(bool defaultValue = false) const;

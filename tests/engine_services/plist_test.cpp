@@ -168,4 +168,27 @@ TEST(Plist, PointAndRectStrings) {
     }
 }
 
+TEST(Plist, RealsReadAsIntegersOnlyWhenTheyFit) {
+    struct Case {
+        const char* text;
+        int64_t expected;
+    } cases[] = {
+        {"<real>4.9</real>", 4},
+        {"<real>-3.9</real>", -3},
+        {"<real>-9223372036854775808</real>", INT64_MIN},
+        {"<real>9223372036854775807</real>", 7},  // rounds to 2^63, one past the largest
+        {"<real>1e300</real>", 7},
+        {"<real>-1e300</real>", 7},
+        {"<real>nan</real>", 7},
+        {"<real>inf</real>", 7},
+        {"<integer>9223372036854775807</integer>", INT64_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PlistValue v = parsePlistString(std::string("<plist>") + c.text + "</plist>");
+        ASSERT_TRUE(v.isNumber());
+        EXPECT_EQ(v.asInteger(7), c.expected);
+    }
+}
+
 }  // namespace
