@@ -114,7 +114,9 @@ bool ZQFileModel::parse(const std::string& text) {
         DepthLimitedBuilder builder(d);
         rapidjson::MemoryStream stream(text.data(), text.size());
         rapidjson::Reader reader;
-        ok = !reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder).IsError();
+        // Full precision: every number reads back as the very double that was saved.
+        constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+        ok = !reader.Parse<kFlags>(stream, builder).IsError();
         return ok;
     };
     Document parsed;

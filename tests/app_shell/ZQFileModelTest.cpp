@@ -167,6 +167,25 @@ TEST_F(ZQFileModelTest, SavesCompactJsonAndLoadsItBack) {
     }
 }
 
+TEST_F(ZQFileModelTest, NumbersReadBackExactly) {
+    const double numbers[] = {-3e70, 0.1, 1.0 / 3, 2.2250738585072014e-308, 5e-324, 1.7976931348623157e308,
+                              123456789.12345678, -0.0, 9007199254740993.0};
+    {
+        Model model = load("kavopin0");
+        rapidjson::Value list(rapidjson::kArrayType);
+        for (double d : numbers) list.PushBack(d, model->getAllocator());
+        model->getRoot().AddMember("n", list, model->getAllocator());
+        ASSERT_TRUE(model->save());
+    }
+    Model again = load("kavopin0");
+    const rapidjson::Value& list = again->getRoot()["n"];
+    ASSERT_EQ(list.Size(), std::size(numbers));
+    for (size_t i = 0; i < std::size(numbers); ++i) {
+        SCOPED_TRACE(numbers[i]);
+        EXPECT_EQ(list[static_cast<rapidjson::SizeType>(i)].GetDouble(), numbers[i]);
+    }
+}
+
 TEST_F(ZQFileModelTest, NonAsciiTextSurvivesTheCipher) {
     const std::string text = "Caf\xc3\xa9 \xe2\x98\x83 \xf0\x9f\x98\x80";  // é, a snowman, an emoji
     {
