@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "app/PlatformManager.h"
+#include "engine/render/Utf8.h"
 #include "engine/services/Device.h"
 
 namespace consent {
@@ -27,9 +28,11 @@ std::vector<std::string> commonHeaders(const PrivacyServiceConfig& config, const
 std::string deletionBody(const PrivacyServiceConfig& config, const AnalyticsIdentifiers& ids) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    // Bytes that are not UTF-8 become U+FFFD: JSON must be valid UTF-8.
     auto member = [&w](const char* name, const std::string& value) {
+        const std::string text = engine::utf8::encode(engine::utf8::decode(value));
         w.Key(name);
-        w.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+        w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     };
     w.StartObject();
     member("bundleId", config.bundleId);

@@ -19,6 +19,7 @@ struct HttpJob {
     long connectTimeoutMs = 0;
     long timeoutMs = 0;
     std::string caFile;
+    bool headersOnly = false;
 };
 
 struct HttpTransfer {
@@ -27,6 +28,8 @@ struct HttpTransfer {
     curl_slist* headers = nullptr;
     std::vector<uint8_t> body;
     std::string rawHeaders;
+    bool headersOnly = false;
+    bool stoppedAfterHeaders = false;
     bool tooLarge = false;
     char error[CURL_ERROR_SIZE] = {};
 
@@ -45,6 +48,10 @@ using detail::HttpTransfer;
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<HttpTransfer*>(user);
     const size_t n = size * count;
+    if (t->headersOnly) {
+        t->stoppedAfterHeaders = true;
+        return 0;  // the headers are in: stop the transfer
+    }
     if (t->body.size() + n > HttpClient::kMaxBodySize) {
         t->tooLarge = true;
         return 0;  // aborts the transfer
@@ -109,6 +116,7 @@ void HttpClient::send(HttpRequest* request) {
     job.connectTimeoutMs = static_cast<long>(request->getConnectTimeout().count());
     job.timeoutMs = static_cast<long>(request->getTimeout().count());
     job.caFile = request->getCaFile();
+    job.headersOnly = request->getHeadersOnly();
 
     std::lock_guard lock(mutex_);
     job.id = nextId_++;
@@ -204,6 +212,7 @@ void HttpClient::workerLoop() {
 void HttpClient::startTransfer(Job& job) {
     auto t = std::make_unique<Transfer>();
     t->id = job.id;
+    t->headersOnly = job.headersOnly;
     t->easy = curl_easy_init();
     if (!t->easy) {
         deliverLater(this, job.id, HttpResult{false, 0, {}, {}, "cannot create a transfer"});
@@ -212,8 +221,10 @@ void HttpClient::startTransfer(Job& job) {
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    // Never from https down to http; and a POST's body goes nowhere it was not sent.
+    const bool secure = strncasecmp(job.url.c_str(), "https:", 6) == 0;
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, job.method == HttpMethod::Post ? 0L : 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -252,7 +263,7 @@ void HttpClient::startTransfer(Job& job) {
 void HttpClient::finishTransfer(Transfer& t, int curlCode) {
     HttpResult r;
     const auto code = static_cast<CURLcode>(curlCode);
-    r.succeeded = code == CURLE_OK;
+    r.succeeded = code == CURLE_OK || (code == CURLE_WRITE_ERROR && t.stoppedAfterHeaders);
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.statusCode);
     r.body = std::move(t.body);
     r.headers = std::move(t.rawHeaders);

@@ -2,6 +2,8 @@
 // Asynchronous HTTP on libcurl: every transfer runs on one worker thread (curl's multi interface),
 // and each response is delivered on the main thread through the main-thread queue, in a later
 // frame than the send. TLS peer and host verification stay on; only http and https are spoken.
+// A GET follows up to five redirects, and one sent over https only to https addresses; a POST
+// follows none, so its body never goes anywhere but the address it was sent to.
 #include <cstdint>
 #include <memory>
 #include <mutex>

@@ -53,6 +53,10 @@ public:
     // The whole exchange, connection included.
     void setTimeout(std::chrono::milliseconds t) { timeout_ = t; }
     std::chrono::milliseconds getTimeout() const { return timeout_; }
+    // Headers only: the transfer stops once the headers of the answer are in, and the response
+    // succeeds with an empty body (for requests that read nothing else).
+    void setHeadersOnly(bool headersOnly) { headersOnly_ = headersOnly; }
+    bool getHeadersOnly() const { return headersOnly_; }
     // A PEM file of certificate authorities to trust instead of the system's (a private server).
     void setCaFile(std::string path) { caFile_ = std::move(path); }
     const std::string& getCaFile() const { return caFile_; }
@@ -75,6 +79,7 @@ private:
     std::chrono::milliseconds connectTimeout_ = kDefaultConnectTimeout;
     std::chrono::milliseconds timeout_ = kDefaultTimeout;
     std::string caFile_;
+    bool headersOnly_ = false;
     HttpResponseCallback callback_;
     std::weak_ptr<const void> owner_;
     bool hasOwner_ = false;

@@ -3,7 +3,12 @@
 // with Retry, and leaving while a reply is still due.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+#include <rapidjson/document.h>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "ConsentFixture.h"
 #include "PrivacyServer.h"
@@ -349,6 +354,64 @@ TEST_F(LegalScreenTest, DeletionErrorScreenRetriesWithTheSameRequest) {
     EXPECT_EQ(seen.back().body.find("made-after-clean"), std::string::npos);
     EXPECT_EQ(hostCalls("cleanAppData"), 2u);  // once before sending, once on acceptance
     EXPECT_TRUE(settings().hasKey(LegalScreen::kStoredPageKey));
+}
+
+TEST_F(LegalScreenTest, DeletionRequestWithIdentifiersThatAreNotUtf8IsStillJson) {
+    host.config().advertiserId = "adv\xff-1\xc3";  // a stray byte and a cut-off sequence
+    host.config().appsFlyerId = "af-\xe2\x82\xac";  // a good euro sign stays
+    LegalScreen* screen = openSecondSubPage();
+    ASSERT_NE(screen, nullptr);
+    tap(findButton(screen, "Delete"));
+    ASSERT_TRUE(reach(screen, State::FinalPage));
+    const std::string body = server.requests().back().body;
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseValidateEncodingFlag>(body.c_str());
+    ASSERT_FALSE(doc.HasParseError()) << body;
+    EXPECT_STREQ(doc["requestData"]["AndroidAdvertiserId"].GetString(), "adv\xef\xbf\xbd-1\xef\xbf\xbd");
+    EXPECT_STREQ(doc["requestData"]["AppsFlyerID"].GetString(), "af-\xe2\x82\xac");
+}
+
+TEST_F(LegalScreenTest, RedirectsNeverLeadTheRequestsOffHttps) {
+    // Plain HTTP on another port: nothing may reach it.
+    httplib::Server trap;
+    std::atomic<int> trapped{0};
+    trap.set_keep_alive_max_count(1);
+    trap.Get(".*", [&](const httplib::Request&, httplib::Response& res) { ++trapped, res.set_content(kTexts, "application/json"); });
+    trap.Post(".*", [&](const httplib::Request&, httplib::Response& res) { ++trapped, res.set_content(kDeletionReply, "application/json"); });
+    const int port = trap.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { trap.listen_after_bind(); });
+    const std::string plain = "http://127.0.0.1:" + std::to_string(port);
+
+    // The texts, sent over https, are not fetched from a plain address.
+    server.setTextsReply({302, ""});
+    server.setLocation(plain + "/vantorra/data-request/1.0.0/get-data-request-texts");
+    LegalScreen* texts = open();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_TRUE(reach(texts, State::TextsError));
+    director().popScene();
+    step();
+
+    // A deletion request is never sent on by a redirect, neither to plain HTTP nor back to https.
+    for (const std::string& target : {plain + "/vantorra/data-request/1.1.0/process-request",
+                                      "https://" + server.host() + "/vantorra/data-request/1.1.0/process-request"}) {
+        SCOPED_TRACE(target);
+        server.setDeletionReply({307, ""});
+        server.setLocation("");
+        server.setTextsReply({200, kTexts});
+        const size_t posts = server.count("POST");
+        LegalScreen* screen = openSecondSubPage();
+        ASSERT_NE(screen, nullptr);
+        server.setLocation(target);
+        tap(findButton(screen, "Delete"));
+        EXPECT_TRUE(reach(screen, State::DeletionError));
+        EXPECT_EQ(server.count("POST"), posts + 1);
+        director().popScene();
+        step();
+    }
+    EXPECT_EQ(trapped.load(), 0);
+    trap.stop();
+    serving.join();
 }
 
 TEST_F(LegalScreenTest, BackLeavesTheScreensAndShowsTheBanner) {

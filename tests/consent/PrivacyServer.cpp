@@ -85,6 +85,7 @@ PrivacyServer::PrivacyServer() {
             --waiting_;
             const Reply reply = deletion ? deletion_ : texts_;
             res.status = reply.status;
+            if (!location_.empty()) res.set_header("Location", location_);
             res.set_content(reply.body, "application/json");
         };
     };
@@ -117,6 +118,11 @@ void PrivacyServer::setTextsReply(Reply reply) {
 void PrivacyServer::setDeletionReply(Reply reply) {
     std::lock_guard lock(mutex_);
     deletion_ = std::move(reply);
+}
+
+void PrivacyServer::setLocation(std::string location) {
+    std::lock_guard lock(mutex_);
+    location_ = std::move(location);
 }
 
 void PrivacyServer::hold() {

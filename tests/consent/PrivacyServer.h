@@ -39,6 +39,8 @@ public:
 
     void setTextsReply(Reply reply);
     void setDeletionReply(Reply reply);
+    // A Location header on every reply (with a 3xx status: a redirect); "" for none.
+    void setLocation(std::string location);
     // While held, a request waits (up to a few seconds) for release() before it is answered.
     void hold();
     void release();
@@ -59,6 +61,7 @@ private:
     bool held_ = false;
     size_t waiting_ = 0;
     Reply texts_, deletion_;
+    std::string location_;
     std::vector<Seen> seen_;
 };
 
