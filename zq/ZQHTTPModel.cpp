@@ -7,12 +7,13 @@ constexpr const char* kErrorPrefix = "error receiving data, msg : ";
 }
 
 engine::RefPtr<engine::HttpRequest> sendModelRequest(const std::string& url, int requestType, const std::string& params,
-                                                     engine::HttpResponseCallback callback) {
+                                                     engine::HttpResponseCallback callback, bool headersOnly) {
     engine::RefPtr<engine::HttpRequest> request(new engine::HttpRequest());
     request->release();  // the RefPtr holds the creation reference
     request->setUrl(url);
     request->setMethod(requestType == 1 ? engine::HttpMethod::Post : engine::HttpMethod::Get);
     if (!params.empty()) request->setBody(params);
+    request->setHeadersOnly(headersOnly);
     request->setResponseCallback(std::move(callback));
     engine::HttpClient::getInstance().send(request.get());
     return request;

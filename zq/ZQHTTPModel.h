@@ -11,9 +11,10 @@
 class ZQHTTPModel;
 
 // Sends one request of the in-house models through the engine's client: request type 1 is a
-// POST, anything else a GET; `params`, when not empty, is the body.
+// POST, anything else a GET; `params`, when not empty, is the body. With `headersOnly` the body of
+// the answer is not downloaded.
 engine::RefPtr<engine::HttpRequest> sendModelRequest(const std::string& url, int requestType, const std::string& params,
-                                                     engine::HttpResponseCallback callback);
+                                                     engine::HttpResponseCallback callback, bool headersOnly = false);
 // Detaches a request in flight from its answer and stops it; the pointer is cleared.
 void detachModelRequest(engine::RefPtr<engine::HttpRequest>& request);
 

@@ -77,10 +77,11 @@ std::string ZQWorldTimeRequest::getUrl(int index) const {
 
 void ZQWorldTimeRequest::performDataRequest(int urlRetryCount) {
     detachModelRequest(request_);
-    request_ = sendModelRequest(getUrl(urlRetryCount < kUrlSwitchCount ? 0 : 1), getRequestType(), getParams(),
-                                [this](engine::HttpClient* client, engine::HttpResponse* response) {
-                                    didReceiveData(client, response);
-                                });
+    // Only the Date header is read: the page itself is never downloaded.
+    request_ = sendModelRequest(
+        getUrl(urlRetryCount < kUrlSwitchCount ? 0 : 1), getRequestType(), getParams(),
+        [this](engine::HttpClient* client, engine::HttpResponse* response) { didReceiveData(client, response); },
+        true);
 }
 
 void ZQWorldTimeRequest::didReceiveData(engine::HttpClient*, engine::HttpResponse* response) {

@@ -1,4 +1,7 @@
 // The sync protocol against real HTTP servers on 127.0.0.1.
+#include <algorithm>
+#include <atomic>
+
 #include "TimeTestSupport.h"
 #include "engine/core/Scene.h"
 #include "zq/ZQUserDefault.h"
@@ -141,6 +144,27 @@ TEST_F(WorldTimeTest, DateHeaderIsFoundWhateverItsCaseAndStatus) {
         EXPECT_EQ(clock()->get_time(), kGoodSeconds);
         EXPECT_EQ(clock()->getUrlRetryCount(), 0);
     }
+}
+
+TEST_F(WorldTimeTest, OnlyTheHeadersOfAHugePageAreFetched) {
+    // A page larger than any answer the client keeps, served in pieces while the client reads.
+    static constexpr size_t kPage = 48u << 20, kPiece = 64u << 10;
+    std::atomic<size_t> served{0};
+    first.answer([&served](httplib::Response& res) {
+        res.set_header("Date", kGoodDate);
+        res.set_content_provider(kPage, "text/html", [&served](size_t offset, size_t, httplib::DataSink& sink) {
+            const std::string piece(std::min(kPiece, kPage - offset), 'x');
+            if (!sink.write(piece.data(), piece.size())) return false;
+            served += piece.size();
+            return true;
+        });
+    });
+    clock()->sync(0);
+    ASSERT_TRUE(waitForSync());
+    EXPECT_EQ(clock()->get_time(), kGoodSeconds);
+    settle();
+    // What the socket buffers took before the client hung up, far from the whole page.
+    EXPECT_LT(served.load(), 16u << 20);
 }
 
 TEST_F(WorldTimeTest, OfflineDeviceStillAsksAndCanSync) {
