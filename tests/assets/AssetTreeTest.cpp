@@ -215,3 +215,25 @@ TEST_F(AssetTree, FontsOpenAndDrawText) {
     }
     TTF_Quit();
 }
+
+// A round picture drawn to its edge is cut flat where the disc meets the border: its rim must end
+// inside the picture, so the middle of each side is clear in every size folder.
+TEST_F(AssetTree, RoundPicturesAreClearAtTheirEdgeMidpoints) {
+    int count = 0;
+    for (const auto& e : manifest()) {
+        const bool round = (e.kind == "badge" && e.param("shape", "circle") == "circle") ||
+                           (e.kind == "disc" && e.param("soft").empty());
+        if (!round) continue;
+        ++count;
+        for (const char* folder : {"SD", "HD", "HDR"}) {
+            const Picture picture(assetRoot() + "/" + folder + "/" + e.path);
+            ASSERT_TRUE(picture.ok()) << folder << "/" << e.path;
+            const double last = (picture.width() - 0.5) / picture.width(), lastV = (picture.height() - 0.5) / picture.height();
+            const double points[4][2] = {{0, 0.5}, {last, 0.5}, {0.5, 0}, {0.5, lastV}};
+            for (const auto& p : points)
+                EXPECT_LT(picture.alphaAt(p[0], p[1]), 16) << folder << "/" << e.path << " at " << p[0] << "," << p[1];
+            EXPECT_GT(picture.alphaAt(0.5, 0.5), 200) << folder << "/" << e.path;
+        }
+    }
+    EXPECT_GT(count, 0);
+}

@@ -23,7 +23,7 @@ void paintDisc(const PaintJob& j) {
         glow(j.cr, j.w / 2, j.h / 2, r, c);
         return;
     }
-    circle(j.cr, j.w / 2, j.h / 2, r * 0.985);
+    circle(j.cr, j.w / 2, j.h / 2, r - 1.5);  // clear of each side at every size, so no side is cut flat
     setColor(j.cr, c);
     cairo_fill(j.cr);
 }

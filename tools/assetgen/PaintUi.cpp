@@ -198,9 +198,11 @@ void paintBadge(const PaintJob& j) {
     Rgb c = colorParam(j, "color", rgb(235, 64, 80));
     if (j.integer("grey", 0)) c = lighter(grey(c), 0.25);
     std::string shape = j.param("shape", "circle");
-    bodyPath(j.cr, shape, 1, 1, j.w - 2, j.h - 2, std::min(j.w, j.h) * 0.3);
+    // The rim's stroke straddles the path: inset it by half the stroke so it stays inside.
+    const double rim = std::min(j.w, j.h) * 0.08, inset = rim / 2 + 1.5;
+    bodyPath(j.cr, shape, inset, inset, j.w - 2 * inset, j.h - 2 * inset, std::min(j.w, j.h) * 0.3);
     setColor(j.cr, darker(c, 0.3));
-    cairo_set_line_width(j.cr, std::min(j.w, j.h) * 0.08);
+    cairo_set_line_width(j.cr, rim);
     cairo_stroke_preserve(j.cr);
     fillVertical(j.cr, 0, j.h, lighter(c, 0.2), c);
     cairo_new_path(j.cr);
