@@ -94,12 +94,11 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::appendQuads(const Size& size, std::vector<Quad>& out) const {
-    const Rect whole{0, 0, size.width, size.height};
+    if (rect_.size.width <= 0 || rect_.size.height <= 0) return;
     if (!texture_) {
-        out.push_back({whole, {0, 0, 1, 1}});
+        out.push_back({{0, 0, size.width, size.height}, {0, 0, 1, 1}});
         return;
     }
-    if (rect_.size.width <= 0 || rect_.size.height <= 0) return;
     const Size tex = texture_->getContentSize();
     const Texture2D::TexParams& params = texture_->getTexParameters();
     const float sx = size.width / rect_.size.width, sy = size.height / rect_.size.height;

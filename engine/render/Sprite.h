@@ -2,6 +2,9 @@
 // A picture on the screen: a texture (or a plain white rectangle) with a texture rectangle,
 // flipping, a blend function, and the node's colour and opacity as a tint.
 //
+// A sprite without a picture draws nothing until it is given a texture rectangle: that rectangle
+// is the request for a plain one (a holder that only has a content size stays invisible).
+//
 // The texture rectangle is in the texture's points; the content size starts as its size, and a
 // different content size stretches the picture. A rectangle larger than the texture tiles it when
 // the texture repeats on that axis (Texture2D::setTexParameters), else it is cut at the edge.
@@ -18,7 +21,7 @@ class SDLRenderer;
 
 class Sprite : public Node {
 public:
-    // Untextured: a white rectangle of the texture rect's size (zero until setTextureRect).
+    // Untextured: nothing to draw until setTextureRect asks for a white rectangle of that size.
     static Sprite* create();
     // From a file through the search paths and the texture cache. A missing file gives an empty
     // sprite (size zero, draws nothing), never nullptr.

@@ -84,7 +84,7 @@ TEST_F(SpriteTest, ChildrenDrawByZThenArrivalAndNegativeZBehindParent) {
     EXPECT_TRUE(near(at(88, 50), kWhite));
 }
 
-TEST_F(SpriteTest, UntexturedSpriteIsTintedRectangleAndContentSizeStretches) {
+TEST_F(SpriteTest, UntexturedSpriteIsTintedRectangleOnlyWithATextureRectAndContentSizeStretches) {
     Sprite* bar = Sprite::create();
     EXPECT_EQ(bar->getContentSize(), Size::ZERO);
     bar->setTextureRect({0, 0, 80, 10});
@@ -92,6 +92,15 @@ TEST_F(SpriteTest, UntexturedSpriteIsTintedRectangleAndContentSizeStretches) {
     bar->setAnchorPoint({0, 0});
     bar->setPosition(10, 80);
     scene->addChild(bar);
+    // A holder with only a content size is empty: it shows its children, not a box.
+    Sprite* holder = Sprite::create();
+    holder->setContentSize({40, 20});
+    holder->setAnchorPoint({0, 0});
+    holder->setPosition(50, 55);
+    scene->addChild(holder);
+    Sprite* held = Sprite::create(solidPicture("g.png", 10, 10, kGreen));
+    held->setPosition(5, 10);
+    holder->addChild(held);
     Sprite* stretched = Sprite::create(quadrantPicture("q.png", 20, 20));
     stretched->setContentSize({80, 40});
     stretched->setAnchorPoint({0, 0});
@@ -99,6 +108,8 @@ TEST_F(SpriteTest, UntexturedSpriteIsTintedRectangleAndContentSizeStretches) {
     scene->addChild(stretched);
     render();
     EXPECT_TRUE(near(at(85, 85), kBlue));
+    EXPECT_TRUE(near(at(55, 65), kGreen));
+    EXPECT_TRUE(near(at(80, 70), kBlack));  // inside the holder, beside its child
     EXPECT_TRUE(near(at(12, 45), kRed));
     EXPECT_TRUE(near(at(85, 45), kGreen));
     EXPECT_TRUE(near(at(85, 12), kWhite));
