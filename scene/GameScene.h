@@ -139,7 +139,8 @@ public:
     void didSelect_gameover_fb();
     void didSelect_gameover_instagram();
     void didSelect_gameover_rate();
-    void didSelect_gameover_new_ball() { didSelect_menu_shop(); }
+    // The shop, lifted with its counters over the game-over screen.
+    void didSelect_gameover_new_ball();
     void sendAnalitycsOnGameOver() {}
     // Interstitial pacing weight of a run's score: 3 above 500, 2 above 50, else 1.
     static int interstitial_weight(int score) { return score > 500 ? 3 : score > 50 ? 2 : 1; }
@@ -447,6 +448,7 @@ private:
     // (GameSceneNavigation.cpp, GameSceneRewards.cpp, GameSceneWheel.cpp)
 public:
     static constexpr int Z_SHOP = 69;
+    static constexpr int Z_SHOP_OVER_GAME_OVER = 330;
     static constexpr int Z_WHEEL_INFO_POPUP = 315;
     static constexpr int Z_FORTUNE_WHEEL = 350;
     static constexpr int Z_COUNTERS_OVER_WHEEL = 351;
@@ -496,6 +498,9 @@ private:
     void fly_coins(int count, engine::Vec2 from);
     void run_after(float delay, std::function<void()> fn);
     void refresh_wheel_reward_part();
+    // Where the counters rest under the screens over them: over the play field, or over the shop
+    // while it sits above the game-over screen.
+    int counters_rest_z() const;
     static void on_click(ZQButton* button, std::function<void()> fn);
     // Removes an open screen with clean-up and forgets it; nothing when it is closed.
     template <class Screen>

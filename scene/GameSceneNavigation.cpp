@@ -165,7 +165,7 @@ void GameScene::didSelect_back_coins() {
     close_screen(starShopLayer);
     if (continuePopup || challengeContinuePopup) return;  // a continue offer keeps the counters raised
     // Over the wheel the coin counter stays in the wheel's header.
-    coinsSprite->setLocalZOrder(fortuneWheel ? Z_COUNTERS_OVER_WHEEL : Z_COUNTERS);
+    coinsSprite->setLocalZOrder(fortuneWheel ? Z_COUNTERS_OVER_WHEEL : counters_rest_z());
     extraLivesSprite->setLocalZOrder(Z_COUNTERS);
 }
 
@@ -197,6 +197,21 @@ void GameScene::didSelect_menu_shop() {
     }
     shopLayer->didSelectCategory(SHOP_ITEMS_CATEGORY_BALLS);
     if (!gameOverPopup) shopLayer->scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY_BALLS);
+}
+
+// The game-over screen is modal and lies over the shop's usual place: the shop rises above it, and
+// the counters it shows (coins on the balls tab, tokens on the themes tab) above the shop. The
+// shop's back button puts them back.
+void GameScene::didSelect_gameover_new_ball() {
+    didSelect_menu_shop();
+    if (!shopLayer) return;
+    shopLayer->setLocalZOrder(Z_SHOP_OVER_GAME_OVER);
+    coinsSprite->setLocalZOrder(counters_rest_z());
+    tokensSprite->setLocalZOrder(counters_rest_z());
+}
+
+int GameScene::counters_rest_z() const {
+    return shopLayer && shopLayer->getLocalZOrder() == Z_SHOP_OVER_GAME_OVER ? Z_COUNTERS_OVER_POPUP : Z_COUNTERS;
 }
 
 void GameScene::didSelect_back_shop() {

@@ -35,7 +35,7 @@ void GameScene::didSelect_shop_fortune_wheel() {
 // The counter goes back under the screen the wheel came from; with none, over the play field.
 void GameScene::didSelect_back_fortune_wheel() {
     close_screen(fortuneWheel);
-    coinsSprite->setLocalZOrder(Z_COUNTERS);
+    coinsSprite->setLocalZOrder(counters_rest_z());
     if (challengeSelectLayer) challengeSelectLayer->setVisible(true);
     if (shopLayer) {
         shopLayer->setVisible(true);

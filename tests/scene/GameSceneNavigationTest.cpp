@@ -10,6 +10,7 @@
 
 #include "app/Game.h"
 #include "app/Settings.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/render/Label.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/services/Device.h"
@@ -25,6 +26,7 @@
 #include "screens/StarMultiplierButton.h"
 #include "shop/ShopLayer.h"
 #include "shop/ShopLayerCell.h"
+#include "shop/ShopTabSprite.h"
 #include "shop/StarShopLayer.h"
 #include "shop/VideoBallUnlockPopup.h"
 #include "widgets/ZQCollectionView.h"
@@ -40,6 +42,23 @@ protected:
         return counter->getCoinsLabel()->getColor() == engine::Color3B::WHITE;
     }
     static int z(const engine::Node* node) { return node->getLocalZOrder(); }
+    static engine::Vec2 worldCentre(const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+    // The cell of that ball in the shop's balls list, or none.
+    static ZQCollectionViewCell* ballCell(ZQCollectionView* balls, SHOP_ITEM ball) {
+        for (ZQCollectionViewCell* c : balls->getCells()) {
+            auto* cell = dynamic_cast<ShopLayerCell*>(c);
+            if (cell && cell->getItem() && cell->getItem()->getId() == ball) return c;
+        }
+        return nullptr;
+    }
+    // A whole tap at that point of the screen, through the event dispatcher.
+    static void tap(const engine::Vec2& p) {
+        engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+        input.handleTouchBegan(1, p);
+        input.handleTouchEnded(1, p);
+    }
 };
 
 struct Screen {
@@ -208,6 +227,37 @@ TEST_F(NavigationTest, ReturningOverTheGameOverScreenKeepsTheNewBallButtonFrom10
     }
 }
 
+// NEW BALL on the game-over screen opens the shop above that modal screen: its cells and its back
+// button take the taps, and the coin counter shows over it until the shop closes.
+TEST_F(NavigationTest, NewBallOpensATappableShopOverTheGameOverScreen) {
+    GameScene* game = open();
+    Game::addCoins(250 - Game::getCoins());
+    endRun(game);
+    GameOverLayer* over = game->getGameOverPopup();
+    ASSERT_NE(over, nullptr);
+    frames(120);  // the screen has come in
+    tap(worldCentre(over->getNewBallButton()));
+    ShopLayer* shop = game->getShopLayer();
+    ASSERT_NE(shop, nullptr) << "the tap reached NEW BALL";
+    EXPECT_GT(z(shop), z(over));
+    EXPECT_GT(z(game->getCoinsCounter()), z(shop));
+
+    frames(60);
+    ZQCollectionView* balls = shop->getCollectionViews().front();
+    ZQCollectionViewCell* cell = ballCell(balls, kRegularBall);
+    ASSERT_NE(cell, nullptr);
+    const engine::Rect box = cell->getBoundingBox();
+    tap(cell->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
+    EXPECT_TRUE(ShopManager::getInstance()->is_item_purchased(kRegularBall)) << "the tap reached the shop's cell";
+    EXPECT_EQ(Game::getCoins(), 150);
+
+    frames(30);
+    tap(worldCentre(shop->getBackButton()));
+    EXPECT_EQ(game->getShopLayer(), nullptr) << "the tap reached the shop's back button";
+    EXPECT_EQ(z(game->getCoinsCounter()), GameScene::Z_COUNTERS);
+    EXPECT_EQ(game->getGameOverPopup(), over);
+}
+
 // A ball bought in the shop is selected through the shop manager, whose delegate is the scene:
 // the coin counter shows the balance after the price.
 TEST_F(NavigationTest, BuyingABallInTheShopReachesTheScene) {
@@ -216,11 +266,7 @@ TEST_F(NavigationTest, BuyingABallInTheShopReachesTheScene) {
     game->didSelect_menu_shop();
     ShopLayer* shop = game->getShopLayer();
     ZQCollectionView* balls = shop->getCollectionViews().front();
-    ZQCollectionViewCell* cell = nullptr;
-    for (ZQCollectionViewCell* c : balls->getCells()) {
-        auto* ballCell = dynamic_cast<ShopLayerCell*>(c);
-        if (ballCell && ballCell->getItem() && ballCell->getItem()->getId() == kRegularBall) cell = c;
-    }
+    ZQCollectionViewCell* cell = ballCell(balls, kRegularBall);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(ShopManager::getInstance()->getDelegate(), static_cast<ShopManagerDelegate*>(game));
     shop->didSelectCell(balls, cell);
@@ -349,6 +395,18 @@ TEST_F(NavigationTest, ScreensOverTheMenuLook) {
     game->didSelect_back_coins();
     game->didSelect_settings();
     shoot("settings");
+    // A run played and lost, then NEW BALL.
+    Game::addCoins(250 - Game::getCoins());
+    Game::addTokens(12 - Game::getTokens());
+    game = open();
+    tap({kWidth / 2, kHeight / 2});  // play: the menu goes
+    frames(60);
+    endRun(game);
+    shoot("game-over");
+    tap(worldCentre(game->getGameOverPopup()->getNewBallButton()));
+    shoot("shop-over-game-over");
+    tap(worldCentre(game->getShopLayer()->getTabBar()->getTabButtons().back()));
+    shoot("shop-themes-over-game-over");
     engine::Director::getInstance().setRenderer(nullptr);
 }
 
