@@ -5,6 +5,7 @@
 #include "app/AdManager.h"
 #include "app/Game.h"
 #include "app/GameFonts.h"
+#include "app/PlatformManager.h"
 #include "app/Settings.h"
 #include "app/SoundDirector.h"
 #include "challenges/Challenges.h"
@@ -13,6 +14,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "gameplay/Gameplayb2d.h"
 #include "gameplay/StarMultiplier.h"
@@ -83,7 +85,11 @@ engine::Scene* GameScene::createScene() {
 engine::Scene* GameScene::createChallengeScene(bool startNow, CHALLENGE_TYPE type) {
     GameScene* layer = create(true, type);
     if (layer) layer->startNow = startNow;
-    return sceneWith(layer);
+    engine::Scene* scene = sceneWith(layer);
+    // The finish's beams, decoded ahead so that reaching the gold basket does not wait for them.
+    for (const char* picture : {"baskets/gold/beams.png", "Challenges/big_beams.png"})
+        engine::TextureCache::getInstance().addImageAsync(picture);
+    return scene;
 }
 
 GameScene* GameScene::running() {
@@ -161,6 +167,7 @@ void GameScene::game_prepare() {
         menu->setPlayCallback([this] { didSelect_menu_play(); });
     }
     add_touch_listener();
+    if (PlatformManager::isVantorraSquareShows()) PlatformManager::hideVantorraSquare();  // left by the last game over
     tutorialCompleted = Game::is_tutorial_completed();
     wire_menu();
 
@@ -242,6 +249,7 @@ void GameScene::prepare_counters(float headerY) {
 
     tokensSprite = counter("token.png", headerY);
     hud->tokensSprite = tokensSprite;
+    tokensSprite->gap = 0.15f * tokensSprite->getBoundingBox().size.height;
     hud->refresh_tokens(0, 0);
     tokensSprite->setVisible(false);
 }

@@ -18,6 +18,7 @@
 #include "challenges/ChallengesContinueLayer.h"
 #include "engine/render/Label.h"
 #include "engine/render/SDLRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/Gameplayb2dSandbox.h"
 #include "scene/GameSceneFixture.h"
 #include "scene/HudLayer.h"
@@ -93,7 +94,14 @@ TEST_F(GameSceneChallengeTest, FromTheListThroughTheInfoCardIntoPlay) {
     EXPECT_EQ(game->getChallengeSelectLayer(), list);
 
     list->didSelectCell(list->getCollectionView(), list->cellOf(CHALLENGE_TIME));
+    // The finish's beams are decoded in the background from the start of the run.
+    engine::TextureCache& pictures = engine::TextureCache::getInstance();
+    const char* const beams[] = {"baskets/gold/beams.png", "Challenges/big_beams.png"};
+    for (const char* picture : beams) EXPECT_TRUE(pictures.isLoading(picture)) << picture;
     GameScene* run = afterFade();
+    pictures.waitForLoader();
+    pictures.processCompletedLoads();
+    for (const char* picture : beams) EXPECT_NE(pictures.getTextureForKey(picture), nullptr) << picture;
     ASSERT_NE(run, game);
     EXPECT_TRUE(run->isChallengeRun());
     EXPECT_EQ(run->getChallengeType(), CHALLENGE_TIME);

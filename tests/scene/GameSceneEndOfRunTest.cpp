@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/AdManager.h"
+#include "app/PlatformManager.h"
+#include "engine/core/EventDispatcher.h"
+#include "platform/DesktopHost.h"
 #include "engine/render/Label.h"
 #include "platform/GamesService.h"
 #include "scene/GameSceneFixture.h"
@@ -129,6 +132,30 @@ TEST_F(EndOfRunTest, ScreenButtonsReachTheirHandlers) {
     frames(60);
     click(fresh->getWhatsNewPopup()->getOkButton());
     EXPECT_EQ(fresh->getWhatsNewPopup(), nullptr);
+}
+
+// The promotion square that a game over showed goes as soon as the next game is built.
+TEST_F(EndOfRunTest, ThePromotionSquareOfAGameOverGoesWithTheNextGame) {
+    struct SquareHost : platform::DesktopHost {
+        SquareHost() {
+            config().promotionSquareAvailable = true;
+            setCurrent(this);
+        }
+        ~SquareHost() override { setCurrent(nullptr); }
+    } host;
+    Game::getInstance()->setGameover_count_for_vantorra_square(2);
+    GameScene* game = startAndMiss(6);
+    game->didSelect_continue_nothanks();
+    ASSERT_NE(game->getGameOverPopup(), nullptr);
+    EXPECT_TRUE(PlatformManager::isVantorraSquareShows()) << "the third game over shows it";
+    frames(120);
+    ZQButton* restart = game->getGameOverPopup()->getRestartButton();
+    const engine::Vec2 at = restart->getParent()->convertToWorldSpace(restart->getPosition());
+    engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+    input.handleTouchBegan(1, at);
+    input.handleTouchEnded(1, at);
+    EXPECT_NE(GameScene::running(), game) << "the tap reached RESTART";
+    EXPECT_FALSE(PlatformManager::isVantorraSquareShows());
 }
 
 TEST_F(EndOfRunTest, ThreeContinuesByExtraLifeThenTheFourthMissEndsTheRun) {

@@ -44,7 +44,9 @@ TEST_F(GameSceneTest, SceneIsFoundByTagAndHoldsItsPartsAtTheirDepths) {
     EXPECT_EQ(game->getSettingsButton()->getLocalZOrder(), GameScene::Z_SETTINGS_BUTTON);
     EXPECT_EQ(game->getCoinsCounter()->getLocalZOrder(), GameScene::Z_COUNTERS);
     EXPECT_EQ(game->getHud()->coinsSprite, game->getCoinsCounter());
-    EXPECT_FALSE(game->getTokensCounter()->isVisible());
+    CoinsAmmountSprite* tokens = game->getTokensCounter();
+    EXPECT_FALSE(tokens->isVisible());
+    EXPECT_FLOAT_EQ(tokens->gap, 0.15f * tokens->getBoundingBox().size.height) << "a tighter gap than the coins'";
     EXPECT_EQ(game->getTrackedTouch(), -1);
 }
 
