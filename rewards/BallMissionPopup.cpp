@@ -48,6 +48,13 @@ std::string challengeText(SHOP_ITEM item) {
     return "Complete\nNew Ball Challenge " + std::to_string(Challenges::get_challenge_id_by_ball(item) + 1);
 }
 
+// A label wrapped onto more lines grows downward: its first line stays where a one-line label is
+// centred at `y`, so a second line never climbs into the heading above it.
+void centreFirstLineAt(engine::Label* label, float y) {
+    const int extraLines = std::max(label->getStringNumLines(), 1) - 1;
+    label->setPositionY(y - 0.5f * static_cast<float>(extraLines) * label->getLineHeight() * label->getScaleY());
+}
+
 }  // namespace
 
 BallMissionPopup::~BallMissionPopup() = default;
@@ -90,7 +97,8 @@ engine::Label* BallMissionPopup::addLabel(const std::string& text, const char* f
     if (wrap > 0) label->setWidth(wrap * f.width);
     if (lineHeight > 0) label->setLineHeight(lineHeight * f.height);
     label->setColor(colour);
-    label->setPosition(x * f.width, y * f.height);
+    label->setPositionX(x * f.width);
+    centreFirstLineAt(label, y * f.height);
     frame->addChild(label);
     return label;
 }
@@ -166,7 +174,9 @@ void BallMissionPopup::animateOnEnter(SHOP_ITEM shown) {
         popup_layout::scale_to_width(headline, 0.8f * frame->getContentSize().width);
         headline->setPosition(0.5f * frame->getContentSize().width, 0.875f * frame->getContentSize().height);
         missionTitleLabel = addLabel(state.title, game_fonts::kRegular, 0.06f, 0.5f, 0.5f, kGrey, 0.95f, 0.08f);
-        descriptionLabel->setPositionY(0.365f * frame->getContentSize().height);
+        centreFirstLineAt(descriptionLabel, std::min(0.365f * frame->getContentSize().height,
+                                                     missionTitleLabel->getBoundingBox().getMinY() -
+                                                         0.5f * descriptionLabel->getLineHeight()));
     }
     playSound(kSoundUnlocked);
     progressLabel->setVisible(false);
@@ -174,8 +184,22 @@ void BallMissionPopup::animateOnEnter(SHOP_ITEM shown) {
     doneMark = addPicture("missionballs/done.png", 0.3f, 0.5f, 0.35f);
     doneMark->setVisible(!secretOwned);
     equipButton = addButton("missionballs/button_equip.png", 0.4f, 0.5f, 0.15f);
+    if (equipButton) fitDoneMarkAboveEquip();
     secondExitButton = addButton(kExitPicture, 0.15f, 0.95f, 0.975f);
     grow_in();
+}
+
+// A description on two lines reaches lower than the mark's place: the mark then shrinks into the
+// room left between the description and the equip button.
+void BallMissionPopup::fitDoneMarkAboveEquip() {
+    const float margin = 0.02f * frame->getContentSize().height;
+    const float top = descriptionLabel->getBoundingBox().getMinY() - margin;
+    const float bottom = equipButton->getBoundingBox().getMaxY() + margin;
+    const engine::Rect mark = doneMark->getBoundingBox();
+    if (mark.getMaxY() <= top || top <= bottom) return;
+    const float room = top - bottom;
+    if (mark.size.height > room) doneMark->setScale(doneMark->getScale() * room / mark.size.height);
+    doneMark->setPositionY(0.5f * (top + bottom));
 }
 
 std::string BallMissionPopup::time_text(BALL_MISSION mission, int remaining) {

@@ -92,6 +92,7 @@ private:
                             const engine::Color3B& colour, float wrap = 0, float lineHeight = 0);
     ZQButton* addButton(const std::string& picture, float width, float x, float y, int z = 0);
     void showProgress(int progress, int target);
+    void fitDoneMarkAboveEquip();
 
     std::function<void()> fortuneCallback;
     ZQButton* firstButton = nullptr;

@@ -33,6 +33,11 @@ protected:
         const engine::Size f = p->getFrame()->getContentSize();
         return {node->getPositionX() / f.width, node->getPositionY() / f.height};
     }
+    // Two children of the frame, one wholly above the other.
+    static void expectAbove(const engine::Node* upper, const engine::Node* lower) {
+        EXPECT_GE(upper->getBoundingBox().getMinY(), lower->getBoundingBox().getMaxY())
+            << upper->getBoundingBox().getMinY() << " over " << lower->getBoundingBox().getMaxY();
+    }
     void shoot(const std::string& name) {
         run(2.0f);
         saveScreenshot(*renderer, "rewards", name);
@@ -61,6 +66,11 @@ TEST_F(BallMissionPopupTest, ALockedMissionShowsItsProgressAndTryAnUnlockedOneEq
     EXPECT_EQ(locked->getEquipButton(), nullptr);
     EXPECT_EQ(locked->getSecondExitButton(), nullptr);
     EXPECT_EQ(locked->getFrame()->getScaleX(), 0) << "the frame grows in from nothing";
+    // The goal takes two lines and grows downward, clear of the heading and of the count.
+    ASSERT_EQ(locked->getDescriptionLabel()->getStringNumLines(), 2);
+    expectAbove(locked->getHeadline(), locked->getDescriptionLabel());
+    expectAbove(locked->getDescriptionLabel(), locked->getProgressLabel());
+    expectAbove(locked->getProgressLabel(), locked->getProgressBar());
     run(1.0f);
     const float containerWidth = locked->getContainer()->getContentSize().width;
     EXPECT_NEAR(locked->getFrame()->getBoundingBox().size.width, 0.7f * containerWidth, 1);
@@ -74,7 +84,10 @@ TEST_F(BallMissionPopupTest, ALockedMissionShowsItsProgressAndTryAnUnlockedOneEq
     EXPECT_FALSE(unlocked->getProgressBar()->isVisible());
     ASSERT_NE(unlocked->getDoneMark(), nullptr);
     EXPECT_TRUE(unlocked->getDoneMark()->isVisible());
-    EXPECT_NE(unlocked->getEquipButton(), nullptr);
+    ASSERT_NE(unlocked->getEquipButton(), nullptr);
+    expectAbove(unlocked->getHeadline(), unlocked->getDescriptionLabel());
+    expectAbove(unlocked->getDescriptionLabel(), unlocked->getDoneMark());
+    expectAbove(unlocked->getDoneMark(), unlocked->getEquipButton());
     EXPECT_NE(unlocked->getSecondExitButton(), nullptr);
     EXPECT_EQ(unlocked->getTryButton(), nullptr);
     EXPECT_EQ(unlocked->getFirstButton(), nullptr);
