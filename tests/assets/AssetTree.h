@@ -2,6 +2,7 @@
 // Access to the generated asset tree and its manifest for the asset tests.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -53,15 +54,20 @@ public:
     int width() const { return surface_ ? surface_->w : 0; }
     int height() const { return surface_ ? surface_->h : 0; }
     // Alpha (0..255) at (u, v) in 0..1 from the top left; 0 outside the picture.
-    int alphaAt(double u, double v) const {
+    int alphaAt(double u, double v) const { return channelAt(u, v, 3); }
+    // The darkest of red, green and blue at (u, v); 0 outside the picture.
+    int darkestAt(double u, double v) const {
+        return std::min({channelAt(u, v, 0), channelAt(u, v, 1), channelAt(u, v, 2)});
+    }
+
+private:
+    int channelAt(double u, double v, int channel) const {
         if (!surface_) return 0;
         int x = static_cast<int>(u * surface_->w), y = static_cast<int>(v * surface_->h);
         if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
         const auto* row = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
-        return row[x * 4 + 3];
+        return row[x * 4 + channel];
     }
-
-private:
     struct Free {
         void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     };

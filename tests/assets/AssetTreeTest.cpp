@@ -237,3 +237,14 @@ TEST_F(AssetTree, RoundPicturesAreClearAtTheirEdgeMidpoints) {
     }
     EXPECT_GT(count, 0);
 }
+
+// The game colours these pictures itself (the mission and video progress rings, the mission
+// popup's bar); a tint multiplies, so anything but a white base darkens the colour it asks for.
+TEST_F(AssetTree, PicturesTheGameTintsAreWhite) {
+    for (const char* path : {"missionballs/info_bg.png", "missionballs/popup_progress.png", "shop/top_ornament_white.png"}) {
+        const Picture picture(assetRoot() + "/HD/" + path);
+        ASSERT_TRUE(picture.ok()) << path;
+        EXPECT_GT(picture.alphaAt(0.5, 0.5), 200) << path;
+        EXPECT_GE(picture.darkestAt(0.5, 0.5), 235) << path;
+    }
+}

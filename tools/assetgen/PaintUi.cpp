@@ -31,14 +31,16 @@ void content(const PaintJob& j, double x, double y, double w, double h, Rgb ink)
     double size = h * j.number("textsize", 0.46);
     double iconSize = h * j.number("glyphsize", word.empty() ? 0.62 : 0.5);
     double gap = word.empty() || icon.empty() ? 0 : h * 0.16;
-    double room = w * 0.86 - (icon.empty() ? 0 : iconSize + gap);
+    // A lone pictogram or word may sit off centre ("glyphx" / "textx", a fraction of the width),
+    // leaving room for what the game draws beside it.
+    const double textx = j.number("textx", 0.5);
+    double room = icon.empty() ? w * 0.86 * 2 * std::min(textx, 1 - textx) : w * 0.86 - iconSize - gap;
     if (!word.empty()) size = fitText(j.cr, font, word, size, std::max(room, w * 0.3));
     double wordW = word.empty() ? 0 : textWidth(j.cr, font, word, size);
     double total = (icon.empty() ? 0 : iconSize) + gap + wordW;
     double left = x + w / 2 - total / 2;
-    // A lone pictogram may sit off centre ("glyphx", a fraction of the width), leaving room for
-    // what the game draws beside it.
     if (word.empty() && !j.param("glyphx").empty()) left = x + w * j.number("glyphx", 0.5) - iconSize / 2;
+    if (icon.empty()) left = x + w * textx - wordW / 2;
     double cy = y + h / 2;
     if (!icon.empty()) glyph(j.cr, icon, left + iconSize / 2, cy, iconSize, ink);
     if (!word.empty())
