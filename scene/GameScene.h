@@ -379,6 +379,7 @@ public:
 
 private:
     void prepare_challenge_start();
+    void leave_unplayable_challenge();
     // The challenge branch of the game over: a continue offer or the failed screen.
     void challenge_gameover();
     bool challenge_continue_earned() const;

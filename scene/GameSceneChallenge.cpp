@@ -14,6 +14,7 @@
 #include "challenges/ChallengesContinueLayer.h"
 #include "challenges/ChallengesDecreaseTimePopup.h"
 #include "challenges/NewBallChallengeButton.h"
+#include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
@@ -95,13 +96,15 @@ void GameScene::restart_challenge() { replaceWith(createChallengeScene(true, cha
 // ---- the start of a run
 
 void GameScene::prepare_challenge_start() {
+    if (!world->game_prepare(!startNow)) {
+        leave_unplayable_challenge();
+        return;
+    }
     if (startNow) {
-        world->game_prepare(false);
         world->game_start();
         world->ball_drop_to_basket();
         return;
     }
-    world->game_prepare(true);
     if (world->ball) world->ball->setVisible(false);
     setInactive(hud->getChallengePauseButton());
     if (challengeInfoPopup) return;
@@ -112,6 +115,14 @@ void GameScene::prepare_challenge_start() {
     challengeInfoPopup->animateOnEnter(world->challenge_progress, challenge_hoops_total());
     challengeInfoPopup->playCallback = [this] { didSelect_challenge_info_play(); };
     onClick(challengeInfoPopup->getCloseButton(), [this] { didSelect_challenge_info_close(); });
+}
+
+// A challenge without a layout (a damaged store, or the number of a family already finished) has
+// no basket and would never end. The try is not counted, and once the scene is on screen the
+// player is back at the list.
+void GameScene::leave_unplayable_challenge() {
+    Challenges::set_challenge_try_count(Challenges::get_challenge_try_count(challengeType) - 1, challengeType);
+    runAction(engine::CallFunc::create([this] { back_to_challenge_list(); }));
 }
 
 void GameScene::didSelect_challenge_info_play() {

@@ -128,6 +128,30 @@ TEST_F(GameSceneChallengeTest, InfoCardClosesBackToTheListAtTheFamily) {
     EXPECT_EQ(Challenges::get_challenge_try_count(CHALLENGE_NO_AIM), 1);  // a try was counted
 }
 
+// A challenge with no layout to play (a family already finished, a damaged store) goes back to the
+// list at its family with nothing counted, whether the run starts at once or behind the info card.
+TEST_F(GameSceneChallengeTest, AChallengeWithoutALayoutGoesBackToTheList) {
+    const struct {
+        CHALLENGE_TYPE type;
+        int index;
+        bool now;
+    } cases[] = {{CHALLENGE_FORTUNE, 10, false}, {CHALLENGE_TIME, 99, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        GameScene* game = start();
+        Challenges::add_current_challenge_index(c.index - Challenges::get_current_challenge_index(c.type), c.type);
+        const int coins = Game::getCoins();
+        if (c.now) engine::Director::getInstance().replaceSceneWithFade(GameScene::createChallengeScene(true, c.type), 0.25f, {});
+        else game->didSelect_challenge(c.type);  // as the list or the key's PLAY opens it
+        frames(2 * kFadeFrames);
+        GameScene* next = GameScene::running();
+        expectListOpen(next);
+        EXPECT_EQ(Challenges::get_challenge_try_count(c.type), 0);
+        EXPECT_EQ(Challenges::get_current_challenge_index(c.type), c.index);
+        EXPECT_EQ(Game::getCoins(), coins);
+    }
+}
+
 TEST_F(GameSceneChallengeTest, CompletionStoresProgressAndPaysTheFamilysReward) {
     for (CHALLENGE_TYPE type : {CHALLENGE_NEW_BALL, CHALLENGE_SCORE, CHALLENGE_FORTUNE}) {
         SCOPED_TRACE(type);
