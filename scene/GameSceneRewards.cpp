@@ -1,6 +1,8 @@
 // What an answer of the rewarded-video host does in the game scene: the reward an earned video
 // pays, 0.25 s later, by what it was asked for; a continue offer declined by a video that was not
 // earned; and the video buttons that light up when a video becomes available.
+#include <algorithm>
+
 #include "app/AdManager.h"
 #include "app/Game.h"
 #include "challenges/ChallengeSelectLayer.h"
@@ -147,11 +149,14 @@ void GameScene::reward_star_multiplier() {
     const long long left = store.getIntegerForKey(StarMultiplier::WINDOW_START_KEY, 0) + StarMultiplier::WINDOW_SECONDS - now;
     store.setIntegerForKey(StarMultiplier::WINDOW_START_KEY, static_cast<int>(now));
     const int level = StarMultiplier::get_star_multiplier_x_upgrade();
-    int next = 1;
+    int next = 0;
     if (left >= 1 && level < kTopMultiplierLevel) {
         next = level + 1;
-    } else if (const int offered = offeredMultiplier - 1; offered != level && offered >= 1) {
-        next = offered;  // an offer never seen (no button) counts as x2
+    } else {
+        // The level of the factor the button offered, or 1 when that is the stored level. No
+        // level lies below 0 (x1), so an offer never seen cannot store a negative one.
+        const int offered = std::max(offeredMultiplier - 1, 0);
+        next = offered == level ? 1 : offered;
     }
     StarMultiplier::set_star_multiplier_x_upgrade(next);
     if (hud) {

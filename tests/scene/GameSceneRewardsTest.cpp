@@ -167,6 +167,34 @@ TEST_F(RewardsTest, StarMultiplierLevelsAndSounds) {
     }
 }
 
+// Once the window is over the video gives the level of the factor the button offered, even one
+// below x2 (a damaged level offers x1), and never a level below 0 when no offer was seen.
+TEST_F(RewardsTest, StarMultiplierAfterTheWindowGivesTheOfferedLevel) {
+    long long now = 1'800'000'000;
+    StarMultiplier::setClock([&now] { return now; });
+    const struct {
+        int stored;
+        bool tapped;  // the menu's button was tapped (while the last window still ran)
+        int offered, level;
+    } cases[] = {{-1, true, 1, 0}, {2, false, 0, 0}, {0, false, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StarMultiplier::set_star_multiplier_x_upgrade(c.stored);
+        engine::UserDefault::getInstance().setIntegerForKey(StarMultiplier::WINDOW_START_KEY, static_cast<int>(now - 10));
+        setVideoAvailable(true);
+        GameScene* game = open();
+        if (c.tapped) {
+            game->getMenu()->getStarMultiplierButton()->refresh_upgrade_level(false);
+            game->didSelect_menu_starmultiplier();
+        }
+        EXPECT_EQ(game->getOfferedMultiplier(), c.offered);
+        now += 700;  // the video ends after the window
+        game->ad_video_didchange_state(WATCH_VIDEO_TYPE_STAR_MULTIPLIER, WATCH_VIDEO_STATE_REWARDED);
+        frames(18);
+        EXPECT_EQ(StarMultiplier::get_star_multiplier_x_upgrade(), c.level);
+    }
+}
+
 // The fourth earned video of a four-video ball buys and selects it and closes its popup; the
 // earlier ones only move the popup's bar.
 TEST_F(RewardsTest, TheLastVideoOfAVideoBallUnlocksIt) {
