@@ -164,10 +164,9 @@ void text(cairo_t* cr, const std::string& fontFile, const std::string& str, doub
     if (str.empty() || !useFont(cr, fontFile, size)) return;
     cairo_text_extents_t ext;
     cairo_text_extents(cr, str.c_str(), &ext);
-    cairo_font_extents_t fext;
-    cairo_font_extents(cr, &fext);
+    // Centred on the ink: the font's ascent holds room above capitals that a word never fills.
     double x = cx - ext.x_advance / 2;
-    double y = cy + (fext.ascent - fext.descent) / 2 - 0.08 * size;
+    double y = cy - ext.y_bearing - ext.height / 2;
     cairo_new_path(cr);
     cairo_move_to(cr, x, y);
     cairo_text_path(cr, str.c_str());

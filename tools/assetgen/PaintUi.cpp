@@ -226,10 +226,11 @@ void paintThemeCell(const PaintJob& j) {
     cairo_close_path(j.cr);
     setColor(j.cr, look.bgNight);
     cairo_fill(j.cr);
-    // A hoop and ball in the theme's colours.
+    // A hoop and ball in the theme's colours, under the name bar at the top: the shop lays its
+    // lock over the middle and its price on the bottom edge of a locked card.
     // Sized by the shorter side, so a wide card keeps the hoop's proportions.
     const double u = std::min(j.w, j.h * 0.8);
-    double cx = j.w / 2, cy = j.h * 0.58, hw = u * 0.3;
+    double cx = j.w / 2, cy = j.h * 0.62, hw = u * 0.3;
     ellipse(j.cr, cx, cy, hw, hw * 0.18);
     setColor(j.cr, look.accent);
     cairo_set_line_width(j.cr, u * 0.04);
@@ -242,16 +243,16 @@ void paintThemeCell(const PaintJob& j) {
     setColor(j.cr, rgb(255, 255, 255, 0.9));
     cairo_set_line_width(j.cr, u * 0.015);
     cairo_stroke(j.cr);
-    circle(j.cr, cx + hw * 0.15, j.h * 0.3, u * 0.11);
-    fillVertical(j.cr, j.h * 0.2, j.h * 0.4, lighter(look.accent2, 0.2), look.accent2);
+    circle(j.cr, cx + hw * 0.15, j.h * 0.38, u * 0.11);
+    fillVertical(j.cr, j.h * 0.28, j.h * 0.48, lighter(look.accent2, 0.2), look.accent2);
     cairo_new_path(j.cr);
     std::string name = j.param("text");
     if (!name.empty()) {
         double size = fitText(j.cr, j.param("font"), name, j.h * 0.11, j.w * 0.84);
-        roundedRect(j.cr, j.w * 0.06, j.h * 0.8, j.w * 0.88, j.h * 0.14, j.h * 0.07);
+        roundedRect(j.cr, j.w * 0.06, j.h * 0.06, j.w * 0.88, j.h * 0.16, j.h * 0.08);
         setColor(j.cr, rgb(255, 255, 255, 0.85));
         cairo_fill(j.cr);
-        text(j.cr, j.param("font"), name, j.w / 2, j.h * 0.87, size, darker(look.accent, 0.25));
+        text(j.cr, j.param("font"), name, j.w / 2, j.h * 0.14, size, darker(look.accent, 0.25));
     }
 }
 
