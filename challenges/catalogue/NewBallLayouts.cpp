@@ -303,10 +303,11 @@ Objects layout11() {
 // Nothing moves or spins: a zigzag column of very large walls at x 0.5, turned 45 and 135 in turn
 // every 0.35, halfway between the baskets, with circles beside them.
 Objects layout12() {
-    constexpr float kX[] = {0.825f, 0.175f, 0.76f, 0.37f, 0.63f, 0.435f, 0.5f, 0.435f, 0.435f};  // 0.35 apart
+    constexpr float kX[] = {0.825f, 0.175f, 0.76f, 0.37f, 0.63f, 0.435f, 0.5f, 0.435f, 0.435f};
+    constexpr float kY[] = {0.f, 0.35f, 0.7f, 1.f, 1.4f, 1.75f, 2.1f, 2.45f, 2.8f};  // about 0.35 apart
     Course c(11);
     for (int k = 0; k < 9; ++k) {
-        c.add(c.basket(kX[k], step_height(k, 0.35)));
+        c.add(c.basket(kX[k], kY[k]));
         const float y = static_cast<float>(0.175 + 0.35 * k);
         c.add(wall(4, 0.5f, y).turned(k % 2 ? 135.f : 45.f));
         // Circles beside the walls: pairs below baskets 1 and 5, one below each of 2, 3, 4, 6, 7, 8.
@@ -352,7 +353,8 @@ Objects layout13() {
 
 // Side to side at rise 0.275, then into the middle, through rows of three spinning protectors at
 // x 0.05, 0.5 and 0.95, faster row by row, each row belonging to the basket level with it (the one on
-// the basket turned like its rim). The gold basket's protector names no basket.
+// the basket turned like its rim). Beside basket 7 only the protector on it belongs to it. The gold
+// basket's protector names no basket.
 Objects layout14() {
     constexpr float kColumns[] = {0.05f, 0.5f, 0.95f};
     constexpr float kSeconds[] = {1.5f, 1.35f, 1.2f, 1.05f, 0.9f, 0.75f};  // rows of baskets 1 to 6
@@ -368,12 +370,13 @@ Objects layout14() {
     }
     c.add(c.basket(0.24f, 2.f));
     c.add(shield_on(4, 0.24f, 2.f, c.id()).spins(0.75f));
-    c.add(protector(4, 0.76f, 2.f).spins(0.75f).linked(c.id()));
-    c.add(circle(0.695f, 2.f).linked(c.id()));
+    c.add(protector(4, 0.76f, 2.f).spins(0.75f));
+    c.add(circle(0.695f, 2.f));
     c.add(c.basket(0.5f, 2.2752f));
+    // The circles beside the gold basket stand a hair above it, a step of 0.00001 each.
     return c.add(protector(3, 0.5f, 2.2752f).spins(1.f).linked(c.id()))
-        .add(circle(0.0825f, 2.2752f))
-        .add(circle(0.9175f, 2.2752f))
+        .add(circle(0.0825f, 2.27521f))
+        .add(circle(0.9175f, 2.27522f))
         .take();
 }
 
@@ -478,7 +481,7 @@ Objects layout17() {
         basket(0.95f, 0.8f, 2),
         circle(0.5f, 0.8f).linked(2),
         basket(0.175f, 1.f, 3),
-        wall(4, 0.5f, 1.f).linked(3),
+        wall(4, 0.5f, 1.f),
         wall(4, 0.76f, 1.2f).spins(1.f),
         basket(0.24f, 1.4f, 4),
         basket(0.5f, 1.775f, 5),

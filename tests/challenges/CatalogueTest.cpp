@@ -5,12 +5,9 @@
 #include <string>
 
 #include "challenges/Challenges.h"
-#include "challenges/catalogue/LayoutChecker.h"
+#include "challenges/LayoutChecker.h"
 
 namespace {
-
-constexpr CHALLENGE_TYPE kTypes[] = {CHALLENGE_NEW_BALL, CHALLENGE_TIME,   CHALLENGE_SCORE,
-                                     CHALLENGE_BOUNCE,   CHALLENGE_NO_AIM, CHALLENGE_FORTUNE};
 
 TEST(Catalogue, ObjectDefaults) {
     // link -1 by default: 0 would tie an obstacle to the start basket.
@@ -56,19 +53,10 @@ TEST(Catalogue, EveryCallBuildsAnEqualIndependentList) {
     EXPECT_EQ(Challenges::get_challenge_by_id(13, CHALLENGE_NEW_BALL), second);
 }
 
-// Every layout keeps the catalogue's rules and matches its summary row.
-TEST(Catalogue, EveryLayoutPassesTheChecker) {
-    int layouts = 0;
-    for (CHALLENGE_TYPE type : kTypes) {
-        for (int id = 0; id < Challenges::get_challenges_count(type); ++id) {
-            const ChallengeLayout layout = Challenges::get_challenge_by_id(id, type);
-            EXPECT_FALSE(layout.objects.empty()) << "type " << type << " id " << id;
-            ++layouts;
-            for (const std::string& fault : catalogue::check_layout(layout, id))
-                ADD_FAILURE() << "type " << type << " id " << id << ": " << fault;
-        }
-    }
-    EXPECT_EQ(layouts, 128);
+// Every layout keeps the catalogue's rules and matches its summary row, and together they make
+// the catalogue's stated totals.
+TEST(Catalogue, EveryLayoutPassesTheCheckerAndTheTotalsHold) {
+    for (const std::string& fault : catalogue::check_catalogue(Challenges::get_challenge_by_id)) ADD_FAILURE() << fault;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "challenges/Challenges.h"
-#include "challenges/catalogue/LayoutChecker.h"
+#include "challenges/LayoutChecker.h"
 
 using catalogue::LayoutSummary;
 
@@ -14,21 +14,14 @@ namespace {
 
 // The totals per type: the rows of each type's table must add up to them.
 TEST(LayoutChecker, SummaryRowsAddUpToTheTypeTotals) {
-    const struct {
-        CHALLENGE_TYPE type;
-        LayoutSummary total;  // gold y unused
-    } totals[] = {
-        {CHALLENGE_NEW_BALL, {428, 182, 69, 133, 44, 0, 58, 53}}, {CHALLENGE_TIME, {263, 165, 29, 64, 5, 0, 22, 22}},
-        {CHALLENGE_SCORE, {283, 190, 22, 71, 0, 0, 52, 4}},     {CHALLENGE_BOUNCE, {318, 154, 76, 88, 0, 0, 29, 12}},
-        {CHALLENGE_NO_AIM, {410, 197, 50, 147, 16, 0, 73, 47}}, {CHALLENGE_FORTUNE, {577, 121, 10, 86, 0, 360, 91, 0}},
-    };
     int layouts = 0, nextIdLinks = 0, laterLinks = 0;
-    for (const auto& t : totals) {
+    for (CHALLENGE_TYPE type : {CHALLENGE_NEW_BALL, CHALLENGE_TIME, CHALLENGE_SCORE, CHALLENGE_BOUNCE, CHALLENGE_NO_AIM,
+                                CHALLENGE_FORTUNE}) {
         LayoutSummary sum;
         for (int id = 0;; ++id) {
-            const auto row = catalogue::expected_layout_summary(t.type, id);
+            const auto row = catalogue::expected_layout_summary(type, id);
             if (!row) {
-                EXPECT_EQ(id, Challenges::get_challenges_count(t.type));
+                EXPECT_EQ(id, Challenges::get_challenges_count(type));
                 break;
             }
             ++layouts;
@@ -41,11 +34,11 @@ TEST(LayoutChecker, SummaryRowsAddUpToTheTypeTotals) {
             sum.moving += row->moving;
             sum.spinning += row->spinning;
             EXPECT_GE(row->objects, row->baskets + row->walls + row->bouncy_circles + row->hoop_protectors + row->tokens);
-            const auto unmatched = catalogue::expected_unmatched_links(t.type, id);
+            const auto unmatched = catalogue::expected_unmatched_links(type, id);
             nextIdLinks += unmatched.next_id;
             laterLinks += unmatched.later;
         }
-        EXPECT_TRUE(sum.matches(t.total, 1e9f)) << t.type << ": " << catalogue::describe(sum);
+        EXPECT_TRUE(sum.matches(catalogue::expected_type_total(type), 1e9f)) << type << ": " << catalogue::describe(sum);
     }
     EXPECT_EQ(layouts, 128);
     EXPECT_EQ(nextIdLinks, 40);
@@ -118,6 +111,44 @@ TEST(LayoutChecker, KnowsTheListedExceptions) {
     const std::vector<std::string> faults = catalogue::check_layout(score23, 22);
     EXPECT_TRUE(mentions(faults, "summary"));
     EXPECT_TRUE(mentions(faults, "3 links to the next basket id, listed 0"));
+}
+
+// The whole catalogue, with one layout changed as a slip in writing it out would change it: the
+// totals that the slip breaks are reported, though every layout on its own keeps the rules.
+TEST(LayoutChecker, CatchesACatalogueThatMissesItsTotals) {
+    using Edit = std::function<void(ChallengeLayout&)>;
+    const struct {
+        const char* slip;
+        CHALLENGE_TYPE type;
+        int id;
+        Edit edit;
+        const char* fault;
+    } cases[] = {
+        {"the wall above the gold basket lowered to it", CHALLENGE_NEW_BALL, 12,
+         [](auto& l) { l.objects.back().y = 3.25f; }, "layouts with objects above the gold basket: 32, stated 33"},
+        {"a circle tied to the basket beside it", CHALLENGE_NEW_BALL, 14,
+         [](auto& l) { l.objects[28].link = 7; }, "obstacles that belong to a basket: 310, stated 309"},
+        {"a start basket's wall let go", CHALLENGE_SCORE, 9,
+         [](auto& l) {
+             for (CHALLENGE_OBJECT& o : l.objects)
+                 if (o.kind == CHALLENGE_OBJECT_WALL && o.link == 0) {
+                     o.link = -1;
+                     break;
+                 }
+         },
+         "walls that belong to a start basket: 6, stated 7"},
+        {"a family cut short", CHALLENGE_FORTUNE, 9, [](auto& l) { l.objects.clear(); }, "type 6 layouts: 9, stated 10"},
+    };
+    ASSERT_TRUE(catalogue::check_catalogue(Challenges::get_challenge_by_id).empty());
+    for (const auto& c : cases) {
+        const auto lookup = [&c](int id, CHALLENGE_TYPE type) {
+            ChallengeLayout layout = Challenges::get_challenge_by_id(id, type);
+            if (type == c.type && id == c.id) c.edit(layout);
+            return layout;
+        };
+        const std::vector<std::string> faults = catalogue::check_catalogue(lookup);
+        EXPECT_TRUE(mentions(faults, c.fault)) << c.slip << ": no fault mentions \"" << c.fault << "\"";
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "challenges/catalogue/LayoutChecker.h"
+#include "challenges/LayoutChecker.h"
 
 #include <algorithm>
 #include <string>
@@ -179,5 +179,165 @@ LayoutSummary summarize_layout(const ChallengeLayout& layout) {
 }
 
 std::vector<std::string> check_layout(const ChallengeLayout& layout, int id) { return Checker(layout, id).take(); }
+
+namespace {
+
+constexpr CHALLENGE_TYPE kTypes[] = {CHALLENGE_NEW_BALL, CHALLENGE_TIME,   CHALLENGE_SCORE,
+                                     CHALLENGE_BOUNCE,   CHALLENGE_NO_AIM, CHALLENGE_FORTUNE};
+
+// What the catalogue's text states about all 128 layouts together.
+struct CatalogueTotals {
+    int layouts = 0;
+    LayoutSummary all;  // gold y unused
+    int ordinary_baskets = 0, gold_baskets = 0;
+    int smallest = 0, largest = 0;       // objects in a layout
+    int above_gold = 0;                  // layouts with an object higher than their gold basket
+    int belonging = 0;                   // obstacles linked to a basket listed before them
+    int belonging_to_start = 0;          // of these, linked to the start basket
+    int walls_belonging_to_start = 0;
+    int next_id_layouts = 0, next_id_links = 0, later_links = 0;
+    int start_not_first = 0;             // layouts whose object 0 is not the start basket
+    int not_climbing = 0;                // layouts with a basket lower than the one before it
+    int slanted = 0;                     // objects on a turned line
+};
+
+const CatalogueTotals kStated = [] {
+    CatalogueTotals t;
+    t.layouts = 128;
+    t.all = {2279, 1009, 256, 589, 65, 360, 325, 138};
+    t.ordinary_baskets = 881;
+    t.gold_baskets = 128;
+    t.smallest = 3;
+    t.largest = 97;
+    t.above_gold = 33;
+    t.belonging = 309;
+    t.belonging_to_start = 7;
+    t.walls_belonging_to_start = 7;
+    t.next_id_layouts = 26;
+    t.next_id_links = 40;
+    t.later_links = 5;
+    t.start_not_first = 2;
+    t.not_climbing = 1;
+    t.slanted = 2;
+    return t;
+}();
+
+void add(LayoutSummary& sum, const LayoutSummary& s) {
+    sum.objects += s.objects;
+    sum.baskets += s.baskets;
+    sum.walls += s.walls;
+    sum.bouncy_circles += s.bouncy_circles;
+    sum.hoop_protectors += s.hoop_protectors;
+    sum.tokens += s.tokens;
+    sum.moving += s.moving;
+    sum.spinning += s.spinning;
+}
+
+void count_layout(const std::vector<CHALLENGE_OBJECT>& objects, CatalogueTotals& t) {
+    const int size = static_cast<int>(objects.size());
+    t.smallest = t.layouts == 1 ? size : std::min(t.smallest, size);
+    t.largest = std::max(t.largest, size);
+
+    float goldY = 0, lastBasketY = 0;
+    int ordinary = 0;
+    bool climbs = true, seenBasket = false;
+    for (const CHALLENGE_OBJECT& o : objects) {
+        if (!o.is_basket()) continue;
+        if (o.kind == CHALLENGE_OBJECT_GOLD_BASKET) {
+            goldY = o.y;
+            ++t.gold_baskets;
+        } else {
+            ++ordinary;
+            ++t.ordinary_baskets;
+        }
+        if (seenBasket && o.y < lastBasketY) climbs = false;
+        lastBasketY = o.y;
+        seenBasket = true;
+    }
+    if (!climbs) ++t.not_climbing;
+    if (!objects.empty() && objects.front().kind != CHALLENGE_OBJECT_BASKET) ++t.start_not_first;
+
+    bool aboveGold = false;
+    int nextIdLinks = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const CHALLENGE_OBJECT& o = objects[i];
+        if (o.moving && o.moving_type == OBJECT_MOVING_ANGLED) ++t.slanted;
+        if (o.is_basket()) continue;
+        if (o.y > goldY) aboveGold = true;
+        if (o.link < 0) continue;
+        const auto names = [&](const CHALLENGE_OBJECT& b) { return b.kind == CHALLENGE_OBJECT_BASKET && b.link == o.link; };
+        const auto here = objects.begin() + static_cast<std::ptrdiff_t>(i);
+        if (std::any_of(objects.begin(), here, names)) {
+            ++t.belonging;
+            if (o.link == 0) {
+                ++t.belonging_to_start;
+                if (o.kind == CHALLENGE_OBJECT_WALL) ++t.walls_belonging_to_start;
+            }
+        } else if (o.link == ordinary) {
+            ++nextIdLinks;
+        } else if (std::any_of(here, objects.end(), names)) {
+            ++t.later_links;
+        }
+    }
+    if (aboveGold) ++t.above_gold;
+    if (nextIdLinks > 0) ++t.next_id_layouts;
+    t.next_id_links += nextIdLinks;
+}
+
+}  // namespace
+
+std::vector<std::string> check_catalogue(const LayoutLookup& lookup) {
+    std::vector<std::string> faults;
+    const auto expect = [&faults](const char* what, int found, int stated) {
+        if (found != stated)
+            faults.push_back(std::string(what) + ": " + std::to_string(found) + ", stated " + std::to_string(stated));
+    };
+
+    CatalogueTotals found;
+    for (CHALLENGE_TYPE type : kTypes) {
+        LayoutSummary typeSum;
+        int id = 0;
+        for (;; ++id) {
+            const ChallengeLayout layout = lookup(id, type);
+            if (layout.objects.empty()) break;
+            const std::string where = "type " + std::to_string(type) + " id " + std::to_string(id) + ": ";
+            for (const std::string& fault : check_layout(layout, id)) faults.push_back(where + fault);
+            ++found.layouts;
+            add(typeSum, summarize_layout(layout));
+            count_layout(layout.objects, found);
+        }
+        expect(("type " + std::to_string(type) + " layouts").c_str(), id, Challenges::get_challenges_count(type));
+        if (!typeSum.matches(expected_type_total(type), 1e9f))
+            faults.push_back("type " + std::to_string(type) + " totals " + describe(typeSum) + ", stated " +
+                             describe(expected_type_total(type)));
+        add(found.all, typeSum);
+    }
+
+    const CatalogueTotals& stated = kStated;
+    expect("layouts", found.layouts, stated.layouts);
+    expect("objects", found.all.objects, stated.all.objects);
+    expect("baskets", found.all.baskets, stated.all.baskets);
+    expect("ordinary baskets", found.ordinary_baskets, stated.ordinary_baskets);
+    expect("gold baskets", found.gold_baskets, stated.gold_baskets);
+    expect("walls", found.all.walls, stated.all.walls);
+    expect("bouncy circles", found.all.bouncy_circles, stated.all.bouncy_circles);
+    expect("hoop protectors", found.all.hoop_protectors, stated.all.hoop_protectors);
+    expect("tokens", found.all.tokens, stated.all.tokens);
+    expect("moving objects", found.all.moving, stated.all.moving);
+    expect("spinning objects", found.all.spinning, stated.all.spinning);
+    expect("objects in the smallest layout", found.smallest, stated.smallest);
+    expect("objects in the largest layout", found.largest, stated.largest);
+    expect("layouts with objects above the gold basket", found.above_gold, stated.above_gold);
+    expect("obstacles that belong to a basket", found.belonging, stated.belonging);
+    expect("obstacles that belong to a start basket", found.belonging_to_start, stated.belonging_to_start);
+    expect("walls that belong to a start basket", found.walls_belonging_to_start, stated.walls_belonging_to_start);
+    expect("layouts with links to the next basket id", found.next_id_layouts, stated.next_id_layouts);
+    expect("links to the next basket id", found.next_id_links, stated.next_id_links);
+    expect("links to later baskets", found.later_links, stated.later_links);
+    expect("layouts that do not start with their start basket", found.start_not_first, stated.start_not_first);
+    expect("layouts whose baskets do not climb", found.not_climbing, stated.not_climbing);
+    expect("objects on slanted lines", found.slanted, stated.slanted);
+    return faults;
+}
 
 }  // namespace catalogue

@@ -1,6 +1,8 @@
 #pragma once
 // Checks a challenge layout against the rules every layout of the catalogue keeps, and sums it up
-// the way the catalogue's tables do, so that a layout can be compared with its row.
+// the way the catalogue's tables do, so that a layout can be compared with its row; and checks the
+// whole catalogue against the totals it is written to.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,5 +43,17 @@ UnmatchedLinks expected_unmatched_links(CHALLENGE_TYPE type, int id);
 std::vector<std::string> check_layout(const ChallengeLayout& layout, int id);
 
 std::string describe(const LayoutSummary& summary);
+
+// The sum of the rows of one type (gold y unused); all zero for a type that does not exist.
+LayoutSummary expected_type_total(CHALLENGE_TYPE type);
+
+// Every layout of every type through `lookup`, each by check_layout, and the totals of the whole
+// catalogue: layouts, objects by kind, moving and spinning objects, the size range of a layout,
+// the layouts with objects above their gold basket, the obstacles that belong to a basket (and
+// those that belong to a start basket), the links that name no basket before them, the layouts
+// that do not start with their start basket or do not climb, and the slanted paths. One line per
+// fault; empty when the catalogue keeps them all.
+using LayoutLookup = std::function<ChallengeLayout(int id, CHALLENGE_TYPE type)>;
+std::vector<std::string> check_catalogue(const LayoutLookup& lookup);
 
 }  // namespace catalogue

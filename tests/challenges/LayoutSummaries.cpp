@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "challenges/catalogue/LayoutChecker.h"
+#include "challenges/LayoutChecker.h"
 
 namespace catalogue {
 namespace {
@@ -207,6 +207,18 @@ std::optional<LayoutSummary> expected_layout_summary(CHALLENGE_TYPE type, int id
 UnmatchedLinks expected_unmatched_links(CHALLENGE_TYPE type, int id) {
     for (const Unmatched& u : kUnmatched)
         if (u.type == type && u.id == id) return u.links;
+    return {};
+}
+
+LayoutSummary expected_type_total(CHALLENGE_TYPE type) {
+    switch (type) {
+        case CHALLENGE_NEW_BALL: return {428, 182, 69, 133, 44, 0, 58, 53};
+        case CHALLENGE_TIME: return {263, 165, 29, 64, 5, 0, 22, 22};
+        case CHALLENGE_SCORE: return {283, 190, 22, 71, 0, 0, 52, 4};
+        case CHALLENGE_BOUNCE: return {318, 154, 76, 88, 0, 0, 29, 12};
+        case CHALLENGE_NO_AIM: return {410, 197, 50, 147, 16, 0, 73, 47};
+        case CHALLENGE_FORTUNE: return {577, 121, 10, 86, 0, 360, 91, 0};
+    }
     return {};
 }
 
