@@ -212,7 +212,7 @@ void HudLayer::didActivateStarsMultiplier() {
 
 void HudLayer::stop_multiplier_badge() {
     if (!multiplierHeader) return;
-    multiplierHeader->unschedule(StarMultiplierHeader::kRefreshKey);
+    multiplierHeader->stop_refresh();
     multiplierHeader->setVisible(false);
 }
 

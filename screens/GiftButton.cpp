@@ -66,17 +66,23 @@ void GiftButton::prepare() {
     starIcon->setAnchorPoint({0, 0.515f});
     countdownLabel->setAnchorPoint({1.0f, 0.5f});
 
-    if (!refreshScheduled) {
-        schedule([this](float dt) { update(dt); }, kRefreshInterval, kRefreshKey);
-        refreshScheduled = true;
-    }
-    update(0);
+    startRefresh();
+}
+
+// Back in a scene (a scene pushed over the menu has been popped): the countdown runs again.
+void GiftButton::onEnter() {
+    ZQButton::onEnter();
+    if (countdownGroup) startRefresh();
 }
 
 void GiftButton::onExit() {
-    if (refreshScheduled) unschedule(kRefreshKey);
-    refreshScheduled = false;
+    unschedule(kRefreshKey);
     ZQButton::onExit();
+}
+
+void GiftButton::startRefresh() {
+    if (!isScheduled(kRefreshKey)) schedule([this](float dt) { update(dt); }, kRefreshInterval, kRefreshKey);
+    update(0);
 }
 
 void GiftButton::update(float) {

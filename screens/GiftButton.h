@@ -22,7 +22,10 @@ public:
     static GiftButton* createButton();
     ~GiftButton() override;
 
+    // Builds the countdown and starts the refresh.
     void prepare();
+    // The refresh runs while the button is in the running scene.
+    void onEnter() override;
     void onExit() override;
     // The periodic refresh.
     void update(float dt) override;
@@ -43,9 +46,10 @@ public:
 
 private:
     void layoutCountdown();
+    // Schedules the once-a-second refresh unless it runs, and refreshes now.
+    void startRefresh();
 
     float baseScale = 1.0f;
-    bool refreshScheduled = false;
     engine::Node* countdownGroup = nullptr;
     engine::Label* countdownLabel = nullptr;
     engine::Label* readyLabel = nullptr;

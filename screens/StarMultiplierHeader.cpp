@@ -32,9 +32,26 @@ int StarMultiplierHeader::multiplier_in_force() {
 
 StarMultiplierHeader::~StarMultiplierHeader() = default;
 
+// Back in a scene (a scene pushed over the game has been popped): the refresh runs again.
+void StarMultiplierHeader::onEnter() {
+    engine::Sprite::onEnter();
+    if (refreshing) startRefresh();
+}
+
 void StarMultiplierHeader::onExit() {
     unschedule(kRefreshKey);
     engine::Sprite::onExit();
+}
+
+void StarMultiplierHeader::stop_refresh() {
+    refreshing = false;
+    unschedule(kRefreshKey);
+}
+
+void StarMultiplierHeader::startRefresh() {
+    refreshing = true;
+    if (!isScheduled(kRefreshKey)) schedule([this](float dt) { update(dt); }, 1.0f, kRefreshKey);
+    update(0);
 }
 
 void StarMultiplierHeader::prepare() {
@@ -61,9 +78,8 @@ void StarMultiplierHeader::prepare() {
     timeLeftLabel = centredLabel("---", 0.6f * bs.height, {0.5f * bs.width, -0.5f * bs.height}, kTimeTint);
     badge->addChild(timeLeftLabel);
 
-    if (!isScheduled(kRefreshKey)) schedule([this](float dt) { update(dt); }, 1.0f, kRefreshKey);
     update_level_ui();
-    update(0);
+    startRefresh();
 }
 
 void StarMultiplierHeader::update_level_ui() {

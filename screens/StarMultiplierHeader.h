@@ -1,7 +1,7 @@
 #pragma once
 // The HUD badge of a running star multiplier: "x%i" coloured by the multiplier, and the time left
-// of its 600-second window below it. It refreshes once a second and hides itself once the window
-// is over; leaving the scene stops the refresh.
+// of its 600-second window below it. While it is in the running scene it refreshes once a second
+// and hides itself once the window is over.
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -18,12 +18,15 @@ public:
     static int multiplier_in_force();
 
     ~StarMultiplierHeader() override;
+    void onEnter() override;
     void onExit() override;
     // The periodic refresh: visibility and time left.
     void update(float dt) override;
 
     // Lays the badge out over the header's rectangle, starts it transparent, starts the refresh.
     void prepare();
+    // Stops the refresh for good: coming back into a scene does not start it again.
+    void stop_refresh();
     void update_level_ui();
 
     void action_show(bool animated, float delay);
@@ -36,6 +39,10 @@ public:
     engine::Label* getTimeLeftLabel() const { return timeLeftLabel; }
 
 private:
+    // Schedules the once-a-second refresh unless it runs, and refreshes now.
+    void startRefresh();
+
+    bool refreshing = false;  // from prepare() until stop_refresh()
     float baseScale = 1.0f;
     engine::Label* timeLeftLabel = nullptr;
     engine::Label* levelLabel = nullptr;
