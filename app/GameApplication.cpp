@@ -70,8 +70,12 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.runWithScene(scene);
     // The first game scene's pictures decode on the loader thread while the splash shows.
     for (const std::string& path : firstScenePictures()) engine::TextureCache::getInstance().addImageAsync(path);
-    scene->runAction(engine::Sequence::create(engine::DelayTime::create(kSecondStageDelay),
-                                              engine::CallFunc::create([this] { second_stage(); })));
+    // The call dies with this object: a replaced application object starts nothing.
+    scene->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kSecondStageDelay),
+        engine::CallFunc::create([this, alive = std::weak_ptr<void>(alive_)] {
+            if (!alive.expired()) second_stage();
+        })));
     return true;
 }
 
@@ -136,6 +140,8 @@ void GameApplication::applicationDidEnterBackground() {
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::getInstance().resume();
     PlatformManager::push_cancelAll();
+    // The world clock's tick stood still with the director: it catches up on the time away.
+    ZQWorldTime::getInstance()->application_become_active();
 }
 
 void GameApplication::pause_game() {

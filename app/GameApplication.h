@@ -6,6 +6,8 @@
 // sounds and pictures (these decode on the loader thread), starts the ads, the games service and
 // the world clock, applies the first-launch switches and pushes the loading scene over the splash.
 
+#include <memory>
+
 #include "app/SkeletonPrefetch.h"
 #include "app/StartupSteps.h"
 #include "engine/core/Application.h"
@@ -26,7 +28,8 @@ public:
     bool applicationDidFinishLaunching() override;
     // Pauses the director, then the running game (when a game layer runs).
     void applicationDidEnterBackground() override;
-    // Resumes the director and cancels the pending local notification.
+    // Resumes the director, cancels the pending local notification and lets the world clock
+    // catch up on the time spent in the background.
     void applicationWillEnterForeground() override;
 
     // The preloads and services, then the loading scene: in order, a few steps a frame so that no
@@ -36,6 +39,7 @@ public:
     void pause_game();
 
 private:
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // watched by the launch's delayed call
     SkeletonPrefetch skeletons_;  // parsed on worker threads from launch on, filed by the second stage
     StartupSteps secondStage_;
 };

@@ -97,6 +97,8 @@ public:
     std::string getLastSyncDate() const;
 
     void application_become_not_active();
+    // Back from the background (the tick stood still there): a gap of 1 to 59 s on the device
+    // clock since the last tick is added to the world time; any other gap starts a sync.
     void application_become_active();
 
     // The device's connection, as the platform reports it.

@@ -55,6 +55,17 @@ TEST_F(StartupTest, LaunchPreparesTheEngineAndShowsTheSplash) {
     EXPECT_EQ(engine::Application::getInstance(), createGameApplication()) << "a second object replaces the first";
 }
 
+// The splash's delayed call belongs to the object that launched: once a new object has replaced
+// (and deleted) it, the call runs nothing (under the sanitizer it read freed memory).
+TEST_F(StartupTest, AReplacedApplicationObjectStartsNoSecondStage) {
+    launch();
+    frames(0.25f);
+    createGameApplication();
+    frames(1.0f);
+    EXPECT_TRUE(PreloadLog::instance().lines().empty());
+    EXPECT_TRUE(splashRunning());
+}
+
 TEST_F(StartupTest, SecondStageStartsHalfASecondAfterLaunch) {
     launch();
     frames(0.48f);
