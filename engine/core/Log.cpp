@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-std::atomic<int> g_level{static_cast<int>(LogLevel::Warning)};
+std::atomic<int> g_level{static_cast<int>(LogLevel::Info)};
 std::mutex g_logMutex;
 const char* levelName(LogLevel l) {
     switch (l) {

@@ -1,5 +1,7 @@
 #pragma once
-// Engine log: levelled, quiet by default (only warnings and errors are printed).
+// Engine log: levelled. By default info, warnings and errors are printed: info is for the few lines
+// a run is meant to show (the game's own, the stand-in leaderboard screen); the engine's chatter is
+// at debug level.
 #include <cstdarg>
 
 namespace engine {

@@ -94,7 +94,7 @@ std::unique_ptr<SDLRenderer> SDLRenderer::createForWindow(SDL_Window* window, co
     const int w = std::max(1, static_cast<int>(std::lround(points.width * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(points.height * ratio)));
     if (!r->initFrame(points, w, h)) return nullptr;
-    ENGINE_LOG_INFO("renderer: %s, frame %dx%d pixels", info.name, w, h);
+    ENGINE_LOG_DEBUG("renderer: %s, frame %dx%d pixels", info.name, w, h);
     return r;
 }
 

@@ -73,7 +73,7 @@ std::string Device::getCurrentLanguageCode() {
 }
 
 void Device::vibrate(float seconds) {
-    ENGINE_LOG_INFO("vibrate %.2f s", seconds);
+    ENGINE_LOG_DEBUG("vibrate %.2f s", seconds);
     std::function<void(float)> handler;
     {
         std::lock_guard lock(g_mutex);

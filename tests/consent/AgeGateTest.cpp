@@ -178,19 +178,28 @@ TEST_F(AgeGateTest, DraggingTheThumbToTheEndConfirmsSixty) {
     EXPECT_EQ(settings().getIntegerForKey(AgeGateScene::kAgeKey), 60);
 }
 
+// With the log at its default level, the run shows the device language the gate uses, and keeps
+// the age the player gives out of the log.
 TEST_F(AgeGateTest, FirstLaunchInAConsentCountryAsksTheAgeInTheDeviceLanguage) {
     testing_support::ScopedEnv lang("LANG", "it_IT.UTF-8");
     host.config().consentCountry = true;
     host.config().consentReadyAfter = 0;
+    testing::internal::CaptureStderr();
     director().runWithScene(LoadingScene::createScene());
-    ASSERT_TRUE(runUntil([] { return dynamic_cast<AgeGateScene*>(director().getRunningScene()) != nullptr; }));
+    const bool gateShown =
+        runUntil([] { return dynamic_cast<AgeGateScene*>(director().getRunningScene()) != nullptr; });
     auto* gate = dynamic_cast<AgeGateScene*>(director().getRunningScene());
-    EXPECT_NE(findLabel(gate, "La mia età è\u2026"), nullptr);
-    EXPECT_EQ(Game::getSession(), 0);
-
-    slideTo(gate, 26);
-    ASSERT_TRUE(gate->getConfirmButton()->isEnabled());
-    tap(findButton(gate, "Conferma"));
+    if (gateShown) {
+        EXPECT_NE(findLabel(gate, "La mia età è\u2026"), nullptr);
+        EXPECT_EQ(Game::getSession(), 0);
+        slideTo(gate, 26);
+        EXPECT_TRUE(gate->getConfirmButton()->isEnabled());
+        tap(findButton(gate, "Conferma"));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(gateShown);
+    EXPECT_NE(log.find("currentLang: it \n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Age confirmed"), std::string::npos) << log;
     EXPECT_TRUE(gameIsRunning());
     EXPECT_EQ(settings().getIntegerForKey(AgeGateScene::kAgeKey), 16);
     EXPECT_EQ(Game::getSession(), 1);
