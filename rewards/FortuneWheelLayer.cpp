@@ -201,6 +201,7 @@ void FortuneWheelLayer::spin() {
 
     setControlsActive(false);
     wheel->setReady(false);
+    turningTo = segment;
     ++spinsThisVisit;
     targetRotation = spin_target(spinsThisVisit, segment->getRotation(), static_cast<int>(wheel->getSegments().size()),
                                  engine::random::random01());
@@ -225,16 +226,35 @@ void FortuneWheelLayer::flash(float delay) {
     });
 }
 
-void FortuneWheelLayer::stop(WheelPart* segment) {
-    for (float delay : kFlashTimes) flash(delay);
-    const FortuneWheelManagerItem item = segment->getItem();
-    if (reward_callback) reward_callback(item);
-    FortuneWheelManager::add_fortune_wheel_spin_count(1);
-    if (item.type == FORTUNE_WHEEL_ITEM_BALL || item.type == FORTUNE_WHEEL_ITEM_CHALLENGE_KEY) {
+// The spin has landed on `segment`: it counts, and a won ball or key slot waits for its refill.
+void FortuneWheelLayer::land(WheelPart* segment) {
+    turningTo = nullptr;
+    const FORTUNE_WHEEL_ITEM_TYPE type = segment->getItem().type;
+    if (type == FORTUNE_WHEEL_ITEM_BALL || type == FORTUNE_WHEEL_ITEM_CHALLENGE_KEY) {
         wonSegment = segment;
         refreshPending = true;
     }
+    FortuneWheelManager::add_fortune_wheel_spin_count(1);
     if (!FortuneWheelManager::is_first_spined()) FortuneWheelManager::set_first_spined();
+}
+
+std::optional<FortuneWheelManagerItem> FortuneWheelLayer::getPrizeUnderWay() const {
+    if (!turningTo) return std::nullopt;
+    return turningTo->getItem();
+}
+
+std::optional<FortuneWheelManagerItem> FortuneWheelLayer::take_unfinished_prize() {
+    if (!turningTo) return std::nullopt;
+    const FortuneWheelManagerItem item = turningTo->getItem();
+    wheel->stopAllActions();
+    land(turningTo);
+    return item;
+}
+
+void FortuneWheelLayer::stop(WheelPart* segment) {
+    for (float delay : kFlashTimes) flash(delay);
+    if (reward_callback) reward_callback(segment->getItem());
+    land(segment);
 
     engine::runAfter(this, kReenableDelay, [this] {
         wheel->setReady(true);

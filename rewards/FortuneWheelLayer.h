@@ -3,12 +3,15 @@
 // a spin button. A spin is paid through `spin_callback` (asked with the price; true lets it
 // start), lands after six seconds of easing out inside the slot the manager chose before the
 // wheel moved (only the point inside that segment is random), flashes, hands the won slot to
-// `reward_callback` and gives the buttons back half a second later.
+// `reward_callback` and gives the buttons back half a second later. A spin that cannot finish
+// (the scene goes while the wheel turns) is counted all the same, and its owner takes the prize
+// with take_unfinished_prize().
 //
 // The game scene creates the screen, wires the back button and both call-backs, hands it the coin
 // counter and pays the rewards; it calls reload_reward_part() once the reward popup of a won ball
 // or key is done with. The layer swallows every touch. Main thread only.
 #include <functional>
+#include <optional>
 
 #include "rewards/FortuneWheelItem.h"
 #include "scene/GameLayer.h"
@@ -45,6 +48,11 @@ public:
     Wheel* get_wheel();
     // Refills a won ball or key segment from the manager and shows its new content.
     void reload_reward_part();
+    // While the wheel turns: stops it, counts the spin as made and hands out the prize it was
+    // turning to (a won ball or key slot then waits for reload_reward_part). Nothing otherwise.
+    std::optional<FortuneWheelManagerItem> take_unfinished_prize();
+    // The prize of the spin under way; nothing while the wheel stands.
+    std::optional<FortuneWheelManagerItem> getPrizeUnderWay() const;
 
     // Not owned; set by the game scene, may stay null. Dimmed with the buttons during a spin.
     void setCoinsSprite(CoinsAmmountSprite* counter) { coinsSprite = counter; }
@@ -69,6 +77,7 @@ public:
 
 private:
     void stop(WheelPart* segment);
+    void land(WheelPart* segment);
     void flash(float delay);
     // Dims (or restores) the back and spin buttons and the coin counter; inactive while dimmed.
     void setControlsActive(bool active);
@@ -84,6 +93,7 @@ private:
     float turnedAngle = 0;
     float lastRotation = 0;
     WheelPart* wonSegment = nullptr;
+    WheelPart* turningTo = nullptr;  // the segment of the spin under way
 
     engine::Sprite* shadow = nullptr;
     engine::Sprite* ornament = nullptr;

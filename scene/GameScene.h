@@ -474,6 +474,10 @@ public:
     // Pays a spin of that cost; false (the coin shop opens) when the balance is short.
     bool didSelect_shop_fortune_wheel_spin(int cost);
     void on_fortune_wheel_reward(FortuneWheelManagerItem item);
+    // The prize's tokens, ball or key, without showing them.
+    static void credit_fortune_wheel_prize(const FortuneWheelManagerItem& item);
+    // The scene is going while the wheel turns: the paid spin's prize is credited. True when one was.
+    bool settle_fortune_wheel();
     void didSelecr_fortune_locked_ball();
     void didSelect_fortune_wheel_info_popup_close();
     void didSelect_fortune_wheel_info_popup_spin_now();

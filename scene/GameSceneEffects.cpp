@@ -118,8 +118,9 @@ void GameScene::update(float) {
 }
 
 void GameScene::cleanup() {
-    // Pickups still in flight carry rewards the player has earned: they are credited now.
-    bool credited = false;
+    // Pickups still in flight and a spin of the wheel still turning carry rewards the player has
+    // earned: they are credited now.
+    bool credited = settle_fortune_wheel();
     for (Flight& flight : flyingObjects) {
         if (flight.pickup->finished) continue;
         credited = credited || (flight.arrival && *flight.arrival);
@@ -131,6 +132,7 @@ void GameScene::cleanup() {
         GameScene* next = running();
         if (next && next != this && next->hud) {
             next->hud->refresh_coins(0, 0);
+            next->hud->refresh_tokens(0, 0);
             next->hud->refresh_extra_lives(0, 0);
         }
     }

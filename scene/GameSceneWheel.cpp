@@ -62,7 +62,7 @@ void GameScene::on_fortune_wheel_reward(FortuneWheelManagerItem item) {
     confeti_bang();
     switch (item.type) {
     case FORTUNE_WHEEL_ITEM_TOKENS: {
-        Game::addTokens(item.amount);
+        credit_fortune_wheel_prize(item);
         hud->refresh_tokens(0, 0);
         const engine::Size screen = getContentSize();
         const float above = 0.1f * getContainer()->getContentSize().height;
@@ -72,17 +72,35 @@ void GameScene::on_fortune_wheel_reward(FortuneWheelManagerItem item) {
     case FORTUNE_WHEEL_ITEM_BALL:
         // The popup opens while the ball is still locked, so it shows the won-ball variant.
         open_popup_ballmission(item.ball);
-        ShopManager::getInstance()->set_item_purchase(item.ball);
+        credit_fortune_wheel_prize(item);
         if (shopLayer) shopLayer->refresh_balls();
         break;
     case FORTUNE_WHEEL_ITEM_CHALLENGE_KEY:
         open_popup_ballmission(COLLECT_CHALLENGE_KEY_ITEM);
-        Challenges::set_have_key_for_collect_challenge(true);
+        credit_fortune_wheel_prize(item);
         if (challengeSelectLayer) challengeSelectLayer->reload_scroll();
         break;
     default:
         break;
     }
+}
+
+void GameScene::credit_fortune_wheel_prize(const FortuneWheelManagerItem& item) {
+    switch (item.type) {
+    case FORTUNE_WHEEL_ITEM_TOKENS: Game::addTokens(item.amount); break;
+    case FORTUNE_WHEEL_ITEM_BALL: ShopManager::getInstance()->set_item_purchase(item.ball); break;
+    case FORTUNE_WHEEL_ITEM_CHALLENGE_KEY: Challenges::set_have_key_for_collect_challenge(true); break;
+    default: break;
+    }
+}
+
+bool GameScene::settle_fortune_wheel() {
+    if (!fortuneWheel) return false;
+    const std::optional<FortuneWheelManagerItem> prize = fortuneWheel->take_unfinished_prize();
+    if (!prize) return false;
+    credit_fortune_wheel_prize(*prize);
+    fortuneWheel->reload_reward_part();  // a won ball or key slot is refilled once it is owned
+    return true;
 }
 
 void GameScene::refresh_wheel_reward_part() {

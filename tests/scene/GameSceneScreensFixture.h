@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AdManager.h"
+#include "engine/core/EventDispatcher.h"
 #include "platform/DesktopHost.h"
 #include "scene/GameSceneFixture.h"
 #include "widgets/ZQButton.h"
@@ -44,6 +45,16 @@ protected:
         for (const std::string& s : sounds)
             if (s == name) return true;
         return false;
+    }
+    // A finger put down and lifted on the node's centre, through the event dispatcher: the touch
+    // goes to whatever takes it there first.
+    static void tapThroughDispatcher(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size s = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
+        auto& events = engine::Director::getInstance().getEventDispatcher();
+        events.handleTouchBegan(3, at);
+        events.handleTouchEnded(3, at);
     }
     // A tap in the middle of the button, as a finger would give it.
     void click(ZQButton* button) {

@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "challenges/Challenges.h"
+#include "engine/core/Random.h"
 #include "engine/render/Label.h"
 #include "rewards/BallMissionPopup.h"
 #include "rewards/FortuneWheelInfoPopup.h"
@@ -124,3 +125,60 @@ TEST_F(WheelTest, TheInfoPopupLeadsToTheWheel) {
 }
 
 }  // namespace
+
+// The scene is replaced while a paid spin turns (a restart, a route to another scene): the 50 coins
+// stay paid and the prize the wheel was turning to is credited, as it would have been at the stop.
+TEST_F(WheelTest, LeavingTheSceneMidSpinCreditsThePrize) {
+    const struct {
+        const char* name;
+        int ballCounter, challengeCounter;
+        FORTUNE_WHEEL_ITEM_TYPE expected;
+    } cases[] = {
+        {"tokens", 50, 50, FORTUNE_WHEEL_ITEM_TOKENS},
+        {"a ball", 1, 50, FORTUNE_WHEEL_ITEM_BALL},
+        {"the key", 50, 1, FORTUNE_WHEEL_ITEM_CHALLENGE_KEY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::random::seed(1);  // no lucky draw overrides the counters
+        FortuneWheelManager::set_first_spined();
+        FortuneWheelManager::set_ball_win_counter(c.ballCounter);
+        FortuneWheelManager::set_challenge_win_counter(c.challengeCounter);
+        Challenges::set_have_key_for_collect_challenge(false);
+        Game::addCoins(100 - Game::getCoins());
+        const int tokens = Game::getTokens(), spins = FortuneWheelManager::get_fortune_wheel_spin_count();
+
+        GameScene* game = open();
+        game->didSelect_menu_shop();
+        game->didSelect_shop_fortune_wheel();
+        FortuneWheelLayer* wheel = game->getFortuneWheel();
+        ASSERT_NE(wheel, nullptr);
+        frames(120);  // the spin button has grown in
+        tapThroughDispatcher(wheel->getSpinButton());
+        const std::optional<FortuneWheelManagerItem> prize = wheel->getPrizeUnderWay();
+        ASSERT_TRUE(prize.has_value()) << "the wheel turns";
+        EXPECT_EQ(prize->type, c.expected);
+        EXPECT_EQ(Game::getCoins(), 50);
+        frames(120);  // two of the six seconds
+
+        engine::Director::getInstance().replaceScene(GameScene::createScene());
+        frames(2);
+        GameScene* next = GameScene::running();
+        ASSERT_NE(next, nullptr);
+        ASSERT_NE(next, game);
+        EXPECT_EQ(Game::getCoins(), 50);
+        EXPECT_EQ(FortuneWheelManager::get_fortune_wheel_spin_count(), spins + 1);
+        switch (prize->type) {
+        case FORTUNE_WHEEL_ITEM_TOKENS:
+            EXPECT_EQ(Game::getTokens(), tokens + prize->amount);
+            EXPECT_EQ(next->getTokensCounter()->getCoinsLabel()->getString(), std::to_string(tokens + prize->amount));
+            break;
+        case FORTUNE_WHEEL_ITEM_BALL:
+            EXPECT_TRUE(ShopManager::getInstance()->is_item_purchased(prize->ball));
+            EXPECT_NE(FortuneWheelManager::getInstance()->get_items().back().ball, prize->ball) << "slot refilled";
+            break;
+        case FORTUNE_WHEEL_ITEM_CHALLENGE_KEY: EXPECT_TRUE(Challenges::have_key_for_collect_challenge()); break;
+        default: ADD_FAILURE() << "no prize type " << prize->type;
+        }
+    }
+}

@@ -8,7 +8,6 @@
 
 #include "consent/LegalScreen.h"
 #include "consent/PrivacyServiceConfig.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/render/Label.h"
 #include "engine/render/ui/Button.h"
 #include "engine/services/HttpClient.h"
@@ -55,14 +54,6 @@ protected:
         ZQWorldTime::destroyInstance();
         GameScreensTest::TearDown();
     }
-    // A finger put down and lifted on the node's centre, through the event dispatcher.
-    static void tap(const engine::Node* node) {
-        const engine::Size s = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-        auto& events = engine::Director::getInstance().getEventDispatcher();
-        events.handleTouchBegan(3, at);
-        events.handleTouchEnded(3, at);
-    }
     static engine::ui::Button* findButton(engine::Node* root, const std::string& title) {
         if (!root) return nullptr;
         if (auto* b = dynamic_cast<engine::ui::Button*>(root); b && b->getTitleText() == title) return b;
@@ -102,18 +93,18 @@ TEST_F(RefreshAfterPushedSceneTest, GiftCountdownAndMultiplierBadgeRunAgainAfter
 
     // Settings, then its privacy button: the privacy pages go over the game scene.
     frames(60);
-    tap(game->getSettingsButton());
+    tapThroughDispatcher(game->getSettingsButton());
     ASSERT_NE(game->getSettingsLayer(), nullptr);
     frames(60);
     engine::Scene* gameScene = engine::Director::getInstance().getRunningScene();
-    tap(game->getSettingsLayer()->getPrivacyButton());
+    tapThroughDispatcher(game->getSettingsLayer()->getPrivacyButton());
     frames(1);
     engine::Scene* privacy = engine::Director::getInstance().getRunningScene();
     ASSERT_NE(privacy, gameScene);
     ASSERT_TRUE(framesUntil([privacy] { return findButton(privacy, "Back") != nullptr; }));
 
     pass(5);
-    tap(findButton(privacy, "Back"));
+    tapThroughDispatcher(findButton(privacy, "Back"));
     frames(1);
     ASSERT_EQ(engine::Director::getInstance().getRunningScene(), gameScene);
 
