@@ -6,7 +6,11 @@
 #include "consent/AgeGateScene.h"
 #include "consent/ConsentRoutes.h"
 #include "consent/LaunchDeletionPage.h"
+#include "engine/core/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/render/Create.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/UserDefault.h"
 
 LoadingScene* LoadingScene::createScene() { return engine::createAutoreleased<LoadingScene>(); }
@@ -43,4 +47,52 @@ void LoadingScene::update(float) {
         }
     }
     consent::startGame();
+}
+
+// ---- the loading overlay
+
+LoadingLayer* LoadingLayer::create() { return engine::createAutoreleased<LoadingLayer>(); }
+
+bool LoadingLayer::init() {
+    if (!GameLayer::init()) return false;
+    const engine::Size s = getContentSize();
+
+    black = engine::Sprite::create();
+    black->setTextureRect({0, 0, s.width, s.height});
+    black->setColor(engine::Color3B::BLACK);
+    black->setPosition(s.width / 2, s.height / 2);
+    addChild(black, 0);
+
+    logo = engine::Sprite::create(kLogoPicture);
+    const float logoWidth = logo->getContentSize().width;
+    if (logoWidth > 0) logo->setScale(0.4f * getContainer()->getContentSize().width / logoWidth);
+    logo->setPosition(s.width / 2, s.height / 2);
+    logo->setOpacity(200);
+    addChild(logo);
+
+    bar = engine::ProgressTimer::create(engine::Sprite::create(kBarPicture));
+    bar->setType(engine::ProgressTimer::Type::BAR);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    const float barWidth = bar->getContentSize().width;
+    if (barWidth > 0) bar->setScale(logo->getBoundingBox().size.width / barWidth);
+    bar->setPosition(logo->getPosition());
+    bar->setPercentage(0);
+    addChild(bar);
+    bar->runAction(engine::ProgressFromTo::create(kFillSeconds, 0, 100));
+
+    engine::Sprite* bg = getBg();
+    bg->setLocalZOrder(1111);
+    bg->setOpacity(0);
+    bg->setColor(engine::Color3B::BLACK);
+    bg->runAction(engine::Sequence::create(engine::DelayTime::create(kFillSeconds), engine::FadeTo::create(0.5f, 255),
+                                           engine::CallFunc::create([this] { hide_all(); }),
+                                           engine::FadeTo::create(0.25f, 0)));
+    return true;
+}
+
+void LoadingLayer::hide_all() {
+    logo->setVisible(false);
+    bar->setVisible(false);
+    black->setVisible(false);
 }
