@@ -32,9 +32,11 @@ void Lifecycle::enterForeground() {
 
 void Lifecycle::shutdown() {
     engine::runEndOfFrameHooks();
+    // The scenes end first: what they credit as they go (pickups in flight, a wheel spin under
+    // way) is in the stores before these are written.
+    engine::Director::getInstance().reset();
     engine::UserDefault::getInstance().flush();
     ShopManager::flush();
-    engine::Director::getInstance().reset();
     engine::TextureCache::getInstance().shutdown();
 }
 
