@@ -33,7 +33,9 @@ protected:
         std::set<engine::Node*> seen;
         for (int frame = 0; frame < 60; ++frame) {
             for (engine::Node* child : game->getChildren())
-                if (child->getName() == "token" && seen.insert(child).second) EXPECT_EQ(child->getPosition(), centre);
+                if (child->getName() == "token" && seen.insert(child).second) {
+                    EXPECT_EQ(child->getPosition(), centre);
+                }
             frames(1);
         }
         return static_cast<int>(seen.size());
@@ -66,7 +68,9 @@ TEST_F(WheelTest, SpinsAreChargedAfterTheFreeFirstOne) {
         EXPECT_EQ(game->didSelect_shop_fortune_wheel_spin(FortuneWheelLayer::kSpinPrice), c.spins) << c.coins;
         EXPECT_EQ(Game::getCoins(), c.after) << c.coins;
         EXPECT_EQ(game->getStarShopLayer() != nullptr, !c.spins) << c.coins;
-        if (c.spins) EXPECT_EQ(game->getCoinsCounter()->getCoinsLabel()->getString(), std::to_string(c.after));
+        if (c.spins) {
+            EXPECT_EQ(game->getCoinsCounter()->getCoinsLabel()->getString(), std::to_string(c.after));
+        }
         game->didSelect_back_coins();
     }
 }
