@@ -183,7 +183,9 @@ void ZQWorldTime::application_become_not_active() {
 
 void ZQWorldTime::application_become_active() {
     const int gap = ZQTimers::getDeviceTime() - Time_local;
-    if (Time_local > 0 && gap >= 1 && gap <= 59) {
+    // Back within the second of the last tick (a quick switch away) there is nothing to add, and
+    // no reason to doubt the clock: offline, a new sync would leave it unvalidated.
+    if (Time_local > 0 && gap >= 0 && gap <= 59) {
         Time += gap;
     } else {
         sync(0);

@@ -97,7 +97,7 @@ public:
     std::string getLastSyncDate() const;
 
     void application_become_not_active();
-    // Back from the background (the tick stood still there): a gap of 1 to 59 s on the device
+    // Back from the background (the tick stood still there): a gap of 0 to 59 s on the device
     // clock since the last tick is added to the world time; any other gap starts a sync.
     void application_become_active();
 

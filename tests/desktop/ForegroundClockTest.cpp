@@ -75,7 +75,7 @@ TEST_F(ForegroundClockTest, TheWorldClockCatchesUpOnAShortAbsenceAndSyncsAfterAL
     const struct {
         int away;  // seconds in the background
         bool caughtUp;
-    } cases[] = {{15, true}, {59, true}, {60, false}, {600, false}};
+    } cases[] = {{0, true}, {15, true}, {59, true}, {60, false}, {600, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("away " + std::to_string(c.away) + " s");
         ZQWorldTime::getInstance()->didReceiveDataFrom(nullptr, worldTime(), {"03", "1", "2023", "8"});
