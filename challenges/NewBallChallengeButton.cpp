@@ -24,8 +24,12 @@ constexpr const char* kTimerPicture = "Challenges/Selection/time_icon.png";
 constexpr const char* kSpineFolder = "spine/challenges_select_button/";
 constexpr const char* kSpineName = "challenges_buton";
 constexpr const char* kTimerKey = "new_ball_challenge_timer";
-constexpr float kTimerX = 0.59f;           // of W
 constexpr float kTimerIconHeight = 0.28f;  // of H
+// The cooldown title, 0.62 H tall, is too wide to share a row with the clock between the
+// progress ring and the video disc: the title takes the upper band, the clock row the lower.
+constexpr float kCooldownTitleHeight = 0.62f;  // of H
+constexpr float kCooldownTitleTop = 0.965f;    // of H
+constexpr float kTimeRowY = 0.18f;             // of H
 constexpr float kVideoX = 0.88f;           // of W
 constexpr float kVideoSize = 0.7f;         // of H
 constexpr float kFrameRight = 0.97f;       // of W: inside the frame's border
@@ -138,14 +142,12 @@ engine::Sprite* NewBallChallengeButton::getTimer() {
     timerIcon = engine::Sprite::create(kTimerPicture);
     const float w = timerIcon->getContentSize().width;
     if (w > 0) timerIcon->setScale(kTimerIconHeight * s.height / w);
-    timerIcon->setPosition(kTimerX * s.width, 0.5f * s.height);
     getContentSprite()->addChild(timerIcon);
 
     timeLabel = whiteLabel("00:00", 0.185f * s.height, engine::TextHAlignment::LEFT);
     timeLabel->setAnchorPoint({0, 0.5f});
-    timeLabel->setPosition(timerIcon->getPositionX() + 0.65f * timerIcon->getBoundingBox().size.width,
-                           timerIcon->getPositionY());
     getContentSprite()->addChild(timeLabel);
+    placeTimeRow();
     return timerIcon;
 }
 
@@ -217,12 +219,10 @@ void NewBallChallengeButton::showCooldown() {
     icon->setPosition(0.5f * s.width, 0.5f * s.height);
     playIdleSpine();
     getProgress();
-    popup_layout::scale_to_height(getTitle(), 0.62f * s.height);
-    title->setPosition(0.38f * s.width, 0.5f * s.height);
-    // Between the progress ring and the clock, whatever the font's width.
-    const float progressRight = progress->getPositionX() + 0.5f * progress->getBoundingBox().size.width;
-    const float clockLeft = kTimerX * s.width - 0.5f * kTimerIconHeight * s.height;
-    keep_within(title, 2.0f * std::min(0.38f * s.width - progressRight, clockLeft - 0.38f * s.width) - kMargin * s.width);
+    popup_layout::scale_to_height(getTitle(), kCooldownTitleHeight * s.height);
+    const float left = cooldownRoomLeft(), right = cooldownRoomRight();
+    keep_within(title, right - left);  // only a font far wider than ours
+    title->setPosition(0.5f * (left + right), kCooldownTitleTop * s.height - 0.5f * title->getBoundingBox().size.height);
     getTimer();
     update_challenges_timer(0);
     if (ZQButton* video = getDecreaseTimeButton()) {
@@ -285,11 +285,28 @@ void NewBallChallengeButton::update_challenges_timer(float) {
 
 void NewBallChallengeButton::showTimeLeft() {
     timeLabel->setString(ZQWorldTime::get_time_left_str(Challenges::kChallengesTimerKey, cooldownLength()));
-    // Clear of the video button, whatever the font's width.
+    placeTimeRow();
+}
+
+float NewBallChallengeButton::cooldownRoomLeft() {
+    const float progressRight = progress->getPositionX() + 0.5f * progress->getBoundingBox().size.width;
+    return progressRight + kMargin * getContentSprite()->getContentSize().width;
+}
+
+float NewBallChallengeButton::cooldownRoomRight() {
     const engine::Size s = getContentSprite()->getContentSize();
-    const float room = kVideoX * s.width - 0.5f * kVideoSize * s.height - timeLabel->getPositionX() - kMargin * s.width;
+    return kVideoX * s.width - 0.5f * kVideoSize * s.height - kMargin * s.width;
+}
+
+void NewBallChallengeButton::placeTimeRow() {
+    const engine::Size s = getContentSprite()->getContentSize();
+    const float left = cooldownRoomLeft(), right = cooldownRoomRight();
+    const float iconW = timerIcon->getBoundingBox().size.width, gap = 0.15f * iconW;
     timeLabel->setScale(1.0f);
-    keep_within(timeLabel, room);
+    keep_within(timeLabel, right - left - iconW - gap);
+    const float start = 0.5f * (left + right - (iconW + gap + timeLabel->getBoundingBox().size.width));
+    timerIcon->setPosition(start + 0.5f * iconW, kTimeRowY * s.height);
+    timeLabel->setPosition(start + iconW + gap, kTimeRowY * s.height);
 }
 
 void NewBallChallengeButton::decrease_time_animation() {

@@ -78,8 +78,14 @@ private:
     void playIdleSpine();
     engine::Sprite* addPart(engine::Sprite* part, float width, float x, float y);
     float videoScale();
-    // The time left on the label, shrunk to the room left of the video button.
+    // The time left on the label, its row placed again.
     void showTimeLeft();
+    // The cooldown look's room between the progress ring and the video disc, in the content
+    // sprite's space.
+    float cooldownRoomLeft();
+    float cooldownRoomRight();
+    // The clock and the time left side by side, centred in that room under the title.
+    void placeTimeRow();
     static int cooldownLength();
 
     int percent = 0;

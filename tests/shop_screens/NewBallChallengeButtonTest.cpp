@@ -49,6 +49,29 @@ protected:
         return !b->isActive() && shows(b->getIcon(), NewBallChallengeButton::kFinishedIcon) &&
                b->getTitle()->getString() == NewBallChallengeButton::kFinishedText && !b->getTimeLabel();
     }
+    // The cooldown title at its full 0.62 of the button's height, and no two of title, progress
+    // ring, clock, time left and video disc on top of each other.
+    static void expectCooldownLaidOut(NewBallChallengeButton* b) {
+        const float h = b->getContentSprite()->getContentSize().height;
+        EXPECT_NEAR(b->getTitle()->getBoundingBox().size.height, 0.62f * h, 0.01f * h);
+        const struct {
+            const char* name;
+            engine::Rect box;
+        } parts[] = {{"title", b->getTitle()->getBoundingBox()},
+                     {"progress", b->getProgress()->getBoundingBox()},
+                     {"clock", b->getTimer()->getBoundingBox()},
+                     {"time", b->getTimeLabel()->getBoundingBox()},
+                     {"video", b->getDecreaseTimeButton()->getBoundingBox()}};
+        for (const auto& p : parts) {
+            EXPECT_GE(p.box.getMinY(), 0) << p.name;
+            EXPECT_LE(p.box.getMaxY(), h) << p.name;
+            for (const auto& q : parts) {
+                if (&p < &q) {
+                    EXPECT_FALSE(p.box.intersectsRect(q.box)) << p.name << " and " << q.name;
+                }
+            }
+        }
+    }
     static std::string progressText(NewBallChallengeButton* b) {
         for (engine::Node* child : b->getProgress()->getChildren())
             if (auto* label = dynamic_cast<engine::Label*>(child)) return label->getString();
@@ -99,6 +122,7 @@ TEST_P(NewBallCooldownTest, CountsTheCooldownDownOnceASecondThenOpens) {
     NewBallChallengeButton* button = addButton();
     EXPECT_TRUE(looksCoolingDown(button));
     EXPECT_EQ(text(button->getTimeLabel()), c.leftAtStart);
+    expectCooldownLaidOut(button);
 
     setWorldTime(kNow + 1);
     run(1.02f);
