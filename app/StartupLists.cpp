@@ -52,8 +52,8 @@ const std::vector<std::string>& firstScenePictures() {
         "star_multiplier/notification.png", "star_multiplier/star.png", "star_multiplier/a01.png",
         "star_multiplier/a04.png", "star_multiplier/video_icon.png", "star_multiplier/clock.png", "star_45.png",
         "extra_lives.png", "token.png", "menubuttons/button.png", "menubuttons/challenges.png",
-        "menubuttons/customize.png", "menubuttons/gift/active.png", "menubuttons/gift/inactive_white.png",
-        "menubuttons/gift/star_icon.png", "menubuttons/menu_star_shop.png",
+        "menubuttons/customize.png", "menubuttons/gift/active.png", "menubuttons/gift/inactive.png",
+        "menubuttons/gift/inactive_white.png", "menubuttons/gift/star_icon.png", "menubuttons/menu_star_shop.png",
         // the ball's trail and sparks
         "tail.png", "circle_0_small.png"};
     return pictures;

@@ -89,19 +89,23 @@ void GiftButton::update(float) {
     if (!countdownGroup) return;
     const int cooldown = Gift::get_gift_cooldown();
     engine::Sprite* content = getContentSprite();
-    if (ZQWorldTime::get_timer_state(Gift::kTimerKey, cooldown) == TIMER_STATE_RUNNING) {
+    const timer_state state = ZQWorldTime::get_timer_state(Gift::kTimerKey, cooldown);
+    if (state == TIMER_STATE_RUNNING) {
         content->setTexture(kInactivePicture);
         countdownGroup->setVisible(true);
         countdownLabel->setString(countdown_text(ZQWorldTime::get_time_left_str(Gift::kTimerKey, cooldown)));
         layoutCountdown();
         readyLabel->setVisible(false);
         highlight->setVisible(false);
-    } else {
-        highlight->setVisible(true);
-        content->setTexture(kActivePicture);
-        readyLabel->setVisible(true);
-        countdownGroup->setVisible(false);
+        return;
     }
+    // While the world time is being fetched a tap only asks for it again and says nothing, so
+    // the gift shows greyed out; offline a tap tells the player to connect, so it stays lit.
+    const bool waiting = state == TIMER_STATE_WAIT;
+    highlight->setVisible(!waiting);
+    content->setTexture(waiting ? kInactivePicture : kActivePicture);
+    readyLabel->setVisible(true);
+    countdownGroup->setVisible(false);
 }
 
 // Star, a gap of half the star's height, then the text: one line centred in the group.

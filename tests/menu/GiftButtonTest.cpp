@@ -35,11 +35,23 @@ protected:
     }
 };
 
-TEST_F(GiftButtonTest, WithoutWorldTimeTheGiftLooksReady) {
-    GiftButton* gift = addToScene(GiftButton::createButton());
-    ASSERT_NE(gift, nullptr);
-    EXPECT_TRUE(looksReady(gift));
-    EXPECT_TRUE(gift->isActive());  // clickable in both looks
+// Without a world time a tap offline tells the player to connect, so the gift stays lit; online
+// a tap only asks for the time again, so the gift is greyed out until the time comes.
+TEST_F(GiftButtonTest, WithoutWorldTimeTheGiftLooksReadyOnlyOffline) {
+    for (bool online : {false, true}) {
+        host.config().internet = online;
+        GiftButton* gift = addToScene(GiftButton::createButton());
+        ASSERT_NE(gift, nullptr);
+        EXPECT_EQ(looksReady(gift), !online) << "online " << online;
+        if (online) {
+            EXPECT_TRUE(shows(gift->getContentSprite(), GiftButton::kInactivePicture));
+            EXPECT_FALSE(gift->getHighlight()->isVisible());
+            EXPECT_TRUE(gift->getReadyLabel()->isVisible());
+            EXPECT_FALSE(gift->getCountdownGroup()->isVisible());
+        }
+        EXPECT_TRUE(gift->isActive());  // clickable in every look
+        gift->removeFromParent();
+    }
 }
 
 struct CooldownCase {

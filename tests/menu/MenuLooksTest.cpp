@@ -56,6 +56,11 @@ protected:
         run(1.5f);
         saveScreenshot(*renderer, "menu", name);
     }
+    GiftButton* menuGift() const {
+        for (engine::Node* child : scene->getChildren())
+            if (auto* menu = dynamic_cast<MenuLayer*>(child)) return menu->getGiftButton();
+        return nullptr;
+    }
     static void giftCountingDown() {
         setWorldTime(1'000'000);
         ZQTimers::start(Gift::kTimerKey);
@@ -73,10 +78,20 @@ TEST_F(MenuLooksTest, MenuByDayWithProgressAndTheGiftCountingDown) {
     shoot("menu-day-gift-countdown");
 }
 
-TEST_F(MenuLooksTest, MenuByNightWithTheGiftReady) {
+// Ready: the cooldown ran out on a known world time. Waiting: online, the world time not known yet.
+TEST_F(MenuLooksTest, MenuByNightWithTheGiftReadyOrWaitingForTheWorldTime) {
     Settings::setStateOn(SETTINGS_NIGHT_MODE, true);
     openMenu();
+    shoot("menu-night-gift-waiting");
+    EXPECT_FALSE(menuGift()->getHighlight()->isVisible());
+    scene->removeAllChildren();
+
+    setWorldTime(1'000'000);
+    ZQTimers::start(Gift::kTimerKey);
+    setWorldTime(1'000'000 + Gift::get_gift_cooldown());
+    openMenu();
     shoot("menu-night-gift-ready");
+    EXPECT_TRUE(menuGift()->getHighlight()->isVisible());
 }
 
 TEST_F(MenuLooksTest, StarMultiplierOfferWithAndWithoutAVideo) {
