@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "engine/core/Log.h"
+#include "engine/services/Device.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/FileUtils.h"
 
@@ -62,15 +62,19 @@ std::optional<long> GamesService::bestScore(const std::string& leaderboard) {
 }
 
 std::string GamesService::leaderboardsText() {
+    const int64_t now = clock_();
+    const auto score = [](std::optional<long> s) { return s ? std::to_string(*s) : std::string("-"); };
     std::string text;
-    for (const auto& [name, entry] : board().entries())
-        text += (text.empty() ? "" : ", ") + name + " " + std::to_string(entry.best);
-    return text.empty() ? "no scores" : text;
+    for (const auto& [name, entry] : board().entries()) {
+        if (!text.empty()) text += "\n\n";
+        text += name + "\nAll time: " + std::to_string(entry.best) +
+                "\nThis week: " + score(LocalLeaderboards::bestThisWeek(entry, now)) +
+                "\nToday: " + score(LocalLeaderboards::bestToday(entry, now));
+    }
+    return text.empty() ? "No scores yet" : text;
 }
 
-void GamesService::showAllLeaderboards() {
-    ENGINE_LOG_INFO("leaderboards: %s", leaderboardsText().c_str());
-}
+void GamesService::showAllLeaderboards() { engine::Device::messageBox(leaderboardsText(), kLeaderboardsTitle); }
 
 void GamesService::removeListener(GamesServiceListener* listener) {
     if (listener_ == listener) listener_ = nullptr;

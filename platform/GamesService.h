@@ -53,10 +53,14 @@ public:
     void submitScore(const std::string& leaderboard, long score);
     // The best score kept for `leaderboard`, if any.
     std::optional<long> bestScore(const std::string& leaderboard);
-    // Logs one line listing every leaderboard's best score.
+    // Shows every leaderboard's bests in the engine's message box (a window dialog, or a log
+    // line when there is no window).
     void showAllLeaderboards();
-    // "highscore 120, other 7"; "no scores" when the board is empty.
+    // One block per leaderboard, blocks apart by an empty line:
+    //   "highscore\nAll time: 120\nThis week: 120\nToday: -"
+    // "No scores yet" when the board is empty.
     std::string leaderboardsText();
+    static constexpr const char* kLeaderboardsTitle = "Leaderboards";
 
     // Not owned; the last caller wins, nullptr clears. A listener must clear itself (or call
     // removeListener) before it is destroyed.

@@ -102,6 +102,16 @@ std::optional<long> LocalLeaderboards::best(const std::string& leaderboard) cons
     return it->second.best;
 }
 
+std::optional<long> LocalLeaderboards::bestToday(const Entry& entry, int64_t unixTime) {
+    if (entry.day != dayOf(unixTime)) return std::nullopt;
+    return entry.dayBest;
+}
+
+std::optional<long> LocalLeaderboards::bestThisWeek(const Entry& entry, int64_t unixTime) {
+    if (entry.week != weekOf(dayOf(unixTime))) return std::nullopt;
+    return entry.weekBest;
+}
+
 bool LocalLeaderboards::save() const {
     if (readOnly_) return false;
     rapidjson::StringBuffer buffer;

@@ -37,6 +37,9 @@ public:
     Submitted submit(const std::string& leaderboard, long score, int64_t unixTime);
 
     std::optional<long> best(const std::string& leaderboard) const;
+    // The entry's best of the day and of the week of `unixTime`, if it has one.
+    static std::optional<long> bestToday(const Entry& entry, int64_t unixTime);
+    static std::optional<long> bestThisWeek(const Entry& entry, int64_t unixTime);
     const std::map<std::string, Entry>& entries() const { return entries_; }
     const std::string& path() const { return path_; }
 

@@ -256,6 +256,8 @@ private:
     bool declined = false;
     bool runEnded = false;  // the endless run reached the game-over screen
     bool tutorialCompleted = false;
+    // The leaderboards button signed the player in: the boards show once the sign-in is answered.
+    bool leaderboardsAfterSignIn = false;
     bool challengeRun = false;
     bool startNow = false;
     CHALLENGE_TYPE challengeType = static_cast<CHALLENGE_TYPE>(-1);

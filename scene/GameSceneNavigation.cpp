@@ -53,6 +53,8 @@ void GameScene::didSelect_menu_leaderboards() {
     if (Game::is_gplay_connected()) {
         service.showAllLeaderboards();
     } else {
+        // A sign-in may show nothing of its own: the tap that asked for the boards gets them.
+        leaderboardsAfterSignIn = true;
         service.signIn(true);
     }
 }

@@ -132,7 +132,11 @@ void GameScene::settings_did_change(settings_type type) {
 }
 
 void GameScene::onConnectionStatusChanged(int status) {
-    if (status == platform::GamesService::kConnected) Game::set_gplay_connected(true);
+    const bool show = leaderboardsAfterSignIn;
+    leaderboardsAfterSignIn = false;
+    if (status != platform::GamesService::kConnected) return;
+    Game::set_gplay_connected(true);
+    if (show) platform::GamesService::getInstance().showAllLeaderboards();
 }
 
 // ---- sharing

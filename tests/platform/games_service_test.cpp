@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "PlatformFixture.h"
+#include "engine/services/Device.h"
 
 namespace {
 
@@ -96,7 +97,6 @@ TEST_F(GamesServiceTest, TheBestScoreIsKeptAcrossARestart) {
     EXPECT_EQ(restarted.bestScore("highscore"), 120);
     EXPECT_EQ(restarted.bestScore("other"), 7);
     EXPECT_EQ(restarted.bestScore("missing"), std::nullopt);
-    EXPECT_EQ(restarted.leaderboardsText(), "highscore 120, other 7");
 }
 
 TEST_F(GamesServiceTest, ASubmittedScoreReportsWhichBestsItBeats) {
@@ -166,12 +166,32 @@ TEST_F(GamesServiceTest, ADamagedBoardIsKeptAsideAndTheGoodEntriesSurvive) {
     }
 }
 
-TEST_F(GamesServiceTest, ShowAllLeaderboardsListsTheBestScores) {
+// The dialog lists each board's best of all time, and its bests of this week and today only
+// while they are of the current week and day.
+TEST_F(GamesServiceTest, ShowAllLeaderboardsShowsTheBestsInAMessageBox) {
+    std::vector<std::string> boxes;
+    engine::Device::setMessageBoxHandler(
+        [&](const std::string& message, const std::string& title) { boxes.push_back(title + "|" + message); });
     GamesService service;
-    EXPECT_EQ(service.leaderboardsText(), "no scores");
-    service.submitScore("highscore", 33);
-    EXPECT_EQ(service.leaderboardsText(), "highscore 33");
+    int64_t now = kMonday + 3600;
+    service.setClock([&] { return now; });
     service.showAllLeaderboards();
+    service.submitScore("highscore", 33);
+    service.submitScore("other", 7);
+    now += kDay;  // Tuesday: the week goes on, a new day
+    service.submitScore("highscore", 12);
+    service.showAllLeaderboards();
+    now += 7 * kDay;  // next week
+    service.showAllLeaderboards();
+    engine::Device::setMessageBoxHandler(nullptr);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], "Leaderboards|No scores yet");
+    EXPECT_EQ(boxes[1],
+              "Leaderboards|highscore\nAll time: 33\nThis week: 33\nToday: 12\n\n"
+              "other\nAll time: 7\nThis week: 7\nToday: -");
+    EXPECT_EQ(boxes[2],
+              "Leaderboards|highscore\nAll time: 33\nThis week: -\nToday: -\n\n"
+              "other\nAll time: 7\nThis week: -\nToday: -");
 }
 
 }  // namespace

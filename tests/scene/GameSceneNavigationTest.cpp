@@ -17,9 +17,12 @@
 #include "rewards/FortuneWheelInfoPopup.h"
 #include "rewards/FortuneWheelLayer.h"
 #include "scene/GameSceneScreensFixture.h"
+#include "platform/GamesService.h"
 #include "scene/HudLayer.h"
+#include "screens/PauseLayer.h"
 #include "screens/CoinsAmmountSprite.h"
 #include "screens/GameOverLayer.h"
+#include "screens/GiftButton.h"
 #include "screens/MenuButton.h"
 #include "screens/MenuLayer.h"
 #include "screens/SettingsLayer.h"
@@ -351,6 +354,52 @@ TEST_F(NavigationTest, TheStarMultiplierAsksForItsVideoOnlineWithAVideoReady) {
     setVideoAvailable(true);
     game->didSelect_menu_starmultiplier();
     EXPECT_EQ(AdManager::getInstance()->getVideoType(), WATCH_VIDEO_TYPE_STAR_MULTIPLIER);
+    engine::Device::setMessageBoxHandler(nullptr);
+}
+
+// The leaderboards button of the menu and of the pause shows the local bests: the first tap
+// signs the player in and shows them once the sign-in is answered, later taps show them at once.
+TEST_F(NavigationTest, TheLeaderboardsButtonsShowTheLocalBests) {
+    std::vector<std::string> boxes;
+    engine::Device::setMessageBoxHandler(
+        [&](const std::string& message, const std::string& title) { boxes.push_back(title + "|" + message); });
+    platform::GamesService& service = platform::GamesService::getInstance();
+    service.initialise();  // this test's own board
+    service.submitScore(GameScene::kLeaderboard, 12);
+    Game::set_gplay_connected(false);
+    GameScene* game = open();
+    const std::string shown = std::string("Leaderboards|") + GameScene::kLeaderboard + "\nAll time: 12\n";
+
+    tap(worldCentre(game->getHud()->getLeaderboardsButton()));
+    EXPECT_TRUE(boxes.empty()) << "the sign-in is answered in a later frame";
+    frames(2);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind(shown, 0), 0u) << boxes[0];
+    EXPECT_TRUE(Game::is_gplay_connected());
+    tap(worldCentre(game->getHud()->getLeaderboardsButton()));
+    ASSERT_EQ(boxes.size(), 2u) << "signed in: shown at once";
+
+    game->onTouchBegan(touch(0, 0.5f), nullptr);
+    game->didSelect_gameplay_pause();
+    ASSERT_NE(game->getPausePopup(), nullptr);
+    frames(60);  // the pause popup grows in
+    tap(worldCentre(game->getPausePopup()->getLeaderboardsButton()));
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[2].rfind(shown, 0), 0u) << boxes[2];
+    engine::Device::setMessageBoxHandler(nullptr);
+}
+
+TEST_F(NavigationTest, TheGiftTappedOfflineWithoutAWorldTimeAsksForTheConnection) {
+    std::vector<std::string> boxes;
+    engine::Device::setMessageBoxHandler(
+        [&](const std::string& message, const std::string& title) { boxes.push_back(title + "|" + message); });
+    host.config().internet = false;
+    GameScene* game = open();
+    ASSERT_NE(game->getMenu(), nullptr);
+    tap(worldCentre(game->getMenu()->getGiftButton()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Warning|Please check your\ninternet connection");
+    EXPECT_EQ(GameScene::running(), game) << "no gift without the world time";
     engine::Device::setMessageBoxHandler(nullptr);
 }
 
