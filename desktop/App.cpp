@@ -35,6 +35,9 @@
 #ifndef CORVATTA_ASSET_DIR
 #define CORVATTA_ASSET_DIR ""
 #endif
+#ifndef CORVATTA_INSTALLED_ASSET_DIR
+#define CORVATTA_INSTALLED_ASSET_DIR "../share/corvatta"
+#endif
 
 namespace desktop {
 
@@ -82,12 +85,21 @@ void applyEvent(const ScriptEvent& e, Lifecycle& lifecycle) {
     }
 }
 
-// The asset tree: $CORVATTA_ASSETS, else the one the build generated, else the current folder.
+// The asset tree: $CORVATTA_ASSETS; else the installed one beside the executable
+// (<prefix>/bin/corvatta reads <prefix>/share/corvatta); else the one the build generated; else
+// the current folder.
 void chooseResourceRoot() {
-    const char* env = std::getenv("CORVATTA_ASSETS");
-    std::string root = env && *env ? env : CORVATTA_ASSET_DIR;
     std::error_code ec;
-    if (!root.empty() && std::filesystem::is_directory(root, ec)) engine::FileUtils::getInstance().setResourceRoot(root);
+    const auto usable = [&ec](const std::filesystem::path& p) { return !p.empty() && std::filesystem::is_directory(p, ec); };
+    std::filesystem::path root;
+    if (const char* env = std::getenv("CORVATTA_ASSETS"); env && *env) {
+        root = env;
+    } else {
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        const std::filesystem::path installed = exe.empty() ? exe : exe.parent_path() / CORVATTA_INSTALLED_ASSET_DIR;
+        root = usable(installed) ? installed : std::filesystem::path(CORVATTA_ASSET_DIR);
+    }
+    if (usable(root)) engine::FileUtils::getInstance().setResourceRoot(root.lexically_normal().string());
 }
 
 // Runs the frames of one run, in a window or headless; shared by both modes.
