@@ -9,15 +9,16 @@
 #include "zq/GameFixture.h"
 #include "zq/ZQEncryption.h"
 #include "zq/ZQUserDefault.h"
+#include "zq/ZQWorldTimeRequest.h"
 
 namespace {
 
 class StoreDumpTest : public GameStoreTest {
 protected:
     // Runs the tool on the test's writable folder: its exit code and everything it printed.
-    int dump(std::string& output) const {
+    int dump(std::string& output, const std::string& options = "") const {
         const std::string command = std::string(CORVATTA_BUILD_DIR) + "/tools/store-dump/store-dump --dir '" +
-                                    writable() + "' 2>&1";
+                                    writable() + "' " + options + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
         char buf[4096];
@@ -69,4 +70,23 @@ TEST_F(StoreDumpTest, ReportsFilesItCannotShow) {
         EXPECT_NE(out.find(c.message), std::string::npos) << c.what << ": " << out;
         EXPECT_NE(out.find("no such file"), std::string::npos) << "the settings file was never written";
     }
+}
+
+// The world clock's addresses are plain settings: the tool stores them beside what the game kept,
+// and the game asks the stored address.
+TEST_F(StoreDumpTest, SetStoresAPlainSettingTheGameReads) {
+    ZQUserDefault::getInstance()->setIntegerForKey("coins", 125);
+    ASSERT_TRUE(engine::UserDefault::getInstance().flush());
+
+    std::string out;
+    ASSERT_EQ(dump(out, "--set world_time_url_0=http://127.0.0.1:8080/"), 0) << out;
+    EXPECT_NE(out.find("  world_time_url_0 = http://127.0.0.1:8080/  [plain]\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  coins = 125\n"), std::string::npos) << "the game's settings stay: " << out;
+
+    engine::UserDefault::getInstance().reload();
+    EXPECT_EQ(ZQWorldTimeRequest().getUrl(0), "http://127.0.0.1:8080/");
+    EXPECT_EQ(ZQWorldTimeRequest().getUrl(1), ZQWorldTimeRequest::kDefaultUrls[1]);
+
+    std::string bad;
+    EXPECT_EQ(dump(bad, "--set =nothing"), 2) << "a setting needs a key";
 }
