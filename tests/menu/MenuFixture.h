@@ -2,9 +2,9 @@
 // A running 540 x 960 scene with the menu's pictures, a desktop host whose rewarded video can be
 // switched on and off, and a fake world clock for the gift.
 #include <filesystem>
-#include <set>
 #include <string>
 
+#include "PictureContent.h"
 #include "app/SpaceDirector.h"
 #include "engine/render/Image.h"
 #include "engine/render/SDLRenderer.h"
@@ -57,14 +57,7 @@ protected:
         const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/" + folder;
         std::filesystem::create_directories(dir);
         ASSERT_TRUE(renderer.saveFrame(dir + "/" + name + ".png"));
-        const engine::Image image = renderer.readPixels();
-        std::set<uint32_t> colours;
-        for (int y = 0; y < image.getHeight(); y += 16)
-            for (int x = 0; x < image.getWidth(); x += 16) {
-                const auto c = image.getPixel(x, y);
-                colours.insert(c.r << 16 | c.g << 8 | c.b);
-            }
-        EXPECT_GT(colours.size(), 4u) << name;
+        EXPECT_TRUE(picture_content::showsSomething(renderer.readPixels())) << name;
     }
 
     template <class Node>
