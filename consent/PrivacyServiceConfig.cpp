@@ -93,7 +93,13 @@ PrivacyServiceConfig loadPrivacyServiceConfig(const std::string& path) {
 
 const PrivacyServiceConfig& privacyServiceConfig() {
     auto& config = current();
-    if (!config) config = loadPrivacyServiceConfig(privacyServiceConfigPath());
+    if (!config) {
+        const std::string path = privacyServiceConfigPath();
+        config = loadPrivacyServiceConfig(path);
+        if (config->host == kDefaultHost)
+            ENGINE_LOG_INFO("privacy service: no host is set, so the privacy screens cannot fetch their texts; %s can name one",
+                            path.c_str());
+    }
     return *config;
 }
 
