@@ -155,7 +155,9 @@ void paintFlame(const PaintJob& j) {
     double cx = j.w / 2, cy = j.h / 2, R = std::min(j.w, j.h) / 2 - 1;
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, (n * 37 % 360) * kPi / 180 * ((n % 3) == 0 ? 1 : 0));
-    switch (n % 8) {
+    // Tail 4 trails every plain ball (the default ball among them): a round ember, not a figure.
+    constexpr int kPlainTail = 4;
+    switch (n == kPlainTail ? 0 : n % 8) {
         case 0:
             circle(cr, 0, 0, R * 0.8);
             break;
