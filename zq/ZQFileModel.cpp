@@ -47,26 +47,11 @@ private:
     int depth_ = 0;
 };
 
-// The model's disk writes (the real file unless a test replaces it), each failure logged once on
-// the writer thread.
-BackgroundFileWriter::WriteFn loggedWrite(BackgroundFileWriter::WriteFn write) {
-    if (!write) {
-        write = [](const std::string& path, const std::vector<uint8_t>& bytes) {
-            return engine::writeFileAtomically(path, bytes.data(), bytes.size());
-        };
-    }
-    return [write = std::move(write)](const std::string& path, const std::vector<uint8_t>& bytes) {
-        if (write(path, bytes)) return true;
-        ENGINE_LOG_ERROR("%s could not be %s", path.c_str(), bytes.empty() ? "emptied" : "saved");
-        return false;
-    };
-}
-
 }  // namespace
 
 ZQFileModel::ZQFileModel() : ZQFileModel(BackgroundFileWriter::WriteFn{}) {}
 
-ZQFileModel::ZQFileModel(BackgroundFileWriter::WriteFn write) : writer_(loggedWrite(std::move(write))) {
+ZQFileModel::ZQFileModel(BackgroundFileWriter::WriteFn write) : writer_(std::move(write)) {
     document.SetObject();
 }
 
@@ -127,8 +112,8 @@ bool ZQFileModel::parse(const std::string& text) {
 }
 
 void ZQFileModel::keepDamagedFile(const std::string& path) {
-    const std::string bad = path + ".bad";
-    if (engine::FileUtils::getInstance().renameFile(path, bad)) {
+    std::string bad;
+    if (engine::keepDamagedCopy(path, &bad)) {
         ENGINE_LOG_WARN("%s is damaged; kept as %s, starting empty", path.c_str(), bad.c_str());
         return;
     }

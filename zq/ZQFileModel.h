@@ -8,12 +8,14 @@
 //
 // A file that cannot be read, deciphered or parsed, whose root is not an object, or that a derived
 // model finds wrongly typed (isReadable) loads as the empty object; the file itself is first moved
-// aside as "<name>.bad" so nothing is lost.
+// aside as "<name>.bad" (a later one as "<name>.bad.2" and on) so nothing is lost. Numbers read back
+// exactly as they were saved.
 //
 // save() encodes the document on the calling thread and hands the bytes to the model's writer
 // thread, which replaces the file atomically (a crash leaves either the old document or the new
 // one); the caller never waits for the disk. A save queued but not yet written is replaced by a
-// newer one, so only the latest document reaches the disk. clear() goes through the same writer,
+// newer one, so only the latest document reaches the disk. A write that fails is tried again until
+// it lands or a newer save replaces it. clear() goes through the same writer,
 // so it keeps its order with the saves. flush() waits for the disk; loading flushes first, and the
 // destructor writes what is still queued. Main thread only.
 #include <rapidjson/document.h>
@@ -39,10 +41,10 @@ public:
     // Queues the whole document for writing. False (and logged) when nothing could be queued: no
     // file name, a damaged file that could not be moved aside, or a document that cannot be
     // written as JSON; the file is then unchanged. A write that fails later on the writer thread is
-    // logged there and not retried by itself: the next save writes the whole document again.
+    // logged there and tried again until it lands.
     bool save();
-    // Waits until the file holds the last document saved (or the emptying of clear()). False when
-    // that write failed.
+    // Waits until the file holds the last document saved (or the emptying of clear()), trying a
+    // failed write once more. False when that write failed.
     bool flush();
     rapidjson::Document::AllocatorType& getAllocator() { return document.GetAllocator(); }
     // The root object.

@@ -1,7 +1,9 @@
 #include "engine/services/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -18,6 +21,25 @@ namespace engine {
 namespace {
 
 std::atomic<unsigned> g_tempCounter{0};
+
+// A temporary file is named "<target>.tmp.<pid>.<n>", after the process that writes it.
+constexpr const char* kTempInfix = ".tmp.";
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that made a temporary file of that name; nothing for any other name.
+std::optional<pid_t> tempFileWriter(std::string_view name) {
+    const size_t infix = name.rfind(kTempInfix);
+    if (infix == std::string_view::npos || infix == 0) return std::nullopt;
+    const std::string_view rest = name.substr(infix + std::strlen(kTempInfix));
+    const size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || !allDigits(rest.substr(0, dot)) || !allDigits(rest.substr(dot + 1)) ||
+        dot > 9)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dot))));
+}
 
 std::string parentDir(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -51,7 +73,8 @@ void syncDirectory(const std::string& dir) {
 
 ReadResult readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a pipe in place of a file fails below instead of waiting for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
 
     struct stat st {};
@@ -76,24 +99,65 @@ ReadResult readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     return ReadResult::Ok;
 }
 
-bool writeFileAtomically(const std::string& path, const void* data, size_t size) {
-    const std::string tmp = path + ".tmp." + std::to_string(::getpid()) + "." +
+bool writeFileAtomically(const std::string& path, const void* data, size_t size, std::string* why) {
+    const std::string tmp = path + kTempInfix + std::to_string(::getpid()) + "." +
                             std::to_string(g_tempCounter.fetch_add(1));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        ENGINE_LOG_WARN("cannot create %s: %s", tmp.c_str(), std::strerror(errno));
+    auto fail = [why](const std::string& what, int err) {
+        const std::string text = what + ": " + std::strerror(err);
+        if (why) *why = text;
+        else ENGINE_LOG_WARN("%s", text.c_str());
         return false;
-    }
+    };
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create " + tmp, errno);
     int err = 0;
     if (!writeAll(fd, static_cast<const uint8_t*>(data), size) || ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) {
-        ENGINE_LOG_WARN("cannot write %s: %s", path.c_str(), std::strerror(err));
         ::unlink(tmp.c_str());
-        return false;
+        return fail("cannot write " + path, err);
     }
     syncDirectory(parentDir(path));
+    return true;
+}
+
+size_t removeStaleTempFiles(const std::string& dir) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return 0;
+    const std::string prefix = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+    size_t removed = 0;
+    while (const dirent* entry = ::readdir(d)) {
+        const std::optional<pid_t> writer = tempFileWriter(entry->d_name);
+        if (!writer || *writer == ::getpid()) continue;
+        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;  // its writer may still be at work
+        const std::string path = prefix + entry->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    if (removed > 0) ENGINE_LOG_INFO("removed %zu temporary files of interrupted writes from %s", removed, dir.c_str());
+    return removed;
+}
+
+std::vector<std::string> damagedCopyPaths(const std::string& path) {
+    std::vector<std::string> names{path + ".bad"};
+    for (int i = 2; i <= kMaxDamagedCopies; ++i) names.push_back(path + ".bad." + std::to_string(i));
+    return names;
+}
+
+bool keepDamagedCopy(const std::string& path, std::string* keptAs) {
+    const std::vector<std::string> names = damagedCopyPaths(path);
+    std::string target = names.back();
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) {
+            target = name;
+            break;
+        }
+    }
+    if (std::rename(path.c_str(), target.c_str()) != 0) return false;
+    if (keptAs) *keptAs = target;
     return true;
 }
 
@@ -137,12 +201,15 @@ struct ForkGuard {
     }
 };
 
-BackgroundFileWriter::BackgroundFileWriter()
-    : BackgroundFileWriter([](const std::string& path, const std::vector<uint8_t>& bytes) {
-          return writeFileAtomically(path, bytes.data(), bytes.size());
-      }) {}
+BackgroundFileWriter::BackgroundFileWriter() : BackgroundFileWriter(WriteFn{}) {}
 
-BackgroundFileWriter::BackgroundFileWriter(WriteFn write) : write_(std::move(write)) {
+BackgroundFileWriter::BackgroundFileWriter(WriteFn write, std::chrono::milliseconds retryInterval)
+    : write_(std::move(write)), retryInterval_(retryInterval) {
+    if (!write_) {
+        write_ = [this](const std::string& path, const std::vector<uint8_t>& bytes) {
+            return writeFileAtomically(path, bytes.data(), bytes.size(), &why_);
+        };
+    }
     ForkGuard::instance().add(this);
 }
 
@@ -155,6 +222,7 @@ bool BackgroundFileWriter::submit(std::string path, std::vector<uint8_t> bytes) 
     std::lock_guard lock(mutex_);
     if (stopping_ || stopped_) return false;
     queued_ = Job{std::move(path), std::move(bytes)};
+    retrying_ = false;
     startLocked();
     wake_->notify_one();
     return true;
@@ -162,8 +230,14 @@ bool BackgroundFileWriter::submit(std::string path, std::vector<uint8_t> bytes) 
 
 bool BackgroundFileWriter::wait() {
     std::unique_lock lock(mutex_);
-    if (queued_) startLocked();
-    idle_->wait(lock, [this] { return !queued_ && !writing_; });
+    if (stopped_) return !lastFailed_;
+    if (queued_) {
+        hurry_ = true;
+        startLocked();
+        wake_->notify_one();
+    }
+    const uint64_t before = attempts_;
+    idle_->wait(lock, [&] { return !writing_ && (!queued_ || (retrying_ && attempts_ > before)); });
     return !lastFailed_;
 }
 
@@ -171,6 +245,8 @@ void BackgroundFileWriter::discard() {
     std::unique_lock lock(mutex_);
     queued_.reset();
     idle_->wait(lock, [this] { return !writing_; });
+    queued_.reset();  // the write just waited for may have failed and come back for a retry
+    retrying_ = false;
     lastFailed_ = false;
 }
 
@@ -179,7 +255,7 @@ void BackgroundFileWriter::shutdown() {
         std::lock_guard lock(mutex_);
         if (stopped_) return;
         stopping_ = true;
-        if (queued_) startLocked();
+        if (queued_ && !retrying_) startLocked();
         wake_->notify_one();
     }
     if (thread_) thread_->join();
@@ -205,16 +281,37 @@ void BackgroundFileWriter::startLocked() {
 void BackgroundFileWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_->wait(lock, [this] { return queued_ || stopping_; });
-        if (!queued_) return;
+        const bool due = queued_ && (!retrying_ || hurry_ || std::chrono::steady_clock::now() >= retryAt_);
+        if (!due) {
+            if (stopping_) return;
+            if (retrying_) wake_->wait_until(lock, retryAt_);
+            else wake_->wait(lock);
+            continue;
+        }
         writing_ = std::move(queued_);
         queued_.reset();
+        retrying_ = hurry_ = false;
+        const bool wasFailing = lastFailed_;
         lock.unlock();
         const bool ok = write_(writing_->path, writing_->bytes);  // only this thread touches the job
+        if (!ok && !wasFailing) {
+            ENGINE_LOG_WARN("%s not saved (%s); trying again every %lld ms", writing_->path.c_str(),
+                            why_.empty() ? "the write failed" : why_.c_str(),
+                            static_cast<long long>(retryInterval_.count()));
+        } else if (ok && wasFailing) {
+            ENGINE_LOG_WARN("%s saved after all", writing_->path.c_str());
+        }
         lock.lock();
+        ++attempts_;
+        if (ok) {
+            ++writes_;
+        } else if (!queued_ && !stopping_) {
+            queued_ = std::move(writing_);  // nothing newer came: try this one again later
+            retrying_ = true;
+            retryAt_ = std::chrono::steady_clock::now() + retryInterval_;
+        }
         writing_.reset();
         lastFailed_ = !ok;
-        if (ok) ++writes_;
         idle_->notify_all();
     }
 }

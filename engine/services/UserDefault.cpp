@@ -108,15 +108,8 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     if (entries_.erase(key) > 0) dirty_ = true;
 }
 
-// A failed write leaves the store dirty, so the next frame end tries again.
+// A failed write stays with the writer, which tries it again until it lands or this replaces it.
 void UserDefault::handOver() {
-    if (writer_.lastWriteFailed()) {
-        if (!warnedWriteFailed_) ENGINE_LOG_WARN("user settings not saved; retrying every frame");
-        warnedWriteFailed_ = true;
-        dirty_ = true;
-    } else {
-        warnedWriteFailed_ = false;
-    }
     if (!dirty_ || writeBlocked_) return;
     if (writer_.submit(path_, encodeSettings(entries_))) dirty_ = false;
 }
@@ -124,11 +117,7 @@ void UserDefault::handOver() {
 bool UserDefault::flush() {
     handOver();
     if (writeBlocked_) return !dirty_;
-    if (!writer_.wait()) {
-        dirty_ = true;
-        return false;
-    }
-    return !dirty_;
+    return writer_.wait() && !dirty_;
 }
 
 void UserDefault::clearAll() {
@@ -149,7 +138,6 @@ void UserDefault::load() {
     entries_.clear();
     dirty_ = false;
     writeBlocked_ = false;
-    warnedWriteFailed_ = false;
     path_ = FileUtils::getInstance().getWritablePath() + fileName();
 
     std::vector<uint8_t> bytes;
@@ -166,10 +154,9 @@ void UserDefault::load() {
 }
 
 void UserDefault::keepDamagedFile() {
-    const std::string bad = path_ + ".bad";
-    if (std::rename(path_.c_str(), bad.c_str()) == 0) {
-        ENGINE_LOG_WARN("user settings file %s is damaged; kept as %s, starting empty", path_.c_str(),
-                        bad.c_str());
+    std::string kept;
+    if (keepDamagedCopy(path_, &kept)) {
+        ENGINE_LOG_WARN("user settings file %s is damaged; kept as %s, starting empty", path_.c_str(), kept.c_str());
         return;
     }
     ENGINE_LOG_ERROR("user settings file %s is damaged and cannot be moved aside (%s); settings will "

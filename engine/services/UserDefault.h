@@ -4,7 +4,8 @@
 // Reads come from memory only. A write marks the store dirty; at the end of the frame (once, however
 // many writes the frame made) the store is encoded and handed to a writer thread, which replaces the
 // file atomically, so a frame never waits for the disk. flush() waits until the file holds the
-// store. A file that cannot be read is kept beside it as "<name>.bad" and the store starts empty.
+// store; a write that fails is tried again until it lands. A file that cannot be read is kept
+// beside it as "<name>.bad" (a later one as "<name>.bad.2" and on) and the store starts empty.
 // Keys and values are arbitrary byte strings; numbers are kept as their shortest exact text.
 // Main thread only.
 #include <cstdint>
@@ -34,8 +35,8 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
 
-    // Waits until every change is on disk. False when the file could not be written (it is retried
-    // at the next frame end).
+    // Waits until every change is on disk. False when the file could not be written (the writer
+    // keeps trying).
     bool flush();
     // Erases every key and the file.
     void clearAll();
@@ -63,7 +64,6 @@ private:
     std::string path_;
     bool dirty_ = false;
     bool writeBlocked_ = false;  // a damaged file could not be moved aside: never overwrite it
-    bool warnedWriteFailed_ = false;
     int frameHook_ = 0;
     uint64_t fileReads_ = 0;
     BackgroundFileWriter writer_;  // last member: stopped before the rest is destroyed

@@ -269,10 +269,10 @@ TEST_F(ZQFileModelTest, DocumentsThatCannotBeWrittenAreRefusedAndChangeNothing) 
     EXPECT_FALSE(unnamed->save());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Yo forgot to set file name"), std::string::npos);
 
-    // A damaged file that cannot be moved aside (a folder holds its ".bad" name) is never written
-    // over, not even emptied.
+    // A damaged file that cannot be moved aside (folders hold every name of its damaged copies) is
+    // never written over, not even emptied.
     writeFile(path("broken"), "damaged");
-    fs::create_directories(path("broken.bad") + "/in_the_way");
+    for (const std::string& copy : engine::damagedCopyPaths(path("broken"))) fs::create_directories(copy + "/in_the_way");
     testing::internal::CaptureStderr();
     Model blocked = load("broken");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be moved aside"), std::string::npos);
@@ -283,7 +283,7 @@ TEST_F(ZQFileModelTest, DocumentsThatCannotBeWrittenAreRefusedAndChangeNothing) 
     EXPECT_EQ(readFile(path("broken")), "damaged");
 }
 
-TEST_F(ZQFileModelTest, AFailedWriteIsReportedByFlushAndTheNextSaveWritesTheWholeDocument) {
+TEST_F(ZQFileModelTest, AFailedWriteIsReportedByFlushAndTriedAgainUntilItLands) {
     Model model = load("kavopin0");
     ASSERT_TRUE(model->flush());
     const std::string folder = dir_ + "/data";  // the writable folder
@@ -294,19 +294,17 @@ TEST_F(ZQFileModelTest, AFailedWriteIsReportedByFlushAndTheNextSaveWritesTheWhol
     testing::internal::CaptureStderr();
     EXPECT_TRUE(model->save()) << "queued; the writer finds the fault";
     EXPECT_FALSE(model->flush());
-    EXPECT_FALSE(model->flush()) << "nothing was written since";
-    EXPECT_EQ(count(testing::internal::GetCapturedStderr(), "could not be saved"), 1u) << "logged once";
+    EXPECT_FALSE(model->flush()) << "tried again, still failing";
+    EXPECT_EQ(count(testing::internal::GetCapturedStderr(), "not saved"), 1u) << "said once";
     EXPECT_EQ(model->serialize(), R"({"puritems":[2000]})") << "the document in memory is kept";
 
     fs::remove(folder);
     fs::rename(dir_ + "/away", folder);
     EXPECT_EQ(readFile(path("kavopin0")), ZQEncryption::encryptString("{}")) << "the old file is untouched";
-    // The next save writes the whole document, the change whose write failed included.
-    model->getRoot().AddMember("v", 1, model->getAllocator());
-    ASSERT_TRUE(model->save());
+    // The failed save lands without being made again.
     EXPECT_TRUE(model->flush());
     Model again = load("kavopin0");
-    EXPECT_EQ(again->serialize(), R"({"puritems":[2000],"v":1})");
+    EXPECT_EQ(again->serialize(), R"({"puritems":[2000]})");
 }
 
 TEST_F(ZQFileModelTest, SavesReturnBeforeTheDiskIsWrittenAndOnlyTheLastQueuedOneIsWritten) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -23,7 +24,12 @@ public:
         changed_.notify_all();
         changed_.wait(lock, [this] { return !held_; });
         written_.emplace_back(content.begin(), content.end());
-        return written_.back() != "bad";
+        return !failing_ && written_.back() != "bad";
+    }
+    // While failing, every write fails.
+    void fail(bool failing) {
+        std::lock_guard lock(mutex_);
+        failing_ = failing;
     }
     BackgroundFileWriter::WriteFn fn() {
         return [this](const std::string&, const std::vector<uint8_t>& content) { return write(content); };
@@ -34,6 +40,7 @@ public:
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return started_ >= n; });
     }
+    // Every write tried, in order, failed ones included.
     std::vector<std::string> written() {
         std::lock_guard lock(mutex_);
         return written_;
@@ -48,6 +55,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     bool held_ = false;
+    bool failing_ = false;
     int started_ = 0;
     std::vector<std::string> written_;
 };
@@ -85,6 +93,51 @@ TEST(BackgroundFileWriter, WaitReportsWhetherTheLastWriteSucceeded) {
     EXPECT_TRUE(writer.wait());
     EXPECT_FALSE(writer.lastWriteFailed());
     EXPECT_EQ(writer.writes(), 1u);
+}
+
+TEST(BackgroundFileWriter, AFailedWriteIsTriedAgainUntilItLandsOrSomethingNewerReplacesIt) {
+    FakeDisk disk;
+    BackgroundFileWriter writer(disk.fn(), std::chrono::milliseconds(5));
+    disk.fail(true);
+    writer.submit("f", bytes("1"));
+    EXPECT_FALSE(writer.wait());
+    disk.waitUntilStarted(4);  // tried again by itself, without a new submit
+    EXPECT_EQ(writer.writes(), 0u);
+    disk.fail(false);
+    EXPECT_TRUE(writer.wait());
+    EXPECT_EQ(writer.writes(), 1u);
+    EXPECT_EQ(disk.written().back(), "1");
+    const size_t landed = disk.written().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(disk.written().size(), landed) << "a write that landed is not repeated";
+
+    // A newer content replaces the failed one: the old one is never tried after it.
+    disk.fail(true);
+    writer.submit("f", bytes("2"));
+    EXPECT_FALSE(writer.wait());
+    writer.submit("f", bytes("3"));
+    disk.fail(false);
+    EXPECT_TRUE(writer.wait());
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(disk.written().back(), "3");
+
+    // discard() forgets a failed content, and shutdown() does not try one again.
+    disk.fail(true);
+    writer.submit("f", bytes("4"));
+    EXPECT_FALSE(writer.wait());
+    writer.discard();
+    EXPECT_FALSE(writer.lastWriteFailed());
+    const size_t tried = disk.written().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(disk.written().size(), tried);
+
+    FakeDisk other;
+    other.fail(true);
+    BackgroundFileWriter patient(other.fn(), std::chrono::hours(1));
+    patient.submit("f", bytes("5"));
+    EXPECT_FALSE(patient.wait());
+    patient.shutdown();
+    EXPECT_EQ(other.written(), std::vector<std::string>{"5"});
 }
 
 TEST(BackgroundFileWriter, DiscardDropsTheQueuedSnapshot) {

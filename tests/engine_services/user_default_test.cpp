@@ -7,9 +7,12 @@
 
 #include <cfloat>
 #include <climits>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/FrameHooks.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/SettingsFile.h"
 #include "engine_services/TestSupport.h"
 
@@ -17,6 +20,12 @@ using engine::UserDefault;
 using namespace testing_support;
 
 namespace {
+
+size_t countOf(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
 
 class UserDefaultTest : public ::testing::Test {
 protected:
@@ -181,24 +190,64 @@ TEST_F(UserDefaultTest, ClearAllErasesKeysAndFile) {
     EXPECT_FALSE(store.hasKey("a"));
 }
 
-TEST_F(UserDefaultTest, FailedWriteIsReportedByFlushAndRetriedAtFrameEnd) {
+TEST_F(UserDefaultTest, FailedWriteIsTriedAgainUntilItLandsAndSaidOnce) {
     const std::string blocker = folders.dir() / "blocker";
     writeFile(blocker, "a file where the folder should be");
     engine::FileUtils::getInstance().setWritablePath(blocker + "/data");
     store.reload();
     store.setStringForKey("coins", "120");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(store.flush());
+    for (int frame = 0; frame < 1000; ++frame) {
+        if (frame % 10 == 0) store.setIntegerForKey("frame", frame);  // the game keeps saving
+        engine::runEndOfFrameHooks();
+    }
     EXPECT_FALSE(store.flush()) << "still not on disk";
+    const std::string failing = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countOf(failing, "\n"), 1u) << failing;
+    EXPECT_NE(failing.find(UserDefault::fileName()), std::string::npos) << failing;
 
+    // Once the folder takes files again the writer lands the store by itself, and says so once.
     std::filesystem::remove(blocker);
     std::filesystem::create_directories(blocker + "/data");
-    engine::runEndOfFrameHooks();  // retries without a new change
+    const std::string path = blocker + "/data/" + UserDefault::fileName();
+    testing::internal::CaptureStderr();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(store.flush());
-    auto bytes = readFile(blocker + "/data/" + UserDefault::fileName());
+    const std::string landed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countOf(landed, "saved after all"), 1u) << landed;
+    auto bytes = readFile(path);
     ASSERT_TRUE(bytes);
     auto disk = engine::decodeSettings(std::vector<uint8_t>(bytes->begin(), bytes->end()));
     ASSERT_TRUE(disk);
     EXPECT_EQ(disk->at("coins"), "120");
+    EXPECT_EQ(disk->at("frame"), "990");
+}
+
+TEST_F(UserDefaultTest, EveryDamagedFileIsKeptUpToTheBound) {
+    // One damaged file more than there are names for: the newest takes the last name.
+    for (int round = 1; round <= engine::kMaxDamagedCopies + 1; ++round) {
+        writeFile(storePath(), "damaged " + std::to_string(round));
+        store.reload();
+    }
+    const std::vector<std::string> copies = engine::damagedCopyPaths(storePath());
+    ASSERT_EQ(copies.size(), static_cast<size_t>(engine::kMaxDamagedCopies));
+    EXPECT_EQ(copies[0], storePath() + ".bad");
+    EXPECT_EQ(copies[1], storePath() + ".bad.2");
+    for (size_t i = 0; i + 1 < copies.size(); ++i) EXPECT_EQ(readFile(copies[i]), "damaged " + std::to_string(i + 1));
+    EXPECT_EQ(readFile(copies.back()), "damaged " + std::to_string(engine::kMaxDamagedCopies + 1));
+
+    // A folder in place of the store is moved aside like a damaged file; the store saves again.
+    for (const std::string& copy : copies) std::filesystem::remove(copy);
+    std::filesystem::create_directories(storePath() + "/inside");
+    store.reload();
+    EXPECT_TRUE(std::filesystem::is_directory(storePath() + ".bad/inside"));
+    store.setStringForKey("coins", "5");
+    ASSERT_TRUE(store.flush());
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("coins"), "5");
 }
 
 }  // namespace

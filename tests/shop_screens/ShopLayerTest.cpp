@@ -2,13 +2,19 @@
 // the selected item, the video button, a tap that closes the screen, and pictures of both tabs.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/Settings.h"
 #include "engine/render/SDLRenderer.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/UserDefault.h"
 #include "rewards/BallMissions.h"
 #include "screens/CoinsAmmountSprite.h"
 #include "shop/Shop.h"
@@ -191,6 +197,47 @@ INSTANTIATE_TEST_SUITE_P(
                       BuyCase{"ThemeExactPrice", 7004, 100, true, 0}, BuyCase{"ThemeShort", 7002, 399, false, 399},
                       BuyCase{"DearTheme", 7008, 600, true, 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShopLayerTest, ABallBoughtWhileTheFolderTakesNoFilesIsSavedOnceItDoes) {
+    Game::addCoins(100);
+    openShop();
+    ASSERT_TRUE(ShopManager::flush());
+    ASSERT_TRUE(engine::UserDefault::getInstance().flush());
+    const std::string shopFile = writable() + "kavopin0";
+    std::vector<uint8_t> before;
+    ASSERT_EQ(engine::readWholeFile(shopFile, before), engine::ReadResult::Ok);
+
+    // A file in place of the writable folder: nothing can be written there, whoever runs the test.
+    const std::string folder = dir_ + "/data";
+    std::filesystem::rename(folder, dir_ + "/away");
+    { std::ofstream(folder) << "not a folder"; }
+    tapItem(balls(), 2005);
+    run(0.1f);
+    EXPECT_EQ(Game::getCoins(), 0);
+    EXPECT_TRUE(ShopManager::getInstance()->is_item_purchased(2005));
+    EXPECT_FALSE(ShopManager::flush());
+    EXPECT_FALSE(engine::UserDefault::getInstance().flush());
+
+    // The folder takes files again; play goes on and the shop file is written without a new save.
+    std::filesystem::remove(folder);
+    std::filesystem::rename(dir_ + "/away", folder);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<uint8_t> now = before;
+    while (now == before && std::chrono::steady_clock::now() < deadline) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        engine::readWholeFile(shopFile, now);
+    }
+    EXPECT_NE(now, before) << "the failed save was never tried again";
+
+    // Quit and start again: the coins are spent and the ball is owned.
+    EXPECT_TRUE(engine::UserDefault::getInstance().flush());
+    EXPECT_TRUE(ShopManager::flush());
+    ShopManager::destroyInstance();
+    restart();
+    EXPECT_EQ(Game::getCoins(), 0);
+    EXPECT_TRUE(ShopManager::getInstance()->is_item_purchased(2005));
+}
 
 TEST_F(ShopLayerTest, ATouchTheSystemCancelsBuysNothing) {
     Game::addCoins(500);
