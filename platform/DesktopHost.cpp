@@ -33,11 +33,13 @@ std::string systemDescription() {
     return std::string(u.sysname) + " " + u.release + " " + u.machine;
 }
 
-// Removes `name` from the writable folder, and the copy of a damaged one kept beside it.
+// Removes `name` from the writable folder, and the copies of damaged ones kept beside it.
 void eraseStore(const std::string& name) {
     auto& files = engine::FileUtils::getInstance();
     const std::string path = files.getWritablePath() + name;
-    for (const std::string& p : {path, path + ".bad"})
+    std::vector<std::string> paths = engine::damagedCopyPaths(path);
+    paths.insert(paths.begin(), path);
+    for (const std::string& p : paths)
         if (files.isFileExist(p) && !files.removeFile(p))
             ENGINE_LOG_WARN("host: could not erase %s", p.c_str());
 }

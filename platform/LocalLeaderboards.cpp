@@ -55,7 +55,7 @@ void LocalLeaderboards::load() {
     if (result == engine::ReadResult::Ok) doc.Parse(bytes.data(), bytes.size());
     if (result != engine::ReadResult::Ok || doc.HasParseError() || !doc.IsObject()) {
         ENGINE_LOG_WARN("leaderboards: %s is damaged; starting with an empty board", path_.c_str());
-        if (result == engine::ReadResult::Ok && keepDamagedFile(bytes)) save();
+        if (keepDamagedFile()) save();
         return;
     }
     bool damaged = false;
@@ -68,7 +68,7 @@ void LocalLeaderboards::load() {
     }
     if (damaged) {
         ENGINE_LOG_WARN("leaderboards: dropped damaged entries of %s", path_.c_str());
-        if (keepDamagedFile(bytes)) save();
+        if (keepDamagedFile()) save();
     }
 }
 
@@ -136,8 +136,12 @@ bool LocalLeaderboards::save() const {
     return engine::FileUtils::getInstance().writeStringToFile(buffer.GetString(), path_);
 }
 
-bool LocalLeaderboards::keepDamagedFile(const std::string& bytes) {
-    if (engine::FileUtils::getInstance().writeStringToFile(bytes, path_ + ".bad")) return true;
+bool LocalLeaderboards::keepDamagedFile() {
+    std::string kept;
+    if (engine::keepDamagedCopy(path_, &kept)) {
+        ENGINE_LOG_WARN("leaderboards: the damaged %s is kept as %s", path_.c_str(), kept.c_str());
+        return true;
+    }
     ENGINE_LOG_WARN("leaderboards: could not keep the damaged %s aside; it is left as it is",
                     path_.c_str());
     readOnly_ = true;

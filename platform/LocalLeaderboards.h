@@ -4,9 +4,10 @@
 //
 // One JSON file, rewritten atomically whenever a best changes:
 //   {"highscore":{"best":120,"day":19700,"dayBest":100,"week":2814,"weekBest":120}}
-// A file that cannot be read as a board is kept beside it as "<name>.bad" and the board starts
-// empty; a damaged entry is dropped (the whole file is kept as "<name>.bad" first). When the
-// damaged file cannot be kept aside it is never overwritten, and scores hold for this run only.
+// A file that cannot be read as a board (or a folder or anything else in its place) is moved aside
+// as "<name>.bad" (a later one as "<name>.bad.2" and on) and the board starts empty; a damaged
+// entry is dropped (the whole file is moved aside first). When the damaged file cannot be moved
+// aside it is never overwritten, and scores hold for this run only.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -45,7 +46,7 @@ public:
 
 private:
     bool save() const;
-    bool keepDamagedFile(const std::string& bytes);
+    bool keepDamagedFile();
 
     std::string path_;
     bool readOnly_ = false;  // a damaged file could not be kept aside: never overwrite it

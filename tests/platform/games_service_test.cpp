@@ -1,7 +1,10 @@
 #include "platform/GamesService.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "PlatformFixture.h"
@@ -163,6 +166,36 @@ TEST_F(GamesServiceTest, ADamagedBoardIsKeptAsideAndTheGoodEntriesSurvive) {
         GamesService again;
         again.initialise();
         EXPECT_EQ(again.bestScore("highscore"), 42);
+    }
+}
+
+TEST_F(GamesServiceTest, SomethingOtherThanAFileInPlaceOfTheBoardIsMovedAsideAndScoresAreSavedAgain) {
+    const std::string path = writable("leaderboards.json");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool(const std::filesystem::path&)> isKept;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(path + "/inside"); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_directory(p / "inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        {
+            GamesService service;
+            service.initialise();
+            EXPECT_EQ(service.bestScore("highscore"), std::nullopt);
+            service.submitScore("highscore", 42);
+        }
+        EXPECT_TRUE(c.isKept(path + ".bad"));
+        GamesService restarted;
+        restarted.initialise();
+        EXPECT_EQ(restarted.bestScore("highscore"), 42);
+        std::filesystem::remove_all(path + ".bad");
+        std::filesystem::remove(path);
     }
 }
 
