@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/TextureCache.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/FileUtils.h"
 #include "gameplay/physics/GB2ShapeCache.h"
 #include "platform/GamesService.h"
@@ -58,6 +59,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     // is the window's size in points, with no design resolution of its own.
     engine::Director& director = engine::Director::getInstance();
     director.setAnimationInterval(1.0 / 60.0);
+    // What writes of a killed process left behind in the writable folder.
+    engine::removeStaleTempFiles(engine::FileUtils::getInstance().getWritablePath());
     auto space = SpaceDirector::getInstance();
     engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
     director.setContentScaleFactor(space->getContentScaleFactor());

@@ -1,4 +1,9 @@
 // Launch and the second start-up stage: what runs when, in which order, and what it leaves.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +69,31 @@ TEST_F(StartupTest, AReplacedApplicationObjectStartsNoSecondStage) {
     frames(1.0f);
     EXPECT_TRUE(PreloadLog::instance().lines().empty());
     EXPECT_TRUE(splashRunning());
+}
+
+TEST_F(StartupTest, LaunchRemovesWhatWritesOfKilledProcessesLeftBehind) {
+    // A process that has ended: its pid is free.
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dir = engine::FileUtils::getInstance().getWritablePath();
+    const std::string dead = "." + std::to_string(gone) + ".7";
+    const std::string mine = "." + std::to_string(getpid()) + ".7";
+    struct Entry {
+        std::string name;
+        bool removed;
+    } entries[] = {
+        {"kavopin0.tmp" + dead, true},
+        {"user_settings.bin.tmp" + dead, true},
+        {"kavopin0.tmp" + mine, false},  // this process may be writing it
+        {"kavopin0.tmp.x.7", false},     // not a name our writes make
+        {".tmp" + dead, false},
+        {"notes.txt", false},
+    };
+    for (const Entry& e : entries) std::ofstream(dir + e.name) << "partial";
+    launch();
+    for (const Entry& e : entries) EXPECT_EQ(std::filesystem::exists(dir + e.name), !e.removed) << e.name;
 }
 
 TEST_F(StartupTest, SecondStageStartsHalfASecondAfterLaunch) {
