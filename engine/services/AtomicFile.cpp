@@ -231,13 +231,15 @@ bool BackgroundFileWriter::submit(std::string path, std::vector<uint8_t> bytes) 
 bool BackgroundFileWriter::wait() {
     std::unique_lock lock(mutex_);
     if (stopped_) return !lastFailed_;
-    if (queued_) {
+    // A write already under way may fail and come back: only a try that starts from now counts.
+    const uint64_t started = attempts_ + (writing_ ? 1 : 0);
+    if (queued_ || writing_) {
         hurry_ = true;
         startLocked();
         wake_->notify_one();
     }
-    const uint64_t before = attempts_;
-    idle_->wait(lock, [&] { return !writing_ && (!queued_ || (retrying_ && attempts_ > before)); });
+    idle_->wait(lock, [&] { return !writing_ && (!queued_ || (retrying_ && attempts_ > started)); });
+    hurry_ = false;
     return !lastFailed_;
 }
 
