@@ -391,7 +391,7 @@ public:
         fitWidth(header, view->getContentSize().width);
         const engine::Size h = header->getContentSize();
         caption(header, sections[static_cast<size_t>(s)].title, {h.width / 2, h.height / 2}, 0.4f * h.height,
-                {124, 124, 124});
+                {255, 255, 255});  // white on the dark bar, as the customize screen's headers
         return header;
     }
     void didSelectCell(ZQCollectionView*, ZQCollectionViewCell* cell) override {
