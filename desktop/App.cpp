@@ -7,9 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,8 +27,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/render/SDLRenderer.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Device.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/UserDefault.h"
 
 #ifndef CORVATTA_ASSET_DIR
 #define CORVATTA_ASSET_DIR ""
@@ -48,12 +48,31 @@ FrameWatcher& frameWatcher() {
     return watcher;
 }
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+// The one file of the asset tree the game cannot start without; a tree without it is no asset tree.
+constexpr const char* kAssetMarker = "physics/corvattaPhysics.plist";
+
+// The message of a start that cannot go on, as the runner prints it.
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "corvatta: %s\n", message.c_str());
+    return 2;
+}
+
+// The writable folder must take files, or the player's progress would silently be lost. Creates it
+// when it is missing; false (with the reason) when nothing can be written there.
+bool checkDataFolder(const std::string& dir, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        error = "cannot use '" + dir + "' as the data folder: " + (ec ? ec.message() : "it is not a folder");
+        return false;
+    }
+    const std::string probe = (std::filesystem::path(dir) / ".corvatta-write-test").string();
+    std::string why;
+    if (!engine::writeFileAtomically(probe, "", 0, &why)) {
+        error = "cannot save progress in the data folder '" + dir + "' (" + why + ")";
+        return false;
+    }
+    std::filesystem::remove(probe, ec);
     return true;
 }
 
@@ -87,19 +106,32 @@ void applyEvent(const ScriptEvent& e, Lifecycle& lifecycle) {
 
 // The asset tree: $CORVATTA_ASSETS; else the installed one beside the executable
 // (<prefix>/bin/corvatta reads <prefix>/share/corvatta); else the one the build generated; else
-// the current folder.
-void chooseResourceRoot() {
+// the current folder. False (with the reason) when that folder holds no game assets.
+bool chooseResourceRoot(std::string& error) {
     std::error_code ec;
     const auto usable = [&ec](const std::filesystem::path& p) { return !p.empty() && std::filesystem::is_directory(p, ec); };
     std::filesystem::path root;
-    if (const char* env = std::getenv("CORVATTA_ASSETS"); env && *env) {
+    const char* env = std::getenv("CORVATTA_ASSETS");
+    const bool fromEnv = env && *env;
+    if (fromEnv) {
         root = env;
     } else {
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
         const std::filesystem::path installed = exe.empty() ? exe : exe.parent_path() / CORVATTA_INSTALLED_ASSET_DIR;
         root = usable(installed) ? installed : std::filesystem::path(CORVATTA_ASSET_DIR);
     }
-    if (usable(root)) engine::FileUtils::getInstance().setResourceRoot(root.lexically_normal().string());
+    if (root.empty()) root = ".";
+    const std::string named = fromEnv ? "CORVATTA_ASSETS='" + root.string() + "'" : "the asset folder '" + root.string() + "'";
+    if (!usable(root)) {
+        error = named + " is not a folder";
+    } else if (!std::filesystem::is_regular_file(root / kAssetMarker, ec)) {
+        error = named + " holds no game assets (no " + std::string(kAssetMarker) + ")";
+    } else {
+        engine::FileUtils::getInstance().setResourceRoot(root.lexically_normal().string());
+        return true;
+    }
+    error += "; build them (cmake --build build --target assets) or set CORVATTA_ASSETS to their folder";
+    return false;
 }
 
 // Runs the frames of one run, in a window or headless; shared by both modes.
@@ -147,8 +179,9 @@ public:
         const int64_t present = renderer ? renderer->lastFrameStats().presentMicros : 0;
         stats_.record(total - draw - present, draw);
         for (const Screenshot& s : o_.screenshots) {
-            if (s.frame != frame_) continue;
-            if (!renderer || !renderer->saveFrame(s.path)) std::fprintf(stderr, "corvatta: cannot write '%s'\n", s.path.c_str());
+            if (s.frame != frame_ || (renderer && renderer->saveFrame(s.path))) continue;
+            std::fprintf(stderr, "corvatta: cannot write the screenshot '%s'\n", s.path.c_str());
+            failed_ = true;
         }
         const FrameWatcher& watcher = frameWatcher();
         const bool watched = !watcher || watcher(frame_);
@@ -163,8 +196,12 @@ public:
             for (const auto& [miss, count] : engine::AssetMisses::instance().snapshot())
                 std::printf("asset miss: %s (%d)\n", miss.c_str(), count);
         }
-        lifecycle_.shutdown();
-        return 0;
+        if (!lifecycle_.shutdown()) {
+            std::fprintf(stderr, "corvatta: the progress could not be saved in '%s'\n",
+                         engine::FileUtils::getInstance().getWritablePath().c_str());
+            failed_ = true;
+        }
+        return failed_ ? 1 : 0;
     }
 
     Lifecycle& lifecycle() { return lifecycle_; }
@@ -178,6 +215,7 @@ private:
     FrameStats stats_;
     size_t nextEvent_ = 0;
     unsigned frame_ = 0;
+    bool failed_ = false;  // a screenshot or the progress could not be written
 };
 
 int runHeadless(const Options& o, const InputScript& script, platform::DesktopHost& host) {
@@ -207,6 +245,14 @@ int runHeadless(const Options& o, const InputScript& script, platform::DesktopHo
 int runWindow(const Options& o, const InputScript& script, platform::DesktopHost& host) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "corvatta: no display (%s); try --headless\n", SDL_GetError());
+        return 1;
+    }
+    // Without a display SDL falls back to drivers that show nothing: the game would run unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        std::fprintf(stderr, "corvatta: no display (SDL's '%s' video driver shows nothing); try --headless\n",
+                     driver.c_str());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
     SDL_Window* window = SDL_CreateWindow("corvatta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
@@ -276,32 +322,31 @@ int runApp(int argc, char** argv) {
     }
     InputScript script;
     if (!o.inputScript.empty()) {
-        std::string text;
-        if (!readFile(o.inputScript, text)) {
-            std::fprintf(stderr, "corvatta: cannot read input script '%s'\n", o.inputScript.c_str());
-            return 2;
-        }
-        script = parseInputScript(text);
-        if (!script.error.empty()) {
-            std::fprintf(stderr, "corvatta: %s: %s\n", o.inputScript.c_str(), script.error.c_str());
-            return 2;
-        }
+        std::vector<uint8_t> text;
+        if (engine::readWholeFile(o.inputScript, text) != engine::ReadResult::Ok)
+            return refuse("cannot read the input script '" + o.inputScript + "' (it must be a file)");
+        script = parseInputScript(std::string(text.begin(), text.end()));
+        if (!script.error.empty()) return refuse(o.inputScript + ": " + script.error);
     }
+    for (const Screenshot& shot : o.screenshots) {
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::absolute(shot.path, ec).parent_path();
+        if (!std::filesystem::is_directory(folder, ec))
+            return refuse("cannot write the screenshot '" + shot.path + "': no folder '" + folder.string() + "'");
+    }
+    std::string error;
+    if (!chooseResourceRoot(error)) return refuse(error);
+    const std::string dataDir = o.dataDir.empty() ? engine::FileUtils::getInstance().getWritablePath() : o.dataDir;
+    if (!checkDataFolder(dataDir, error)) return refuse(error);
     if (o.seed) engine::random::seed(*o.seed);
     if (o.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is needed headless
     if (!o.dataDir.empty()) engine::FileUtils::getInstance().setWritablePath(o.dataDir);
-    chooseResourceRoot();
+    engine::UserDefault::getInstance().reload();  // the settings of the data folder in force
     engine::Director::getInstance().setVisibleSize({static_cast<float>(o.width), static_cast<float>(o.height)});
 
     // The host activity stand-in, then the game's application object, which the first frame launches.
     platform::DesktopHost host;
-    if (!o.hostConfig.empty()) {
-        std::string error;
-        if (!host.loadConfigFile(o.hostConfig, &error)) {
-            std::fprintf(stderr, "corvatta: %s\n", error.c_str());
-            return 2;
-        }
-    }
+    if (!o.hostConfig.empty() && !host.loadConfigFile(o.hostConfig, &error)) return refuse(error);
     platform::HostActivity::setCurrent(&host);
     createGameApplication();
 

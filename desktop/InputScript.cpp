@@ -1,6 +1,8 @@
 #include "desktop/InputScript.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -19,7 +21,7 @@ bool parseCoordinate(const std::string& s, float& value, bool& relative) {
     }
     char* end = nullptr;
     value = std::strtof(number.c_str(), &end);
-    return !number.empty() && end && *end == '\0';
+    return !number.empty() && end && *end == '\0' && std::isfinite(value);
 }
 
 }  // namespace
@@ -45,8 +47,11 @@ InputScript parseInputScript(const std::string& text) {
 
         ScriptEvent e;
         char* end = nullptr;
-        const unsigned long frame = std::strtoul(w[0].c_str(), &end, 10);
-        if (*end != '\0' || w[0][0] == '-') return fail("a line starts with a frame number");
+        errno = 0;
+        const unsigned long long frame = std::strtoull(w[0].c_str(), &end, 10);
+        if (*end != '\0' || w[0][0] == '-' || w[0][0] == '+') return fail("a line starts with a frame number");
+        if (errno == ERANGE || frame > kMaxFrame)
+            return fail("frame " + w[0] + " is past the last frame a run can have (" + std::to_string(kMaxFrame) + ")");
         e.frame = static_cast<unsigned>(frame);
         if (w.size() < 2) return fail("an event follows the frame number");
         const std::string& verb = w[1];
@@ -58,7 +63,7 @@ InputScript parseInputScript(const std::string& text) {
                                       : ScriptEvent::Kind::Cancel;
             if (w.size() < 4 || w.size() > 5) return fail(verb + " takes X Y [FINGER]");
             if (!parseCoordinate(w[2], e.x, e.xRelative) || !parseCoordinate(w[3], e.y, e.yRelative))
-                return fail("bad coordinate");
+                return fail("bad coordinate (a finite number, or a fraction ending in w or h)");
             if (w.size() == 5) {
                 e.finger = std::atoi(w[4].c_str());
                 if (e.finger < 0 || e.finger > 9) return fail("fingers are 0 to 9");

@@ -9,10 +9,14 @@
 //   90 key back            press and release a key (back, space, enter)
 //   120 background         the application goes to the background
 //   180 foreground         and comes back
+// Frame numbers run from 0 to kMaxFrame; coordinates are finite numbers.
 #include <string>
 #include <vector>
 
 namespace desktop {
+
+// The largest frame number of a run (--frames, --screenshot) and of a script line.
+constexpr unsigned kMaxFrame = 100000000;
 
 struct ScriptEvent {
     enum class Kind { Down, Move, Up, Cancel, Key, Background, Foreground };

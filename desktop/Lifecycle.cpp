@@ -30,14 +30,16 @@ void Lifecycle::enterForeground() {
     else engine::Director::getInstance().resume();
 }
 
-void Lifecycle::shutdown() {
+bool Lifecycle::shutdown() {
     engine::runEndOfFrameHooks();
     // The scenes end first: what they credit as they go (pickups in flight, a wheel spin under
     // way) is in the stores before these are written.
     engine::Director::getInstance().reset();
-    engine::UserDefault::getInstance().flush();
-    ShopManager::flush();
+    const bool settingsSaved = engine::UserDefault::getInstance().flush();
+    const bool shopSaved = ShopManager::flush();
+    ShopManager::destroyInstance();  // a later run in this process reads its own data folder
     engine::TextureCache::getInstance().shutdown();
+    return settingsSaved && shopSaved;
 }
 
 }  // namespace desktop

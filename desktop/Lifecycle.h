@@ -10,8 +10,9 @@ public:
     void enterBackground();
     void enterForeground();
     bool inBackground() const { return background_; }
-    // Ends every scene and writes the stores through to disk.
-    void shutdown();
+    // Ends every scene and writes the stores through to disk. False when a store could not be
+    // written: what it held since its last good write is lost.
+    bool shutdown();
 
 private:
     bool background_ = false;

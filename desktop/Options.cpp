@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "desktop/InputScript.h"
+
 namespace desktop {
 
 namespace {
@@ -32,7 +34,7 @@ std::string usage() {
            "  --dt S                 fixed frame time in headless mode (default 1/60)\n"
            "  --seed N               seed of the shared random engine\n"
            "  --input FILE           scripted touches and keys by frame number\n"
-           "  --data-dir DIR         writable folder (default $XDG_DATA_HOME/corvatta/)\n"
+           "  --data-dir DIR         writable folder (default $XDG_DATA_HOME/corvatta/); it must take files\n"
            "  --host FILE            desktop host configuration (JSON)\n"
            "  --host-log             print the calls made to the host at exit\n"
            "  --asset-misses         print asset look-ups that found nothing at exit\n"
@@ -41,7 +43,11 @@ std::string usage() {
            "  --size WxH             window size in points (default 540x960)\n"
            "  --sandbox NAME         show a development scene instead of the game\n"
            "  --layout TYPE:ID       show a challenge layout as the gameplay world places it\n"
-           "  --help                 this text\n";
+           "  --help                 this text\n"
+           "environment:\n"
+           "  CORVATTA_ASSETS        the asset tree (default: the one the build generated)\n"
+           "exit status: 0 when done; 1 when a screenshot or the progress could not be written, or there\n"
+           "is no display (use --headless); 2 for a bad command line, input script, asset tree or data folder\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -71,7 +77,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.frameStats = true;
         } else if (a == "--frames") {
             if (!value(v)) return r;
-            if (!parseUnsigned(v, 100000000ULL, n)) {
+            if (!parseUnsigned(v, kMaxFrame, n)) {
                 r.error = "--frames takes a whole number, not '" + v + "'";
                 return r;
             }
@@ -110,7 +116,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             const auto colon = v.find(':');
             if (colon == std::string::npos || colon + 1 == v.size() ||
-                !parseUnsigned(v.substr(0, colon), 100000000ULL, n)) {
+                !parseUnsigned(v.substr(0, colon), kMaxFrame, n)) {
                 r.error = "--screenshot takes FRAME:PATH, not '" + v + "'";
                 return r;
             }
