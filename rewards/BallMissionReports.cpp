@@ -51,6 +51,8 @@ void BallMissionReports::ball_thrown(bool endless, SHOP_ITEM ball) {
 }
 
 void BallMissionReports::coin_picked(int value) {
+    // A plain coin (worth 1) breaks the run of x4 coins as a x2 or x3 coin does: "x4 coins in a
+    // row" counts the coins picked up, whatever they carry, not the multiplied ones only.
     if (value == 4)
         countAndCredit(&BallMissions::getCoins4xCollectCount, &BallMissions::setCoins4xCollectCount, 5, 33, 5);
     else
@@ -84,8 +86,11 @@ void BallMissionReports::ball_caught(const MissionCatch& c, int& basket_catch_co
 
     if (c.new_basket) {
         if (c.ball == kEagleBall && c.endless) increase(31, 1);
+        // Every perfect catch counts for the perfect shots and the perfect records, from the
+        // first of a streak on, not only once the ball burns (from the third): mission 23 is "1 per
+        // perfect catch", and the records follow the streak however short it is.
         if (c.perfect && c.endless) {
-            increase(23, 1);  // every perfect shot
+            increase(23, 1);
             for (BALL_MISSION m : {9, 17, 18})  // perfects in a row: records only ever rise
                 if (progress(m) < c.perfect_streak) BallMissions::set_mission_target_completion(m, c.perfect_streak);
             if (c.theme == kCloudyTheme && c.perfect_streak == 10) increase(37, 10);

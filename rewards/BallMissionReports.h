@@ -1,34 +1,36 @@
 #pragma once
-// Which game event feeds which ball mission: the one place to look it up. Every reporter (the
-// gameplay world, the game scene, the shop and the free-gift scene) calls the entry named for its
-// event and passes the facts it knows; the rules about which missions count, and the per-game
-// counters they need, live here. "Endless" means a run that is not a challenge.
+// Which game event feeds which ball mission: the one place where every counting rule is decided.
+// Every reporter (the gameplay world, the game scene, the shop and the free-gift scene) calls the
+// entry named for its event and passes the facts it knows; the rules about which missions count,
+// and the per-game counters they need, live here and nowhere else. "Endless" means a run that is
+// not a challenge.
 //
-//  rule  reporter                                   entry                     missions
-//  R1    Gameplayb2d::get_score_from_basket         basket_scored             34, 3, 4, 16
-//  R2    Gameplayb2d::game_start                    run_started               43
-//  R3    Gameplayb2d::game_over                     ball_lost                 32
-//  R4    Gameplayb2d::game_continue_watched         continue_granted          (32)
-//  R5    Gameplayb2d::update                        ball_fell_below           40, 36
-//  R6    Gameplayb2d::onTouchEnded                  ball_thrown               42
-//  R7    Gameplayb2d::collisionHandle               coin_picked               33
-//                                                   bouncer_hit               39
-//                                                   wall_obstacle_hit         38
-//                                                   border_hit                8
-//                                                   ball_caught               26, 29, 31, 23, 9/17/18, 37, 41, 25
-//  R8    the bounce label after a catch             bounce_label_shown        7, 5, 6
-//  R9    GameScene::didSelect_continue_continue     video_continue_chosen     10, 22
-//  R10   GameScene::settings_did_change             night_mode_switched       27
-//  R11   GameScene::gameplay_start                  gameplay_started          (35)
-//  R12   GameScene::gameplay_gameover               game_over_reached         45
-//                                                   game_over_screen_opened   13, 35
-//  R13   GameScene::gameplay_coin_collect           coin_reached_counter      14, 21, 24
-//  R14   GameScene::challenge_completed             challenge_completed       44
-//  R15   GameScene::game_prepare                    game_prepared             (per-game counters)
-//  R16   ShopLayer::init, ShopLayer::didSelectCell  shop_opened,              30
-//                                                   ball_bought_with_coins
-//  R17   the free-gift scene                        pinata_scene_prepared,    28
-//                                                   pinata_hit, pinata_missed
+//  what is counted                          reporter                                 entry                 missions
+//  points of every basket, balls scored     Gameplayb2d::get_score_from_basket       basket_scored         3, 4, 16, 34
+//  runs started in the christmas theme      Gameplayb2d::game_start                  run_started           43
+//  a lost ball after a fruitless continue   Gameplayb2d::game_over                   ball_lost             32
+//  (the continue itself)                    Gameplayb2d::game_continue_watched       continue_granted      (32)
+//  misses of the first hoop                 Gameplayb2d::update                      ball_fell_below       36, 40
+//  throws of the star ball                  Gameplayb2d::onTouchEnded                ball_thrown           42
+//  x4 coins in a row                        Gameplayb2d::collisionHandle             coin_picked           33
+//  bouncer hits in the medieval theme                                                bouncer_hit           39
+//  wall hits in the pencil theme                                                     wall_obstacle_hit     38
+//  side-wall and net-underside hits                                                  border_hit            8
+//  catches: bounce streaks, the same hoop,                                           ball_caught           26, 29, 31, 23,
+//    the eagle ball, perfects, new bests                                                                   9/17/18, 37, 41, 25
+//  catches after bounces                    the bounce label after a catch           bounce_label_shown    5, 6, 7
+//  video continues                          GameScene::didSelect_continue_continue   video_continue_chosen 10, 22
+//  night-mode switches in one game          GameScene::settings_did_change           night_mode_switched   27
+//  (whether the run started by day)         GameScene::gameplay_start                gameplay_started      (35)
+//  a game ending at exactly 18              GameScene::gameplay_gameover             game_over_reached     45
+//  finished games, night fallen in a run                                             game_over_screen_opened 13, 35
+//  coins reaching the counter               GameScene::gameplay_coin_collect         coin_reached_counter  14, 21, 24
+//  time challenges won after the buzzer     GameScene::challenge_completed           challenge_completed   44
+//  (a new game's counters)                  GameScene::game_prepare                  game_prepared         -
+//  balls bought with coins in one visit     ShopLayer::init, ShopLayer::buyBall      shop_opened,          30
+//                                                                                    ball_bought_with_coins
+//  pinata misses in a row                   the free-gift scene                      pinata_scene_prepared, 28
+//                                                                                    pinata_hit, pinata_missed
 //
 // The missions that follow the best score or the mission clock (0, 1, 2, 11, 12, 15, 19, 20)
 // are computed and never reported. Main thread only.
@@ -66,56 +68,56 @@ public:
 
     BallMissionReports() = delete;
 
-    // R1: every basket, after its points were added to the run's score.
+    // Every basket, after its points were added to the run's score.
     static void basket_scored(SHOP_ITEM ball, int points, bool endless);
-    // R2: a run starts playing.
+    // A run starts playing.
     static void run_started(bool endless, SHOP_ITEM theme);
-    // R3: the ball is lost. `continue_offered`: a continue was offered in this run.
+    // The ball is lost. `continue_offered`: a continue was offered in this run.
     static void ball_lost(bool endless, bool continue_offered);
-    // R4: a continue was granted.
+    // A continue was granted.
     static void continue_granted();
-    // R5: the ball fell below the lowest basket and the run ends; with a score of 0 in an endless
+    // The ball fell below the lowest basket and the run ends; with a score of 0 in an endless
     // run, once the tutorial is done, that is a first-hoop miss.
     static void ball_fell_below(bool endless, int score, bool tutorial_completed, SHOP_ITEM theme);
-    // R6: a throw.
+    // A throw.
     static void ball_thrown(bool endless, SHOP_ITEM ball);
 
-    // R7, contacts. A coin of value 4 carries the x4 multiplier; any other value, a plain coin's 1
-    // included, breaks a run of x4 coins.
+    // Contacts. A coin of value 4 carries the x4 multiplier; any other value breaks a run of x4
+    // coins (see the rule for the plain coin).
     static void coin_picked(int value);
     static void bouncer_hit(bool endless, SHOP_ITEM theme);
     static void wall_obstacle_hit(bool endless, SHOP_ITEM theme);
     // A side wall of the play area, or the underside of a net.
     static void border_hit(bool endless);
-    // R7, every catch. `basket_catch_count` is the catching basket's own count of catches, which
+    // Every catch. `basket_catch_count` is the catching basket's own count of catches, which
     // this keeps.
     static void ball_caught(const MissionCatch& c, int& basket_catch_count);
 
-    // R8: the bounce label shown shortly after a catch that had bounces.
+    // The bounce label shown shortly after a catch that had bounces.
     static void bounce_label_shown(int bounces, bool endless);
-    // R9: the player picks the video continue, before the video plays.
+    // The player picks the video continue, before the video plays.
     static void video_continue_chosen();
-    // R10: the night-mode switch was flipped (no other switch counts).
+    // The night-mode switch was flipped (no other switch counts).
     static void night_mode_switched();
-    // R11: a run starts.
+    // A run starts.
     static void gameplay_started(bool tutorial_completed, bool night_mode);
-    // R12: every entry of the game over.
+    // Every entry of the game over.
     static void game_over_reached(bool endless, int score);
-    // R12: the game-over screen opens. `completion_check` is the scene's mission check (empty when
+    // The game-over screen opens. `completion_check` is the scene's mission check (empty when
     // it is skipped); it runs between the game count and the night-mode mission.
     static void game_over_screen_opened(bool endless, bool night_mode, const std::function<void()>& completion_check);
-    // R13: a flying coin reached the coin counter.
+    // A flying coin reached the coin counter.
     static void coin_reached_counter();
-    // R14: a challenge was completed; `countdown_ran_out` for a time challenge whose countdown had
+    // A challenge was completed; `countdown_ran_out` for a time challenge whose countdown had
     // already ended when the gold basket was reached.
     static void challenge_completed(CHALLENGE_TYPE type, bool countdown_ran_out);
-    // R15: a new game is prepared. The circus miss count runs on from launch and the light-mode
+    // A new game is prepared. The circus miss count runs on from launch and the light-mode
     // start is taken when the run starts, so neither is reset here.
     static void game_prepared();
-    // R16: the shop screen is built; a ball is bought with coins.
+    // The shop screen is built; a ball is bought with coins.
     static void shop_opened();
     static void ball_bought_with_coins(bool no_regular_ball_locked);
-    // R17: the free-gift scene is prepared; a ball hits the pinata; a ball leaves the scene without
+    // The free-gift scene is prepared; a ball hits the pinata; a ball leaves the scene without
     // having touched the pinata, before it bursts.
     static void pinata_scene_prepared();
     static void pinata_hit();

@@ -18,7 +18,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "gameplay/Gameplayb2d.h"
 #include "gameplay/StarMultiplier.h"
-#include "rewards/BallMissions.h"
+#include "rewards/BallMissionReports.h"
 #include "rewards/Gift.h"
 #include "screens/GiftButton.h"
 #include "screens/StarMultiplierButton.h"
@@ -110,13 +110,7 @@ bool GameScene::init() {
 // ---- run preparation
 
 void GameScene::game_prepare() {
-    auto missions = BallMissions::getInstance();
-    missions->setBounceInARow(0);
-    missions->setFlashSwitchCount(0);
-    missions->setDidScoreAfterContinue(false);
-    missions->setCoins4xCollectCount(0);
-    missions->clearScoredBalls();
-    missions->setFirstHoopMissCount(0);
+    BallMissionReports::game_prepared();
     if (challengeRun) Challenges::set_challenge_try_count(Challenges::get_challenge_try_count(challengeType) + 1, challengeType);
 
     const engine::Size screen = getContentSize();

@@ -18,7 +18,7 @@
 #include "engine/core/Director.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
-#include "rewards/BallMissions.h"
+#include "rewards/BallMissionReports.h"
 #include "rewards/FortuneWheelManager.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
@@ -29,7 +29,6 @@
 namespace {
 
 // Won by finishing a time challenge just as its countdown ran out.
-constexpr BALL_MISSION kMissionTimeBuzzer = 44;
 
 void onClick(ZQButton* button, std::function<void()> fn) {
     if (button) button->setVoidTouchDownCallback(std::move(fn));
@@ -357,8 +356,7 @@ void GameScene::challenge_completed() {
     switch (challengeType) {
     case CHALLENGE_TIME:
         if (ChallengeHeaderTimer* timer = hud ? hud->getChallengeTimer() : nullptr) {
-            if (timer->isEnded() && BallMissions::get_mission_target_completion(kMissionTimeBuzzer) <= 0)
-                BallMissions::increase_mission_target_completion(kMissionTimeBuzzer, 1);
+            BallMissionReports::challenge_completed(challengeType, timer->isEnded());
             timer->stopTimer();
         }
         break;

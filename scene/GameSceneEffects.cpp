@@ -18,7 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
-#include "rewards/BallMissions.h"
+#include "rewards/BallMissionReports.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
 #include "screens/CoinsAmmountSprite.h"
@@ -29,7 +29,6 @@ namespace {
 constexpr int kEffectsZ = 999;
 constexpr int kFlashZ = 10;
 constexpr int kNewBestZ = 40;
-constexpr BALL_MISSION kCoinMissions[] = {14, 21, 24};
 const engine::Color3B kDefaultFlash{216, 79, 44};
 const engine::Color3B kNewBestColor{251, 139, 37};
 const engine::Color3B kTokenRingColor{167, 130, 247};
@@ -141,7 +140,7 @@ void GameScene::cleanup() {
 }
 
 void GameScene::gameplay_coin_collect(engine::Vec2, float) {
-    for (BALL_MISSION mission : kCoinMissions) BallMissions::increase_mission_target_completion(mission, 1);
+    BallMissionReports::coin_reached_counter();
     hud->refresh_coins(0, 0);
     if (coinsSprite) coinsSprite->animateCoinsCollect();
 }

@@ -10,7 +10,6 @@
 #include "gameplay/Gameplayb2d.h"
 #include "platform/GamesService.h"
 #include "rewards/BallMissionReports.h"
-#include "rewards/BallMissions.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
 #include "screens/CoinsAmmountSprite.h"
@@ -20,9 +19,6 @@
 #include "widgets/ZQButton.h"
 
 namespace {
-
-constexpr BALL_MISSION kMissionScore18 = 45;
-constexpr BALL_MISSION kMissionContinueVideos[] = {10, 22};
 
 void setInactive(ZQButton* button) {
     if (button) button->setActive(false);
@@ -63,8 +59,7 @@ void GameScene::gameplay_gameover() {
 
     const int score = world->getScore();
     const int previousBest = Game::getScore(0);
-    if (score == 18 && BallMissions::get_mission_target_completion(kMissionScore18) <= 17)
-        BallMissions::increase_mission_target_completion(kMissionScore18, 18);
+    BallMissionReports::game_over_reached(true, score);
     const bool newBest = score >= previousBest;
     if (newBest) Game::setScore(score, 0);
     const int best = newBest ? score : previousBest;
@@ -183,7 +178,7 @@ void GameScene::close_continue() {
 void GameScene::didSelect_continue_continue() {
     hud->top_labels_hide();
     if (continuePopup) close_continue();
-    for (BALL_MISSION m : kMissionContinueVideos) BallMissions::increase_mission_target_completion(m, 1);
+    BallMissionReports::video_continue_chosen();
     AdManager::getInstance()->show_VideoAd(WATCH_VIDEO_TYPE_CONTINUE);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "gameplay/Gameplayb2d.h"
-#include "rewards/BallMissions.h"
+#include "rewards/BallMissionReports.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
 #include "screens/CoinsAmmountSprite.h"
@@ -34,8 +34,7 @@ void GameScene::gameplay_start() {
         return;
     }
     fadeInIfHidden(scoreLabel);
-    if (Game::is_tutorial_completed())
-        BallMissions::getInstance()->setStartedInLightMode(!Settings::getStateOn(SETTINGS_NIGHT_MODE));
+    BallMissionReports::gameplay_started(Game::is_tutorial_completed(), Settings::getStateOn(SETTINGS_NIGHT_MODE));
     fadeOut(world->tutorial_finger, 0.15f);
     world->game_start();
     hud->animate_onGameStart();

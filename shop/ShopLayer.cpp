@@ -9,7 +9,7 @@
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "rewards/BallMissions.h"
+#include "rewards/BallMissionReports.h"
 #include "screens/CoinsAmmountSprite.h"
 #include "screens/PopupLayout.h"
 #include "shop/ShopManager.h"
@@ -60,7 +60,7 @@ ShopLayer::~ShopLayer() = default;
 bool ShopLayer::init() {
     if (!GameLayer::init()) return false;
     ballAtOpening = ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
-    BallMissions::getInstance()->setBuyBallsCount(0);
+    BallMissionReports::shop_opened();
     setTouchBlock(true);
     popup_layout::background(this, 255);
 

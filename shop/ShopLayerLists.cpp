@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "rewards/BallMissionReports.h"
 #include "rewards/BallMissions.h"
 #include "screens/PopupLayout.h"
 #include "shop/Shop.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* kSoundSelect = "ev_shop_select";
 constexpr const char* kSoundBuy = "ev_shop_buy";
 constexpr const char* kSoundLocked = "ev_shop_locked";
-constexpr BALL_MISSION kBuyBallsMission = 30;
-constexpr int kBuyBallsStep = 3;
 constexpr int kBallSections = 6, kThemeSections = 2;
 
 bool isBallList(const ZQCollectionView* view) { return view && view->getTag() == SHOP_ITEMS_CATEGORY_BALLS; }
@@ -242,12 +241,7 @@ void ShopLayer::buyBall(ZQCollectionView* view, ShopLayerCell* cell, SHOP_ITEM i
     shop->set_item_purchase(id);
     selectCell(view, cell, id, true);
 
-    const auto missions = BallMissions::getInstance();
-    missions->setBuyBallsCount(missions->getBuyBallsCount() + 1);
-    if (shop->get_items_locked(SHOP_ITEMS_CATEGORY_BALLS).empty())
-        BallMissions::increase_mission_target_completion(kBuyBallsMission, kBuyBallsStep);
-    if (missions->getBuyBallsCount() >= kBuyBallsStep)
-        BallMissions::increase_mission_target_completion(kBuyBallsMission, kBuyBallsStep);
+    BallMissionReports::ball_bought_with_coins(shop->get_items_locked(SHOP_ITEMS_CATEGORY_BALLS).empty());
     playSound(kSoundBuy);
 }
 

@@ -170,6 +170,21 @@ TEST_F(FreeGiftSceneTest, BallsThatMissThePinataCountTowardTheMissMission) {
     EXPECT_EQ(missions->getPinateMissCount(), 2) << "a ball that touched the pinata is no miss";
     hit(gift);
     EXPECT_EQ(missions->getPinateMissCount(), 0) << "a hit starts the count afresh";
+
+    // Three misses in a row credit the mission, and so does every later miss of the row.
+    const auto mercy = [] { return BallMissions::get_mission_target_completion(28); };
+    loseOne(false);
+    loseOne(false);
+    EXPECT_EQ(mercy(), 0);
+    loseOne(false);
+    EXPECT_EQ(mercy(), 3);
+    loseOne(false);
+    EXPECT_EQ(mercy(), 6);
+    // A new free-gift scene starts the row afresh.
+    gift = openGift();
+    loseOne(false);
+    loseOne(false);
+    EXPECT_EQ(mercy(), 6);
 }
 
 }  // namespace
