@@ -365,7 +365,7 @@ void Gameplayb2d::show_catch_labels(Basket* basket, const world_rules::CatchLabe
 void Gameplayb2d::get_score_from_basket(int points) {
     score += points;
     if (delegate) delegate->gameplay_score_didchange(score);
-    BallMissionReports::basket_scored(ball_skin(), points, !is_challenge);
+    BallMissionReports::basket_scored(ball_skin(), points);
 }
 
 int Gameplayb2d::get_challenges_progress(Basket* basket) {

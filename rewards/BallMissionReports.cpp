@@ -20,11 +20,10 @@ void countAndCredit(Getter get, Setter set, int from, BALL_MISSION mission, int 
 
 }  // namespace
 
-void BallMissionReports::basket_scored(SHOP_ITEM ball, int points, bool endless) {
+void BallMissionReports::basket_scored(SHOP_ITEM ball, int points) {
     missions().scoreWithBall(ball);
     if (missions().getScoredBalls().size() >= 3) increase(34, 3);  // three balls in one game
     missions().setDidScoreAfterContinue(true);
-    if (!endless) return;
     for (BALL_MISSION m : {3, 4, 16}) increase(m, points);  // points scored
 }
 
@@ -118,17 +117,13 @@ void BallMissionReports::night_mode_switched() {
     countAndCredit(&BallMissions::getFlashSwitchCount, &BallMissions::setFlashSwitchCount, 10, 27, 10);
 }
 
-void BallMissionReports::gameplay_started(bool tutorial_completed, bool night_mode) {
-    if (tutorial_completed) missions().setStartedInLightMode(!night_mode);
+void BallMissionReports::gameplay_started(bool night_mode) { missions().setStartedInLightMode(!night_mode); }
+
+void BallMissionReports::game_over_reached(int score) {
+    if (score == 18 && progress(45) <= 17) increase(45, 18);
 }
 
-void BallMissionReports::game_over_reached(bool endless, int score) {
-    if (endless && score == 18 && progress(45) <= 17) increase(45, 18);
-}
-
-void BallMissionReports::game_over_screen_opened(bool endless, bool night_mode,
-                                                 const std::function<void()>& completion_check) {
-    if (!endless) return;
+void BallMissionReports::game_over_screen_opened(bool night_mode, const std::function<void()>& completion_check) {
     increase(13, 1);
     if (completion_check) completion_check();
     if (night_mode && missions().getStartedInLightMode()) increase(35, 1);
@@ -138,8 +133,8 @@ void BallMissionReports::coin_reached_counter() {
     for (BALL_MISSION m : {14, 21, 24}) increase(m, 1);
 }
 
-void BallMissionReports::challenge_completed(CHALLENGE_TYPE type, bool countdown_ran_out) {
-    if (type == CHALLENGE_TIME && countdown_ran_out && progress(44) < 1) increase(44, 1);
+void BallMissionReports::time_challenge_completed(bool countdown_ran_out) {
+    if (countdown_ran_out && progress(44) < 1) increase(44, 1);
 }
 
 void BallMissionReports::game_prepared() {

@@ -25,7 +25,7 @@
 //  a game ending at exactly 18              GameScene::gameplay_gameover             game_over_reached     45
 //  finished games, night fallen in a run                                             game_over_screen_opened 13, 35
 //  coins reaching the counter               GameScene::gameplay_coin_collect         coin_reached_counter  14, 21, 24
-//  time challenges won after the buzzer     GameScene::challenge_completed           challenge_completed   44
+//  time challenges won after the buzzer     GameScene::challenge_completed           time_challenge_completed 44
 //  (a new game's counters)                  GameScene::game_prepare                  game_prepared         -
 //  balls bought with coins in one visit     ShopLayer::init, ShopLayer::buyBall      shop_opened,          30
 //                                                                                    ball_bought_with_coins
@@ -36,7 +36,6 @@
 // are computed and never reported. Main thread only.
 #include <functional>
 
-#include "challenges/ChallengeTypes.h"
 #include "rewards/BallMissionState.h"
 
 // What the gameplay world knows of one catch.
@@ -68,8 +67,9 @@ public:
 
     BallMissionReports() = delete;
 
-    // Every basket, after its points were added to the run's score.
-    static void basket_scored(SHOP_ITEM ball, int points, bool endless);
+    // Every basket, after its points were added to the run's score. Only endless runs score
+    // baskets (a challenge counts its own values), so every basket counts its points.
+    static void basket_scored(SHOP_ITEM ball, int points);
     // A run starts playing.
     static void run_started(bool endless, SHOP_ITEM theme);
     // The ball is lost. `continue_offered`: a continue was offered in this run.
@@ -99,18 +99,18 @@ public:
     static void video_continue_chosen();
     // The night-mode switch was flipped (no other switch counts).
     static void night_mode_switched();
-    // A run starts.
-    static void gameplay_started(bool tutorial_completed, bool night_mode);
-    // Every entry of the game over.
-    static void game_over_reached(bool endless, int score);
-    // The game-over screen opens. `completion_check` is the scene's mission check (empty when
-    // it is skipped); it runs between the game count and the night-mode mission.
-    static void game_over_screen_opened(bool endless, bool night_mode, const std::function<void()>& completion_check);
+    // A run starts after the tutorial (the tutorial's run starts nothing here).
+    static void gameplay_started(bool night_mode);
+    // Every entry of the game over of an endless run (a challenge scores no points).
+    static void game_over_reached(int score);
+    // The game-over screen of an endless run opens. `completion_check` is the scene's mission check
+    // (empty when it is skipped); it runs between the game count and the night-mode mission.
+    static void game_over_screen_opened(bool night_mode, const std::function<void()>& completion_check);
     // A flying coin reached the coin counter.
     static void coin_reached_counter();
-    // A challenge was completed; `countdown_ran_out` for a time challenge whose countdown had
-    // already ended when the gold basket was reached.
-    static void challenge_completed(CHALLENGE_TYPE type, bool countdown_ran_out);
+    // A time challenge was completed; `countdown_ran_out`: its countdown had already ended when the
+    // gold basket was reached.
+    static void time_challenge_completed(bool countdown_ran_out);
     // A new game is prepared. The circus miss count runs on from launch and the light-mode
     // start is taken when the run starts, so neither is reset here.
     static void game_prepared();

@@ -356,7 +356,7 @@ void GameScene::challenge_completed() {
     switch (challengeType) {
     case CHALLENGE_TIME:
         if (ChallengeHeaderTimer* timer = hud ? hud->getChallengeTimer() : nullptr) {
-            BallMissionReports::challenge_completed(challengeType, timer->isEnded());
+            BallMissionReports::time_challenge_completed(timer->isEnded());
             timer->stopTimer();
         }
         break;

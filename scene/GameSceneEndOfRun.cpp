@@ -59,7 +59,7 @@ void GameScene::gameplay_gameover() {
 
     const int score = world->getScore();
     const int previousBest = Game::getScore(0);
-    BallMissionReports::game_over_reached(true, score);
+    BallMissionReports::game_over_reached(score);
     const bool newBest = score >= previousBest;
     if (newBest) Game::setScore(score, 0);
     const int best = newBest ? score : previousBest;
@@ -84,7 +84,7 @@ void GameScene::gameplay_gameover() {
     // The promotion square covers the screen: the unlock popups wait for the next check.
     std::function<void()> missionCheck;
     if (!squareShown) missionCheck = [this] { game_check_ball_mission_complete(); };
-    BallMissionReports::game_over_screen_opened(true, Settings::getStateOn(SETTINGS_NIGHT_MODE), missionCheck);
+    BallMissionReports::game_over_screen_opened(Settings::getStateOn(SETTINGS_NIGHT_MODE), missionCheck);
     runEnded = true;
 }
 

@@ -34,7 +34,7 @@ void GameScene::gameplay_start() {
         return;
     }
     fadeInIfHidden(scoreLabel);
-    BallMissionReports::gameplay_started(Game::is_tutorial_completed(), Settings::getStateOn(SETTINGS_NIGHT_MODE));
+    BallMissionReports::gameplay_started(Settings::getStateOn(SETTINGS_NIGHT_MODE));
     fadeOut(world->tutorial_finger, 0.15f);
     world->game_start();
     hud->animate_onGameStart();

@@ -59,8 +59,7 @@ TEST_F(BallMissionReportsTest, SingleEventRules) {
         };
     };
     const Case cases[] = {
-        {"endless basket", [] { R::basket_scored(kPlainBall, 7, true); }, {{3, 7}, {4, 7}, {16, 7}}},
-        {"challenge basket", [] { R::basket_scored(kPlainBall, 7, false); }, {}},
+        {"basket", [] { R::basket_scored(kPlainBall, 7); }, {{3, 7}, {4, 7}, {16, 7}}},
         {"christmas run", [] { R::run_started(true, 7001); }, {{43, 1}}},
         {"christmas challenge", [] { R::run_started(false, 7001); }, {}},
         {"other theme run", [] { R::run_started(true, kPlainTheme); }, {}},
@@ -79,13 +78,11 @@ TEST_F(BallMissionReportsTest, SingleEventRules) {
         {"bounce label in a challenge", [] { R::bounce_label_shown(2, false); }, {}},
         {"video continue", [] { R::video_continue_chosen(); }, {{10, 1}, {22, 1}}},
         {"coin at the counter", [] { R::coin_reached_counter(); }, {{14, 1}, {21, 1}, {24, 1}}},
-        {"game over at 18", [] { R::game_over_reached(true, 18); }, {{45, 18}}},
-        {"challenge over at 18", [] { R::game_over_reached(false, 18); }, {}},
-        {"game over at 17", [] { R::game_over_reached(true, 17); }, {}},
-        {"game-over screen", [] { R::game_over_screen_opened(true, false, nullptr); }, {{13, 1}}},
-        {"time challenge after the buzzer", [] { R::challenge_completed(CHALLENGE_TIME, true); }, {{44, 1}}},
-        {"time challenge in time", [] { R::challenge_completed(CHALLENGE_TIME, false); }, {}},
-        {"score challenge", [] { R::challenge_completed(CHALLENGE_SCORE, true); }, {}},
+        {"game over at 18", [] { R::game_over_reached(18); }, {{45, 18}}},
+        {"game over at 17", [] { R::game_over_reached(17); }, {}},
+        {"game-over screen", [] { R::game_over_screen_opened(false, nullptr); }, {{13, 1}}},
+        {"time challenge after the buzzer", [] { R::time_challenge_completed(true); }, {{44, 1}}},
+        {"time challenge in time", [] { R::time_challenge_completed(false); }, {}},
         {"plain catch", caught([](MissionCatch&) {}), {}},
         {"eagle catch", caught([](MissionCatch& c) { c.ball = 2053; }), {{31, 1}}},
         {"eagle catch, old basket", caught([](MissionCatch& c) { c.ball = 2053; c.new_basket = false; }), {}},
@@ -127,8 +124,8 @@ TEST_F(BallMissionReportsTest, CappedAndOnceOnlyMissionsStopCounting) {
     best.theme = 7003;
     for (int game = 0; game < 2; ++game) {
         catchOnce(best);
-        R::challenge_completed(CHALLENGE_TIME, true);
-        R::game_over_reached(true, 18);  // exactly 18 in two games counts once
+        R::time_challenge_completed(true);
+        R::game_over_reached(18);  // exactly 18 in two games counts once
     }
     EXPECT_EQ(progress(39), 5);
     EXPECT_EQ(progress(38), 10);
@@ -153,16 +150,16 @@ TEST_F(BallMissionReportsTest, PerfectRecordsOnlyRise) {
 }
 
 TEST_F(BallMissionReportsTest, DistinctBallsScoredInOneGame) {
-    for (SHOP_ITEM ball : {2000, 2001, 2000}) R::basket_scored(ball, 1, true);
+    for (SHOP_ITEM ball : {2000, 2001, 2000}) R::basket_scored(ball, 1);
     EXPECT_EQ(progress(34), 0);
     EXPECT_EQ(missions().getScoredBalls(), (std::vector<SHOP_ITEM>{2000, 2001}));
-    R::basket_scored(2002, 1, false);  // challenges count too
-    R::basket_scored(2000, 1, true);   // and every later basket again
+    R::basket_scored(2002, 1);
+    R::basket_scored(2000, 1);  // and every later basket again
     EXPECT_EQ(progress(34), 6);
 
     R::game_prepared();
     EXPECT_TRUE(missions().getScoredBalls().empty());
-    R::basket_scored(2003, 1, true);
+    R::basket_scored(2003, 1);
     EXPECT_EQ(progress(34), 6);
 }
 
@@ -253,7 +250,7 @@ TEST_F(BallMissionReportsTest, FirstHoopMissesPerGameAndInTheCircusSinceLaunch) 
 TEST_F(BallMissionReportsTest, NoScoreAfterAContinue) {
     R::ball_lost(true, false);  // no continue offered
     EXPECT_EQ(progress(32), 0);
-    R::basket_scored(kPlainBall, 1, true);
+    R::basket_scored(kPlainBall, 1);
     R::ball_lost(true, true);   // scored since: nothing
     EXPECT_EQ(progress(32), 0);
     R::continue_granted();
@@ -265,18 +262,15 @@ TEST_F(BallMissionReportsTest, NoScoreAfterAContinue) {
 TEST_F(BallMissionReportsTest, NightFallsDuringARun) {
     std::vector<int> gamesSeenByCheck;
     const auto check = [&] { gamesSeenByCheck.push_back(progress(13)); };
-    R::gameplay_started(true, false);
-    R::game_over_screen_opened(true, true, check);
+    R::gameplay_started(false);
+    R::game_over_screen_opened(true, check);
     EXPECT_EQ(progress(35), 1);
     EXPECT_EQ(gamesSeenByCheck, std::vector<int>{1});  // the check sees the game already counted
 
-    R::gameplay_started(true, true);  // started at night
-    R::game_over_screen_opened(true, true, nullptr);
-    R::gameplay_started(false, false);  // the tutorial run leaves the start as it was
-    R::game_over_screen_opened(true, true, nullptr);
-    R::game_over_screen_opened(false, true, check);  // challenges: nothing at all
+    R::gameplay_started(true);  // started at night
+    R::game_over_screen_opened(true, nullptr);
     EXPECT_EQ(progress(35), 1);
-    EXPECT_EQ(progress(13), 3);
+    EXPECT_EQ(progress(13), 2);
     EXPECT_EQ(gamesSeenByCheck.size(), 1u);
 }
 

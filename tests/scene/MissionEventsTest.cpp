@@ -7,7 +7,9 @@
 
 #include "challenges/ChallengeHeaderTimer.h"
 #include "challenges/Challenges.h"
+#include "challenges/ChallengesContinueLayer.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 #include "gameplay/Basket.h"
 #include "gameplay/BouncyCircle.h"
 #include "gameplay/CustomWall.h"
@@ -15,6 +17,7 @@
 #include "gameplay/Star.h"
 #include "gameplay/physics/PhysicsUnits.h"
 #include "app/Settings.h"
+#include "rewards/BallMissionPopup.h"
 #include "rewards/BallMissions.h"
 #include "scene/GameSceneScreensFixture.h"
 #include "scene/HudLayer.h"
@@ -36,6 +39,7 @@ protected:
     void SetUp() override {
         GameScreensTest::SetUp();
         BallMissions::destroyInstance();
+        engine::random::seed(20261229);
     }
     void TearDown() override {
         BallMissions::destroyInstance();
@@ -81,12 +85,22 @@ protected:
         input().handleTouchBegan(0, {kWidth / 2, kHeight / 2});
         input().handleTouchEnded(0, {kWidth / 2, kHeight / 2});
     }
-    // A catch in the next basket (a new one); the labels and the points arrive.
+    // A catch in the next basket (a new one); the labels and the points arrive. The coins the
+    // generator laid out are out of reach: only the coin tests pick coins.
     void catchNext(bool clean = true, int bounces = 0) {
+        for (Star* coin : world->coin_pickups) coin->body->SetEnabled(false);
         Basket* next = next_basket(world);
         ASSERT_NE(next, nullptr);
         scripted_catch(world, next, clean, bounces);
         frames(60);
+    }
+    // A drag down from the middle of the screen and a release, through the event dispatcher.
+    void throwBall() {
+        const engine::Vec2 from{kWidth / 2, kHeight / 2};
+        const engine::Vec2 to = from - engine::Vec2{0, 0.2f * kHeight};
+        input().handleTouchBegan(1, from);
+        input().handleTouchMoved(1, to);
+        input().handleTouchEnded(1, to);
     }
     // The ball put on `spot` (the world's space) while flying; the next steps meet whatever is there.
     void flyInto(engine::Vec2 spot) {
@@ -134,21 +148,25 @@ TEST_F(MissionEventsTest, WhatOneCatchOfAnEndlessRunCounts) {
         bool clean;
         int bounces;
         SHOP_ITEM ball;
+        int streakBefore;  // perfects in a row before this catch
         Deltas moved;
     } cases[] = {
-        {"rim touched", false, 0, kPlainBall, {{3, 1}, {4, 1}, {16, 1}}},
-        {"perfect", true, 0, kPlainBall, {{3, 2}, {4, 2}, {16, 2}, {23, 1}, {9, 1}, {17, 1}, {18, 1}}},
-        {"one bounce", false, 1, kPlainBall, {{3, 2}, {4, 2}, {16, 2}, {5, 1}, {6, 1}}},
-        {"two bounces", false, 2, kPlainBall, {{3, 2}, {4, 2}, {16, 2}, {5, 1}, {6, 1}, {7, 1}}},
-        {"perfect with two bounces", true, 2, kPlainBall,
+        {"rim touched", false, 0, kPlainBall, 0, {{3, 1}, {4, 1}, {16, 1}}},
+        {"perfect", true, 0, kPlainBall, 0, {{3, 2}, {4, 2}, {16, 2}, {23, 1}, {9, 1}, {17, 1}, {18, 1}}},
+        {"tenth perfect in a row", true, 0, kPlainBall, 9,
+         {{3, 10}, {4, 10}, {16, 10}, {23, 1}, {9, 10}, {17, 10}, {18, 10}}},
+        {"one bounce", false, 1, kPlainBall, 0, {{3, 2}, {4, 2}, {16, 2}, {5, 1}, {6, 1}}},
+        {"two bounces", false, 2, kPlainBall, 0, {{3, 2}, {4, 2}, {16, 2}, {5, 1}, {6, 1}, {7, 1}}},
+        {"perfect with two bounces", true, 2, kPlainBall, 0,
          {{3, 4}, {4, 4}, {16, 4}, {23, 1}, {9, 1}, {17, 1}, {18, 1}, {5, 1}, {6, 1}, {7, 1}, {25, 1}}},
-        {"perfect with three bounces", true, 3, kPlainBall,
+        {"perfect with three bounces", true, 3, kPlainBall, 0,
          {{3, 4}, {4, 4}, {16, 4}, {23, 1}, {9, 1}, {17, 1}, {18, 1}, {5, 1}, {6, 1}, {7, 1}}},
-        {"eagle ball", false, 0, kEagleBall, {{3, 1}, {4, 1}, {16, 1}, {31, 1}}},
+        {"eagle ball", false, 0, kEagleBall, 0, {{3, 1}, {4, 1}, {16, 1}, {31, 1}}},
     };
     for (const auto& c : cases) {
         clearMissions();
         ASSERT_NE(play(kPlainTheme, c.ball), nullptr);
+        world->perfect_streak = world->perfect_multiplier = c.streakBefore;
         EXPECT_EQ(movedBy([&] { catchNext(c.clean, c.bounces); }), c.moved) << c.what;
     }
 }
@@ -189,6 +207,18 @@ TEST_F(MissionEventsTest, StreaksOfCatchesAcrossARun) {
     for (int i = 0; i < 4; ++i) catchNext(false, 1);
     EXPECT_EQ(progress(26), 0);
     catchNext(false, 1);
+    catchNext(false, 1);
+    EXPECT_EQ(progress(26), 10);
+    // A lost ball breaks the run, though the run goes on after a continue.
+    catchNext(false, 0);
+    for (int i = 0; i < 4; ++i) catchNext(false, 1);
+    Game::addExtraLives(1);
+    fallBelow();
+    GameScene* game = GameScene::running();
+    ASSERT_NE(game->getContinuePopup(), nullptr);
+    tapOn(game->getContinuePopup()->getExtraLifeButton());
+    frames(60);
+    ASSERT_FALSE(world->is_game_over);
     catchNext(false, 1);
     EXPECT_EQ(progress(26), 10);
     // A new game starts the run afresh.
@@ -236,12 +266,7 @@ TEST_F(MissionEventsTest, AThrowOfTheStarBall) {
     for (SHOP_ITEM ball : {kStarBall, kPlainBall}) {
         ASSERT_NE(play(kPlainTheme, ball), nullptr);
         frames(30);
-        const engine::Vec2 from{kWidth / 2, kHeight / 2};
-        const Deltas moved = movedBy([&] {
-            input().handleTouchBegan(1, from);
-            input().handleTouchMoved(1, from - engine::Vec2{0, 0.2f * kHeight});
-            input().handleTouchEnded(1, from - engine::Vec2{0, 0.2f * kHeight});
-        });
+        const Deltas moved = movedBy([&] { throwBall(); });
         EXPECT_TRUE(world->ball->inFlight) << "thrown";
         EXPECT_EQ(moved, (ball == kStarBall ? Deltas{{42, 1}} : Deltas{})) << ball;
     }
@@ -299,6 +324,8 @@ TEST_F(MissionEventsTest, CoinsPickedUpAndArrivedAtTheCounter) {
     for (int i = 0; i < 4; ++i) pick(4);
     pick(2);
     for (int i = 0; i < 4; ++i) pick(4);
+    pick(3);
+    for (int i = 0; i < 4; ++i) pick(4);
     EXPECT_EQ(progress(33), 0);
     pick(4);
     EXPECT_EQ(progress(33), 5);
@@ -335,6 +362,18 @@ TEST_F(MissionEventsTest, MissesOfTheFirstHoop) {
     EXPECT_EQ(movedBy([&] { fallBelow(); }), Deltas{});
 }
 
+TEST_F(MissionEventsTest, MissesOfTheTutorialAreNoFirstHoopMisses) {
+    GameScene* tutorial = start(false);
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_FALSE(tutorial->isTutorialCompleted());
+    world = tutorial->getWorld();
+    tapToStart();
+    EXPECT_EQ(movedBy([&] {
+                  for (int i = 0; i < 5; ++i) fallBelow();
+              }),
+              Deltas{});
+}
+
 TEST_F(MissionEventsTest, RunsStartedInTheChristmasTheme) {
     auto shop = ShopManager::getInstance();
     shop->set_item_purchase(7001);
@@ -361,12 +400,14 @@ TEST_F(MissionEventsTest, TheContinueAndTheEndOfTheRun) {
     frames(60);
     ASSERT_FALSE(world->is_game_over);
     // Lost again without a point since the continue: all for nothing.
+    setVideoAvailable(true);  // each video shown uses one up
     EXPECT_EQ(movedBy([&] { fallBelow(); }), (Deltas{{32, 1}}));
     ASSERT_NE(game->getContinuePopup(), nullptr);
     frames(60);
     tapOn(game->getContinuePopup()->getContinueButton());
     answerVideo(WATCH_VIDEO_STATE_REWARDED);
     frames(60);
+    ASSERT_FALSE(world->is_game_over) << "the second continue";
     catchNext(false);
     const Deltas lostAfterAPoint = movedBy([&] { fallBelow(); });
     EXPECT_EQ(lostAfterAPoint.count(32), 0u) << "scored since the continue";
@@ -406,30 +447,95 @@ TEST_F(MissionEventsTest, AFinishedGameByDayOrNightAndAtEighteen) {
     Settings::setStateOn(SETTINGS_NIGHT_MODE, false);
 }
 
+// A score challenge in each theme that singles one out: a throw of the star ball, a perfect catch
+// with two bounces by the eagle ball that makes a streak of ten, hits of a bouncer, a wall and a
+// side wall, and a miss before any point.
+// The game that completes "play a game x 100" is counted before the scene looks for completed
+// missions: its ball is announced on the same game-over screen.
+TEST_F(MissionEventsTest, TheHundredthGameIsAnnouncedAtItsGameOver) {
+    BallMissions::set_mission_target_completion(13, 99);
+    Game::getInstance()->setGameover_count_for_ads(0);
+    Game::getInstance()->setGameover_count_for_vantorra_square(0);
+    ASSERT_NE(play(), nullptr);
+    GameScene* game = GameScene::running();
+    world->continue_count = GameScene::kMaxContinues;
+    world->score = 3;
+    fallBelow();
+    ASSERT_NE(game->getGameOverPopup(), nullptr);
+    ASSERT_NE(game->getBallMissionPopup(), nullptr);
+    EXPECT_EQ(game->getBallMissionPopup()->getItem(), BallMissions::getMissionState(13).ball);
+}
+
 TEST_F(MissionEventsTest, ARunOfAChallengeCountsNoEndlessMission) {
     Game::set_tutorials_as_completed();
-    auto shop = ShopManager::getInstance();
-    for (SHOP_ITEM item : {SHOP_ITEM{7001}, kEagleBall}) {
-        shop->set_item_purchase(item);
-        shop->set_item_selected(item);
+    for (SHOP_ITEM theme : {7001, 7002, 7004, 7005, 7006}) {
+        auto shop = ShopManager::getInstance();
+        shop->set_item_purchase(theme);
+        shop->set_item_selected(theme);
+        const Deltas moved = movedBy([&] {
+            engine::Director::getInstance().replaceScene(GameScene::createChallengeScene(true, CHALLENGE_SCORE));
+            frames(60);
+            GameScene* run = GameScene::running();
+            ASSERT_NE(run, nullptr);
+            ASSERT_TRUE(run->isChallengeRun());
+            world = run->getWorld();
+            world->ball->inFlight = false;
+            world->ball->skin = kStarBall;
+            throwBall();
+            ASSERT_TRUE(world->ball->inFlight) << "thrown";
+            world->ball->skin = kEagleBall;
+            world->perfect_streak = 9;
+            BallMissions::getInstance()->setBounceInARow(4);  // as after four bounce shots in a row
+            catchNext(true, 2);
+            for (int again = 0; again < 2; ++again) {  // the same hoop a second and a third time
+                scripted_catch(world, world->current_basket);
+                frames(60);
+            }
+            CHALLENGE_OBJECT o;
+            o.wall_size = 2;
+            flyInto(moveTo(world->add_challenge_bouncy_circle(o, next_basket(world)->getPositionY(), false, 0), openSpot()));
+            flyInto(moveTo(world->add_custom_wall(o, next_basket(world)->getPositionY(), false, 0), openSpot()));
+            flyInto({world->side_walls[0]->getPositionX(), world->ball->getPositionY()});
+            world->challenge_progress = 0;
+            fallBelow();
+        });
+        EXPECT_EQ(moved, Deltas{}) << theme;
     }
-    engine::Director::getInstance().replaceScene(GameScene::createChallengeScene(true, CHALLENGE_SCORE));
-    frames(60);
-    GameScene* run = GameScene::running();
-    ASSERT_NE(run, nullptr);
-    ASSERT_TRUE(run->isChallengeRun());
-    world = run->getWorld();
-    world->ball->inFlight = false;
+}
+
+TEST_F(MissionEventsTest, AChallengeLostAgainAfterAContinueIsNoFruitlessContinue) {
+    Game::set_tutorials_as_completed();
+    Game::addExtraLives(1);
+    ShopManager::getInstance()->set_item_purchase(7002);  // the circus: its misses count from the third
+    ShopManager::getInstance()->set_item_selected(7002);
     const Deltas moved = movedBy([&] {
+        engine::Director::getInstance().replaceScene(GameScene::createChallengeScene(true, CHALLENGE_NEW_BALL));
+        frames(60);
+        GameScene* run = GameScene::running();
+        ASSERT_NE(run, nullptr);
+        world = run->getWorld();
+        world->ball->inFlight = false;
         tapToStart();
-        catchNext(true, 2);
-        flyInto({world->side_walls[0]->getPositionX(), world->ball->getPositionY()});
+        world->challenge_progress = 1;  // past the first hoop: every miss costs a life
+        for (int i = 0; i < 3 && !run->getChallengeContinuePopup(); ++i) fallBelow();
+        ASSERT_NE(run->getChallengeContinuePopup(), nullptr) << "the offer";
+        frames(60);
+        tapOn(run->getChallengeContinuePopup()->getExtraLifeButton());
+        frames(60);
+        ASSERT_FALSE(world->is_game_over) << "continued";
+        fallBelow();
     });
     EXPECT_EQ(moved, Deltas{});
 }
 
 TEST_F(MissionEventsTest, ATimeChallengeWonAfterTheBuzzer) {
-    for (bool afterTheBuzzer : {false, true}) {
+    // In time, after the buzzer, and after the buzzer again (the mission is done once).
+    const struct {
+        bool afterTheBuzzer;
+        Deltas moved;
+    } cases[] = {{false, {}}, {true, {{44, 1}}}, {true, {}}};
+    for (const auto& c : cases) {
+        const bool afterTheBuzzer = c.afterTheBuzzer;
         Game::set_tutorials_as_completed();
         engine::Director::getInstance().replaceScene(GameScene::createChallengeScene(true, CHALLENGE_TIME));
         frames(60);
@@ -451,7 +557,7 @@ TEST_F(MissionEventsTest, ATimeChallengeWonAfterTheBuzzer) {
             scripted_catch(world, gold);
             frames(60);
         });
-        EXPECT_EQ(moved, (afterTheBuzzer ? Deltas{{44, 1}} : Deltas{})) << afterTheBuzzer;
+        EXPECT_EQ(moved, c.moved) << afterTheBuzzer;
     }
 }
 
