@@ -83,11 +83,12 @@ public:
     static void hideBanner();
     // Hides the banner and shows it again 0.05 s later.
     void refresh_BannerAd();
+    // A receiver of the host's video outcomes that keeps this manager alive; the manager hands it
+    // to PlatformManager::setCallBack when it is created.
+    std::function<void(const char*, int)> outcomeReceiver();
 
 private:
     AdManager() = default;
-    // A receiver of outcomes that keeps this manager alive.
-    std::function<void(const char*, int)> outcomeReceiver();
     void tellDelegate(int code);
 
     WATCH_VIDEO_TYPE videoType = WATCH_VIDEO_TYPE_NONE;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/AdManager.h"
 #include "app/Game.h"
 #include "app_bridge/BridgeFixture.h"
 #include "platform/NativeCallbacks.h"
@@ -211,10 +212,15 @@ TEST_F(PlatformManagerTest, NativeAnswersReachTheLatestReceiver) {
     drain();
     EXPECT_EQ(heard, (std::vector<std::string>{"self", "next"}));
 
-    // An answer with no receiver does nothing.
+    // An answer with no receiver reaches nobody: not the receiver it replaced.
+    std::vector<int> outcomes;
+    PlatformManager::setCallBack([&](const char*, int code) { outcomes.push_back(code); });
     PlatformManager::setCallBack(nullptr);
     platform::native::heyzapVideoCompleted("rewarded", 0);
     drain();
+    EXPECT_TRUE(outcomes.empty());
+    // The ad manager's receiver is back for the rest of the binary.
+    PlatformManager::setCallBack(AdManager::getInstance()->outcomeReceiver());
 }
 
 TEST_F(PlatformManagerTest, VideoOutcomeReachesTheReceiverOfTheShow) {

@@ -23,7 +23,7 @@ TEST_F(ActionTiming, CallFuncAfterFadeRunsInTheFrameTheFadeEnds) {
     // The first step counts elapsed 0, then 15 frames of 1/60 s make 0.25 s.
     for (frame = 1; frame <= 20; ++frame) {
         director().step(kDt);
-        if (frame == 15) EXPECT_GT(n->getOpacity(), 0);
+        if (frame == 15) { EXPECT_GT(n->getOpacity(), 0); }
     }
     EXPECT_EQ(calledAt, 16);
     EXPECT_EQ(opacityWhenCalled, 0);

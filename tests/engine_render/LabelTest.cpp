@@ -156,7 +156,7 @@ TEST(FontFaceTest, FacesOfEverySizeShareThePages) {
     ASSERT_GE(b.page, 0);
     EXPECT_EQ(small->page(a.page), large->page(a.page));
     const SDL_Rect ra{a.x, a.y, a.w, a.h}, rb{b.x, b.y, b.w, b.h};
-    if (a.page == b.page) EXPECT_FALSE(SDL_HasIntersection(&ra, &rb));
+    if (a.page == b.page) { EXPECT_FALSE(SDL_HasIntersection(&ra, &rb)); }
     EXPECT_FALSE(FontFace::preload("fonts/none.ttf"));
 }
 

@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(ByIndex, GiftCooldownTest,
                                            CooldownCase{2, 7200, "FREE GIFT IN 02:00:00"},
                                            CooldownCase{3, 28800, "FREE GIFT IN 08:00:00"},
                                            CooldownCase{9, 28800, "FREE GIFT IN 08:00:00"},
-                                           CooldownCase{-1, 28800, "FREE GIFT IN 08:00:00"}));
+                                           CooldownCase{-1, 28800, "FREE GIFT IN 08:00:00"}),
+                         [](const ::testing::TestParamInfo<CooldownCase>& info) {
+                             const int i = info.param.index;
+                             return i < 0 ? "indexBelowZero" : "index" + std::to_string(i);
+                         });
 
 TEST_F(GiftButtonTest, RefreshesOncePerSecondAndStopsOffTheScene) {
     startCooldown(0);

@@ -55,7 +55,10 @@ TEST_P(ChallengesTileTest, FillIsCompletedOutOf128InWholePercent) {
 INSTANTIATE_TEST_SUITE_P(Progress, ChallengesTileTest,
                          ::testing::Values(ChallengesFill{0, 0, "CHALLENGES"}, ChallengesFill{1, 0, "CHALLENGES"},
                                            ChallengesFill{64, 50, "CHALLENGES"}, ChallengesFill{127, 99, "CHALLENGES"},
-                                           ChallengesFill{128, 100, "ALL DONE!"}));
+                                           ChallengesFill{128, 100, "ALL DONE!"}),
+                         [](const ::testing::TestParamInfo<ChallengesFill>& info) {
+                             return "completed" + std::to_string(info.param.completed);
+                         });
 
 TEST_F(MenuTest, FillPercentIsWholeAndZeroWithNothingToDo) {
     EXPECT_EQ(MenuButton::fill_percent(0, 0), 0);

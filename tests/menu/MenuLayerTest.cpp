@@ -61,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Band, PlayBandTest,
                          ::testing::Values(BandCase{0.0f, false}, BandCase{0.049f, false},
                                            BandCase{MenuLayer::kPlayBandLow, true}, BandCase{0.5f, true},
                                            BandCase{MenuLayer::kPlayBandHigh, true}, BandCase{0.951f, false},
-                                           BandCase{1.0f, false}));
+                                           BandCase{1.0f, false}),
+                         [](const ::testing::TestParamInfo<BandCase>& info) {
+                             // "at49permille", from the touch's height in thousandths of the screen
+                             return "at" + std::to_string(static_cast<int>(std::lround(info.param.y * 1000))) + "permille";
+                         });
 
 TEST_F(MenuLayerTest, AllFiveButtonsAreBuiltShownAtTheirSizes) {
     const float W = menu->getContainer()->getContentSize().width;

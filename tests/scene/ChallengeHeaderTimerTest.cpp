@@ -93,7 +93,8 @@ TEST_P(CountdownRateTest, EndsOnceAfterExactlyItsTimeAtAnyFrameRate) {
     EXPECT_EQ(sounds.size(), ticks) << "no tick after the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, CountdownRateTest, ::testing::Values(30, 60, 144));
+INSTANTIATE_TEST_SUITE_P(FrameRates, CountdownRateTest, ::testing::Values(30, 60, 144),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "fps"; });
 
 TEST_F(CountdownTest, StartWhileRunningOrEndedChangesNothing) {
     int other = 0;

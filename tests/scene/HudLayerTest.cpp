@@ -126,7 +126,12 @@ TEST_P(ChallengeHeaderTest, BuildsTheFamilysContent) {
     EXPECT_EQ(h->getChallengeProgressLabel()->getString(), "3/7 HOOPS");
     const size_t children = h->getLivesRow() ? h->getLivesRow()->getChildrenCount() : 0;
     h->refreshChallengeLives(1);  // no lives row: nothing
-    if (!h->getLivesRow()) EXPECT_EQ(children, 0u);
+    if (!h->getLivesRow()) { EXPECT_EQ(children, 0u); }
+}
+
+std::string familyName(const ::testing::TestParamInfo<HeaderCase>& info) {
+    static const char* const names[] = {"", "NewBall", "Time", "Score", "Bounce", "NoAim", "Tokens"};
+    return names[info.param.type];
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ChallengeHeaderTest,
@@ -135,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Families, ChallengeHeaderTest,
                                            HeaderCase{CHALLENGE_SCORE, 0, false, true},
                                            HeaderCase{CHALLENGE_BOUNCE, 0, false, true},
                                            HeaderCase{CHALLENGE_NO_AIM, 3, false, false},
-                                           HeaderCase{CHALLENGE_FORTUNE, 0, false, true}));
+                                           HeaderCase{CHALLENGE_FORTUNE, 0, false, true}),
+                         familyName);
 
 TEST_F(HudTest, LivesTurnOffFromTheRightAndBurstAtTheFirstLostOne) {
     HudLayer* h = hud(CHALLENGE_NEW_BALL);

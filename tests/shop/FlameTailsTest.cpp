@@ -111,7 +111,7 @@ TEST(FlameTails, TailPicturesFollowTheRangeRules) {
         const std::string path = Shop::getBallFlameTailPath(ball);
         const int tail = tailNumber(path);
         ASSERT_TRUE(tail >= 1 && tail <= 61) << ball << " " << path;
-        if (ball <= 2006) EXPECT_EQ(tail, 4) << ball;
+        if (ball <= 2006) { EXPECT_EQ(tail, 4) << ball; }
         usedByRange[ball / 1000].insert(tail);
         ++ballsPerTail[tail];
     }
@@ -121,7 +121,7 @@ TEST(FlameTails, TailPicturesFollowTheRangeRules) {
     for (int unused : {32, 38, 58}) EXPECT_EQ(ballsPerTail.count(unused), 0u) << unused;
     int singles = 0;
     for (const auto& [tail, count] : ballsPerTail) {
-        if (tail != 2) EXPECT_LT(count, 12) << "tail 2 serves the most balls, not " << tail;
+        if (tail != 2) { EXPECT_LT(count, 12) << "tail 2 serves the most balls, not " << tail; }
         singles += count == 1;
     }
     EXPECT_EQ(ballsPerTail[2], 12);

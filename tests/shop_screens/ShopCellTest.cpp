@@ -234,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(ByTheme, ThemeCellPriceTest,
                                            ThemePriceCase{7002, "400"}, ThemePriceCase{7003, "500"},
                                            ThemePriceCase{7004, "100"}, ThemePriceCase{7005, "300"},
                                            ThemePriceCase{7006, "200"}, ThemePriceCase{7007, "500"},
-                                           ThemePriceCase{7010, "500"}));
+                                           ThemePriceCase{7010, "500"}),
+                         [](const ::testing::TestParamInfo<ThemePriceCase>& info) {
+                             return "theme" + std::to_string(info.param.theme);
+                         });
 
 TEST_F(ShopCellTest, ThemeCardFramesTheSelectedThemeOnly) {
     ShopLayerThemeCell* cell = themeCell(7003, true, true);

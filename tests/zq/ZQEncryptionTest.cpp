@@ -39,8 +39,10 @@ TEST(ZQEncryption, DecipheringEdges) {
     // Non-ASCII text cannot be stored: it deciphers to "".
     EXPECT_EQ(ZQEncryption::encryptString("caf\xc3\xa9"), "QBXEYHXCXJUJTEMF");
     EXPECT_EQ(ZQEncryption::decryptString("QBXEYHXCXJUJTEMF"), "");
-    // Letters outside the cipher's alphabet still give bytes, never a crash.
-    EXPECT_NO_FATAL_FAILURE(ZQEncryption::decryptString("!!!!!!!!!!!!!!!!~~"));
+    // Letters outside the cipher's alphabet give bytes by the same rule, modulo 256: a first letter
+    // 16 codes past the alphabet's ('j' for 'Z', '[' for 'K') gives the same byte.
+    EXPECT_EQ(ZQEncryption::decryptString("jOhH[MiDeBhD`OgE"), "abc");
+    EXPECT_EQ(ZQEncryption::decryptString("ZOXHKMYDUBXDPOWE"), "abc");
 }
 
 TEST(ZQEncryption, BlockFunctionsRoundTrip) {
