@@ -250,9 +250,10 @@ void paintThemeCell(const PaintJob& j) {
     if (!name.empty()) {
         double size = fitText(j.cr, j.param("font"), name, j.h * 0.11, j.w * 0.84);
         roundedRect(j.cr, j.w * 0.06, j.h * 0.06, j.w * 0.88, j.h * 0.16, j.h * 0.08);
-        setColor(j.cr, rgb(255, 255, 255, 0.85));
+        // Dark on white, so the name still reads under the shop's dark lock overlay.
+        setColor(j.cr, rgb(255, 255, 255));
         cairo_fill(j.cr);
-        text(j.cr, j.param("font"), name, j.w / 2, j.h * 0.14, size, darker(look.accent, 0.25));
+        text(j.cr, j.param("font"), name, j.w / 2, j.h * 0.14, size, darker(look.accent, 0.65));
     }
 }
 
