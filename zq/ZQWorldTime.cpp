@@ -6,7 +6,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/services/Device.h"
-#include "app/PlatformManager.h"
+#include "platform/HostActivity.h"
 #include "zq/ZQTimers.h"
 #include "zq/ZQUserDefault.h"
 
@@ -37,7 +37,7 @@ ZQWorldTime::~ZQWorldTime() {
     requests_.clear();  // each request detaches from its answer
 }
 
-bool ZQWorldTime::isOnline() { return PlatformManager::isInternetConnection(); }
+bool ZQWorldTime::isOnline() { return platform::HostActivity::current().checkForInternetConnection(); }
 
 void ZQWorldTime::init() {
     const int now = ZQTimers::getDeviceTime();

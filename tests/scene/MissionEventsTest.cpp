@@ -205,6 +205,9 @@ TEST_F(MissionEventsTest, StreaksOfCatchesAcrossARun) {
     for (int i = 0; i < 4; ++i) catchNext(false, 1);
     catchNext(false, 0);
     for (int i = 0; i < 4; ++i) catchNext(false, 1);
+    scripted_catch(world, world->current_basket, false, 1);  // a bounce shot back into the same basket
+    frames(60);
+    for (int i = 0; i < 4; ++i) catchNext(false, 1);
     EXPECT_EQ(progress(26), 0);
     catchNext(false, 1);
     catchNext(false, 1);
@@ -300,6 +303,31 @@ TEST_F(MissionEventsTest, HitsOfWallsBouncersAndTheSides) {
             spot = moveTo(world->add_challenge_bouncy_circle(o, next->getPositionY(), false, 0), openSpot());
         }
         EXPECT_EQ(movedBy([&] { flyInto(spot); }), c.moved) << c.what;
+    }
+}
+
+// The shield bouncer counts up to its 5 hits and the pencil up to its 10, and no further.
+TEST_F(MissionEventsTest, TheShieldBouncerAndThePencilCountUpToTheirTargets) {
+    const struct {
+        SHOP_ITEM theme;
+        bool bouncer;
+        BALL_MISSION mission;
+        int target;
+    } cases[] = {{7005, true, 39, 5}, {7006, false, 38, 10}};
+    for (const auto& c : cases) {
+        ASSERT_NE(play(c.theme), nullptr);
+        CHALLENGE_OBJECT o;
+        o.wall_size = 2;
+        const float base = next_basket(world)->getPositionY();
+        ZQPhysicsSprite* object = c.bouncer ? static_cast<ZQPhysicsSprite*>(world->add_challenge_bouncy_circle(o, base, false, 0))
+                                            : world->add_custom_wall(o, base, false, 0);
+        const engine::Vec2 spot = moveTo(object, openSpot());
+        const engine::Vec2 clear = spot + engine::Vec2{10 * kWidth, 0};  // far from everything
+        for (int hit = 0; hit <= c.target; ++hit) {
+            flyInto(spot);
+            flyInto(clear);
+        }
+        EXPECT_EQ(progress(c.mission), c.target) << c.theme;
     }
 }
 
