@@ -23,9 +23,9 @@ TEST(ChallengeRules, CountsLivesAndThresholds) {
         EXPECT_EQ(Challenges::get_challenges_count(family(r.type)), r.count) << r.type;
         EXPECT_EQ(Challenges::get_challenge_lives(family(r.type)), r.lives) << r.type;
         EXPECT_EQ(Challenges::get_challenges_complete_more_count(family(r.type)), r.needed) << r.type;
-        sum += r.count;
+        sum += Challenges::get_challenges_count(family(r.type));
     }
-    EXPECT_EQ(sum, 128);
+    EXPECT_EQ(Challenges::get_challenges_all_count(), sum) << "the families' counts together";
     EXPECT_EQ(Challenges::get_challenges_all_count(), 128);
 }
 

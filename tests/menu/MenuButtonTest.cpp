@@ -5,7 +5,6 @@
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "menu/MenuFixture.h"
-#include "rewards/BallMissions.h"
 #include "screens/GiftButton.h"
 #include "screens/MenuButton.h"
 #include "screens/MenuShopButton.h"
@@ -80,13 +79,9 @@ TEST_F(MenuTest, AnUnknownKindShowsTheDefaultTile) {
 
 TEST_F(MenuTest, CustomizeFillFollowsOwnedItemsOverShopAndMissionBalls) {
     auto shop = ShopManager::getInstance();
-    int total = 0;
-    for (SHOP_ITEMS_CATEGORY c : {SHOP_ITEMS_CATEGORY_BALLS, SHOP_ITEMS_CATEGORY_CHALLENGE_BALLS, SHOP_ITEMS_CATEGORY_THEMES,
-                                  SHOP_ITEMS_CATEGORY_FORTUNE_BALLS, SHOP_ITEMS_CATEGORY_SEASON_THEMES,
-                                  SHOP_ITEMS_CATEGORY_VIDEO_BALLS})
-        total += static_cast<int>(shop->get_items(c).size());
-    total += static_cast<int>(BallMissions::getBallMissions().size() + BallMissions::getSecretBallMIssions().size());
-    ASSERT_GT(total, 0);
+    // 48 regular, 18 challenge, 21 fortune and 9 video balls, 10 themes and the seasonal one, and
+    // the balls of the 24 listed and the 21 secret missions.
+    constexpr int total = 48 + 18 + 21 + 9 + 10 + 1 + 24 + 21;
 
     MenuButton* tile = MenuButton::create(MENU_BUTTON_TYPE_CUSTOMIZE);
     ASSERT_NE(tile, nullptr);

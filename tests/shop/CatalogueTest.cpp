@@ -76,7 +76,7 @@ TEST(ShopCatalogue, AllJoinsTheListsAndLeavesOutMissionBallsAnd3000And3008) {
     const Items ranges = join({seq(2000, 2071), seq(3000, 3019), seq(4000, 4020), seq(5000, 5020), seq(6000, 6008),
                                seq(7000, 7010)});
     EXPECT_EQ(Items(catalogue.begin(), catalogue.end()), ranges);
-    EXPECT_EQ(ranges.size(), 154u);
+    EXPECT_EQ(catalogue.size(), 154u) << "the catalogue holds 154 items";
 }
 
 TEST(ShopCatalogue, PicturePathsByRange) {

@@ -44,7 +44,14 @@ std::set<int> numbers(std::initializer_list<std::pair<int, int>> spans) {
 
 TEST(FlameTails, EveryBallHasItsOwnFourColoursAndTheRestTheDefault) {
     const std::vector<SHOP_ITEM> all = balls();
-    ASSERT_EQ(all.size(), 143u);
+    // These are the catalogue's balls: every listed item but the themes, with the mission balls and
+    // 3000 and 3008 that no list shows.
+    std::set<SHOP_ITEM> catalogued;
+    for (SHOP_ITEM item : Shop::getItems(SHOP_ITEMS_CATEGORY_ALL))
+        if (Shop::getItemCategory(item) != SHOP_ITEMS_CATEGORY_THEMES) catalogued.insert(item);
+    for (SHOP_ITEM item = 2030; item <= 2053; ++item) catalogued.insert(item);
+    catalogued.insert({3000, 3008});
+    ASSERT_EQ(std::set<SHOP_ITEM>(all.begin(), all.end()), catalogued);
     std::set<std::vector<std::tuple<int, int, int>>> distinct;
     for (SHOP_ITEM ball : all) {
         const Colors row = Shop::getBallFlameTailColors(ball);

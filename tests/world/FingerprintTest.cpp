@@ -75,30 +75,51 @@ protected:
         ++throws;
     }
 
+    // Six drags and releases, each a throw or a miss dropped again, then two catches that make the
+    // camera climb and the next baskets appear; the fingerprint of every frame.
+    uint64_t runScript() {
+        for (int i = 0; i < 20; ++i) frame();
+        const struct {
+            float dx, dy;
+        } pulls[] = {{0.05f, -0.12f}, {-0.1f, -0.18f}, {0.15f, -0.2f}, {0.0f, -0.6f}, {-0.3f, -0.3f}, {0.1f, -0.25f}};
+        for (const auto& p : pulls) {
+            drag(p.dx, p.dy);
+            for (int i = 0; i < 90; ++i) frame();
+            if (world->ball->inFlight) world->ball_drop_to_basket();  // a miss: the ball drops again
+            for (int i = 0; i < 30; ++i) frame();
+        }
+        for (int c = 0; c < 2; ++c) {
+            scripted_catch(world, next_basket(world));
+            for (int i = 0; i < 60; ++i) frame();
+        }
+        return print.value();
+    }
+
     Fingerprint print;
     int throws = 0;
 };
 
 TEST_F(FingerprintTest, AScriptedRunStepsTheSameBitForBit) {
-    for (int i = 0; i < 20; ++i) frame();
-    struct Pull {
-        float dx, dy;
-    } pulls[] = {{0.05f, -0.12f}, {-0.1f, -0.18f}, {0.15f, -0.2f}, {0.0f, -0.6f}, {-0.3f, -0.3f}, {0.1f, -0.25f}};
-    for (const Pull& p : pulls) {
-        drag(p.dx, p.dy);
-        for (int i = 0; i < 90; ++i) frame();
-        if (world->ball->inFlight) world->ball_drop_to_basket();  // a miss: the ball drops again
-        for (int i = 0; i < 30; ++i) frame();
-    }
-    // Two scripted catches make the camera climb and the next baskets appear.
-    for (int c = 0; c < 2; ++c) {
-        scripted_catch(world, next_basket(world));
-        for (int i = 0; i < 60; ++i) frame();
-    }
+    const uint64_t first = runScript();
     EXPECT_EQ(throws, 6);
     EXPECT_GE(world->sounds.size(), 6u) << "every release plays its sound";
     EXPECT_EQ(world->score, 5);
-    EXPECT_EQ(print.value(), 0xE8D2AE3D0FEACDFFull) << std::hex << print.value();
+
+    // The behaviour guarded: a second world, prepared with the same seed, steps the same run to the
+    // same bits.
+    world->removeFromParent();
+    engine::random::seed(20240601);
+    world = TestWorld::create();
+    world->delegate = &delegate;
+    prepare();
+    ASSERT_TRUE(prepared);
+    print = Fingerprint();
+    EXPECT_EQ(runScript(), first) << "the same run, twice";
+
+    // A snapshot of today's physics, not a rule of the game: it guards against a change to the
+    // step, the sprite sync or the contact order that nobody meant. A change that is meant (a new
+    // Box2D, a new world layout) updates this value, once the run above still plays the same.
+    EXPECT_EQ(first, 0xE8D2AE3D0FEACDFFull) << std::hex << first;
 }
 
 // A body that leads moves its sprite and whatever the sprite carries: a body following a sprite
