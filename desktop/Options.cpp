@@ -45,7 +45,8 @@ std::string usage() {
            "  --layout TYPE:ID       show a challenge layout as the gameplay world places it\n"
            "  --help                 this text\n"
            "environment:\n"
-           "  CORVATTA_ASSETS        the asset tree (default: the one the build generated)\n"
+           "  CORVATTA_ASSETS        the asset tree (default: ../share/corvatta beside the executable when\n"
+           "                         installed, else the one the build generated)\n"
            "exit status: 0 when done; 1 when a screenshot or the progress could not be written, or there\n"
            "is no display (use --headless); 2 for a bad command line, input script, asset tree or data folder\n";
 }

@@ -12,7 +12,8 @@
 #   after a while, having stored its settings there; `scripts/test` is not
 #   run, since this check is one of its tests.
 # - A JSON block of the desktop host's keys must be accepted by `--host`.
-# - The README names every option `scripts/play --help` lists and every development scene.
+# - The README names every option and variable `scripts/play --help` lists and every development
+#   scene.
 set -euo pipefail
 root=$(cd "$1" && pwd)
 picture_check=$2
@@ -121,9 +122,14 @@ for block in "$work"/block-*.json; do
   fi
 done
 
-# Every option of --help and every development scene is named in the README.
-for option in $("$corvatta" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+# Every option and environment variable of --help and every development scene is named in the
+# README.
+help=$("$corvatta" --help)
+for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
   grep -q -- "\`$option" "$readme" || fail "the README does not name $option"
+done
+for variable in $(sed -n '/^environment:/,/^exit status/p' <<<"$help" | grep -o '^  [A-Z][A-Z0-9_]*'); do
+  grep -q -- "\`$variable\`" "$readme" || fail "the README does not name the variable $variable"
 done
 scenes=$("$corvatta" --headless --sandbox '?' 2>&1 || true)
 if [[ $scenes != *"there are:"* ]]; then
