@@ -184,7 +184,9 @@ void paintBall(const PaintJob& j) {
     Rgb a = parseColor(j.param("color"), pal.a), b = parseColor(j.param("color2"), pal.b);
     if (id == 0 && family == "regular") kind = 0, a = pal.a, b = palettes()[0].b;
 
-    double R = std::min(j.w, j.h) / 2 - 1.5;
+    // The rim is stroked on the radius: its outer half stays a pixel inside the picture's edge.
+    constexpr double kRim = 0.05;
+    double R = (std::min(j.w, j.h) / 2 - 1) / (1 + kRim / 2);
     cairo_translate(j.cr, j.w / 2, j.h / 2);
     cairo_save(j.cr);
     circle(j.cr, 0, 0, R);
@@ -211,7 +213,7 @@ void paintBall(const PaintJob& j) {
 
     circle(j.cr, 0, 0, R);
     setColor(j.cr, withAlpha(darker(a, 0.5), 0.9));
-    cairo_set_line_width(j.cr, R * 0.05);
+    cairo_set_line_width(j.cr, R * kRim);
     cairo_stroke(j.cr);
 }
 

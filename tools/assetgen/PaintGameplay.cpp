@@ -293,11 +293,13 @@ void paintBouncer(const PaintJob& j) {
 }
 
 void paintRopeEnd(const PaintJob& j) {
-    double R = std::min(j.w, j.h) / 2 - 0.5;
+    // The rim is stroked on the radius: its outer half stays half a pixel inside the edge.
+    constexpr double kRim = 0.2;
+    double R = (std::min(j.w, j.h) / 2 - 0.5) / (1 + kRim / 2);
     circle(j.cr, j.w / 2, j.h / 2, R);
     fillVertical(j.cr, 0, j.h, rgb(236, 236, 236), rgb(160, 160, 160));
     setColor(j.cr, rgb(110, 110, 110));
-    cairo_set_line_width(j.cr, R * 0.2);
+    cairo_set_line_width(j.cr, R * kRim);
     cairo_stroke(j.cr);
 }
 
