@@ -166,15 +166,18 @@ bool ZQScrollView::ancestorsVisible() const {
 
 // ---- drawing ----------------------------------------------------------------------------------
 
+engine::Rect ZQScrollView::getDrawnClippingRect() const {
+    if (!clippingFlag || dontVisit) return {};
+    return {clippingRect.origin,
+            {clippingRect.size.width * clippingScaleSize.width, clippingRect.size.height * clippingScaleSize.height}};
+}
+
 void ZQScrollView::visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
                          const engine::DisplayState& parent) {
     engine::SDLRenderer* r = engine::SDLRenderer::from(renderer);
     const bool clip = r && visible_ && clippingFlag && !dontVisit;
-    if (clip) {
-        const engine::Rect scaled{clippingRect.origin, {clippingRect.size.width * clippingScaleSize.width,
-                                                        clippingRect.size.height * clippingScaleSize.height}};
-        r->pushScissor(engine::SDLRenderer::worldBox(parentTransform * getNodeToParentTransform(), scaled));
-    }
+    if (clip)
+        r->pushScissor(engine::SDLRenderer::worldBox(parentTransform * getNodeToParentTransform(), getDrawnClippingRect()));
     engine::Sprite::visit(renderer, parentTransform, parent);
     if (clip) r->popScissor();
 }

@@ -119,6 +119,8 @@ public:
     virtual engine::Vec2 getIndicatorPosOffset() const { return indicatorPosOffset; }
     virtual void setIndicatorPosOffset(engine::Vec2 value) { indicatorPosOffset = value; }
     virtual engine::Size getClippingScaleSize() const { return clippingScaleSize; }
+    // The rectangle of the view's own space its children are cut to when drawn; empty when off.
+    engine::Rect getDrawnClippingRect() const;
     virtual void setClippingScaleSize(engine::Size value) { clippingScaleSize = value; }
     virtual bool getTapBeginIgnoreContentsizeW() const { return tapBeginIgnoreContentsizeW; }
     virtual void setTapBeginIgnoreContentsizeW(bool value) { tapBeginIgnoreContentsizeW = value; }

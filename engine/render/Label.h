@@ -66,6 +66,8 @@ public:
         float x, y, width, height;  // points
     };
     const std::vector<LineBox>& getLineBoxes() const { return lineBoxes_; }
+    // The placed glyphs, each a box of node space around its ink.
+    const std::vector<GlyphQuad>& getGlyphQuads() const { return quads_; }
 
     void draw(Renderer* renderer, const AffineTransform& transform, const DisplayState& display) override;
 

@@ -20,8 +20,7 @@ class ChallengeScreensLooksTest : public ChallengeScreensTest {
 protected:
     void SetUp() override {
         ChallengeScreensTest::SetUp();
-        renderer = engine::SDLRenderer::createOffscreen({540, 960});
-        director().setRenderer(renderer.get());
+        renderer = useScreenOfThisRun();
     }
     void TearDown() override {
         director().setRenderer(nullptr);

@@ -164,8 +164,7 @@ TEST_F(ChallengeSelectLayerTest, ScrollsToAFamilysCell) {
 }
 
 TEST_F(ChallengeSelectLayerTest, PicturesOfTheList) {
-    auto renderer = engine::SDLRenderer::createOffscreen({540, 960});
-    director().setRenderer(renderer.get());
+    auto renderer = useScreenOfThisRun();
     struct Case {
         const char* name;
         int newBall, time, score;

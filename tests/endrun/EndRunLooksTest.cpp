@@ -17,8 +17,7 @@ class EndRunLooksTest : public EndRunTest {
 protected:
     void SetUp() override {
         EndRunTest::SetUp();
-        renderer = engine::SDLRenderer::createOffscreen({540, 960});
-        director().setRenderer(renderer.get());
+        renderer = useScreenOfThisRun();
         auto* backdrop = open<GameLayer>(0);
         backdrop->refresh_dark_mode_bg_img();
     }

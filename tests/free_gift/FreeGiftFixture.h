@@ -12,6 +12,7 @@
 #include "rewards/FreeGiftScene.h"
 #include "rewards/Gift.h"
 #include "scene/GameSceneScreensFixture.h"
+#include "support/ScreenCheck.h"
 #include "zq/ZQTimers.h"
 #include "zq/ZQUserDefault.h"
 #include "zq/ZQWorldTime.h"
@@ -73,16 +74,22 @@ protected:
         }
         return kHeight;
     }
-    // Renders the next frames and writes build/screenshots/free_gift/<name>.png.
-    void photograph(const std::string& name, int framesFirst = 1) {
+    // Renders the next frames and writes build/screenshots/free_gift/<name>.png; a settled screen
+    // is checked as a player sees it too (screen_check), a moment of flying coins is only kept.
+    void photograph(const std::string& name, int framesFirst = 1, bool settled = true) {
         if (!renderer) {
             renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
             engine::Director::getInstance().setRenderer(renderer.get());
         }
         frames(framesFirst);
-        const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/free_gift";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(renderer->saveFrame(dir + "/" + name + ".png")) << name;
+        engine::Scene& shown = *engine::Director::getInstance().getRunningScene();
+        if (!settled) {
+            const std::string dir = screen_check::screenshotFolder("free_gift");
+            std::filesystem::create_directories(dir);
+            EXPECT_TRUE(renderer->saveFrame(dir + "/" + name + ".png")) << name;
+            return;
+        }
+        for (const std::string& fault : screen_check::shoot(shown, *renderer, "free_gift", name)) ADD_FAILURE() << fault;
     }
 
     engine::Touch* lastTouch = nullptr;

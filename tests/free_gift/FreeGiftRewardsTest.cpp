@@ -118,7 +118,7 @@ TEST_F(FreeGiftRewardsTest, Pictures) {
     hits(gift, 6);
     photograph("at_hit", 6);
     hits(gift, 6);
-    photograph("at_burst", 12);
+    photograph("at_burst", 12, false);  // the prize's coins fly across its label
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/FileUtils.h"
 #include "platform/DesktopHost.h"
+#include "support/ScreenCheck.h"
 #include "widgets/WidgetFixture.h"
 #include "zq/ZQTimers.h"
 #include "zq/ZQWorldTime.h"
@@ -51,12 +52,24 @@ protected:
         director().setContentScaleFactor(space->getContentScaleFactor());
         engine::TextureCache::getInstance().removeAllTextures();
     }
-    // Writes the current frame to build/screenshots/<folder>/<name>.png, to look at by eye, and
-    // checks that it is not a blank picture.
-    static void saveScreenshot(engine::SDLRenderer& renderer, const std::string& folder, const std::string& name) {
-        const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/" + folder;
-        std::filesystem::create_directories(dir);
-        ASSERT_TRUE(renderer.saveFrame(dir + "/" + name + ".png"));
+    // The generated assets as the launch picks them for the screen of this run (540 x 960, or the
+    // size class ctest names), and a renderer of its size that draws every frame.
+    std::unique_ptr<engine::SDLRenderer> useScreenOfThisRun() {
+        const engine::Size size = scene->getContentSize();
+        useGeneratedAssets();
+        const engine::Size measured = SpaceDirector::getInstance()->getDeviceSize();
+        if (measured != size)
+            ADD_FAILURE() << "the screen metrics of this process were read on a " << measured.width << " x "
+                          << measured.height << " screen: run one size per process";
+        std::unique_ptr<engine::SDLRenderer> renderer = engine::SDLRenderer::createOffscreen(size);
+        director().setRenderer(renderer.get());
+        return renderer;
+    }
+    // Writes the current frame to <screenshots>/<folder>/<name>.png, to look at by eye, and checks
+    // it as a player would see it (screen_check) and that it is not a blank picture.
+    void saveScreenshot(engine::SDLRenderer& renderer, const std::string& folder, const std::string& name) {
+        for (const std::string& fault : screen_check::shoot(*director().getRunningScene(), renderer, folder, name))
+            ADD_FAILURE() << fault;
         EXPECT_TRUE(picture_content::showsSomething(renderer.readPixels())) << name;
     }
 

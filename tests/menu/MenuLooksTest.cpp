@@ -28,9 +28,7 @@ class MenuLooksTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        useGeneratedAssets();
-        renderer = engine::SDLRenderer::createOffscreen({540, 960});
-        director().setRenderer(renderer.get());
+        renderer = useScreenOfThisRun();
         registerWorldTimer(Gift::kTimerKey);
     }
     void TearDown() override {

@@ -43,8 +43,7 @@ protected:
         saveScreenshot(*renderer, "rewards", name);
     }
     void drawOffscreen() {
-        renderer = engine::SDLRenderer::createOffscreen({540, 960});
-        director().setRenderer(renderer.get());
+        renderer = useScreenOfThisRun();
         open<GameLayer>(0)->refresh_dark_mode_bg_img();
     }
     std::unique_ptr<engine::SDLRenderer> renderer;

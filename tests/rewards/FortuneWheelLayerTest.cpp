@@ -64,8 +64,7 @@ protected:
         return {};
     }
     void drawOffscreen() {
-        renderer = engine::SDLRenderer::createOffscreen({540, 960});
-        director().setRenderer(renderer.get());
+        renderer = useScreenOfThisRun();
         open<GameLayer>(0)->refresh_dark_mode_bg_img();
     }
 

@@ -25,6 +25,7 @@
 #include "screens/CoinsAmmountSprite.h"
 #include "screens/MenuButton.h"
 #include "screens/MenuLayer.h"
+#include "support/ScreenCheck.h"
 #include "widgets/ZQButton.h"
 #include "widgets/ZQCollectionView.h"
 
@@ -382,11 +383,11 @@ TEST_F(GameSceneChallengeTest, PicturesOfARun) {
     auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
     ASSERT_NE(renderer, nullptr);
     engine::Director::getInstance().setRenderer(renderer.get());
-    const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/scene_challenge";
-    std::filesystem::create_directories(dir);
     auto shoot = [&](const char* name) {
         frames(90);
-        EXPECT_TRUE(renderer->saveFrame(dir + "/" + name + ".png")) << name;
+        for (const std::string& fault :
+             screen_check::shoot(*engine::Director::getInstance().getRunningScene(), *renderer, "scene_challenge", name))
+            ADD_FAILURE() << fault;
     };
     GameScene* game = start();
     game->didSelect_menu_challenges();

@@ -32,6 +32,7 @@
 #include "shop/ShopTabSprite.h"
 #include "shop/StarShopLayer.h"
 #include "shop/VideoBallUnlockPopup.h"
+#include "support/ScreenCheck.h"
 #include "widgets/ZQCollectionView.h"
 
 namespace {
@@ -426,11 +427,11 @@ TEST_F(NavigationTest, ScreensOverTheMenuLook) {
     ASSERT_NE(renderer, nullptr);
     engine::Director::getInstance().setRenderer(renderer.get());
     GameScene* game = open();
-    const std::string dir = std::string(CORVATTA_BUILD_DIR) + "/screenshots/scene_navigation";
-    std::filesystem::create_directories(dir);
     auto shoot = [&](const char* name) {
         frames(90);
-        EXPECT_TRUE(renderer->saveFrame(dir + "/" + name + ".png")) << name;
+        for (const std::string& fault :
+             screen_check::shoot(*engine::Director::getInstance().getRunningScene(), *renderer, "scene_navigation", name))
+            ADD_FAILURE() << fault;
     };
     game->didSelect_menu_shop();
     shoot("shop");

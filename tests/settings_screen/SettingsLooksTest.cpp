@@ -11,8 +11,7 @@ class SettingsLooksTest : public SettingsScreenTest {
 protected:
     void SetUp() override {
         SettingsScreenTest::SetUp();
-        renderer = engine::SDLRenderer::createOffscreen({540, 960});
-        director().setRenderer(renderer.get());
+        renderer = useScreenOfThisRun();
     }
     void TearDown() override {
         director().setRenderer(nullptr);

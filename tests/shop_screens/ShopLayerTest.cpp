@@ -374,8 +374,7 @@ class ShopLooksTest : public ShopLayerTest {
 protected:
     void SetUp() override {
         ShopLayerTest::SetUp();
-        renderer = engine::SDLRenderer::createOffscreen({540, 960});
-        director().setRenderer(renderer.get());
+        renderer = useScreenOfThisRun();
     }
     void TearDown() override {
         director().setRenderer(nullptr);

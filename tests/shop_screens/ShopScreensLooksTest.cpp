@@ -18,8 +18,7 @@ class ShopScreensLooksTest : public ShopScreensTest {
 protected:
     void SetUp() override {
         ShopScreensTest::SetUp();
-        renderer = engine::SDLRenderer::createOffscreen({540, 960});
-        director().setRenderer(renderer.get());
+        renderer = useScreenOfThisRun();
         open<GameLayer>(0)->refresh_dark_mode_bg_img();
     }
     void TearDown() override {
@@ -34,8 +33,9 @@ protected:
     }
     void addNewBallButton(float y) {
         NewBallChallengeButton* button = NewBallChallengeButton::createButton();
-        button->setScale(0.9f * 540 / button->getContentSize().width);
-        button->setPosition(270, y);
+        const float width = scene->getContentSize().width;
+        button->setScale(0.9f * width / button->getContentSize().width);
+        button->setPosition(width / 2, y);
         addToScene(button);
     }
     std::unique_ptr<engine::SDLRenderer> renderer;

@@ -1,5 +1,5 @@
 #pragma once
-// A running 540 x 960 scene over a fresh store, shop and resource folder, with helpers to write
+// A running 540 x 960 scene (see screen_check::screenSize) over a fresh store, shop and resource folder, with helpers to write
 // pictures, send touches and look for children by picture.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "shop/ShopManager.h"
+#include "support/ScreenCheck.h"
 
 class WidgetTest : public ShellTest {
 protected:
@@ -25,7 +26,10 @@ protected:
         ShopManager::destroyInstance();
         engine::random::seed(11);
         director().setContentScaleFactor(1.0f);
-        startScene({540, 960});
+        // 540 x 960, unless ctest runs the picture tests on another size class.
+        const engine::Size screen = screen_check::screenSize();
+        director().setFrameSizeInPixels(screen);
+        startScene(screen);
     }
     void TearDown() override {
         ShopManager::destroyInstance();
