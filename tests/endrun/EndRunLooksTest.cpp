@@ -1,4 +1,4 @@
-// Pictures of the continue offer and the game-over screen over the game's backdrop, written under
+// Pictures of the continue offer, the game-over screen and the share card, written under
 // the build folder (screenshots/endrun/) for looking at by eye. Each must show more than a flat colour.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/render/SDLRenderer.h"
 #include "screens/ContinueLayer.h"
 #include "screens/GameOverLayer.h"
+#include "screens/ShareSquare.h"
 
 class EndRunLooksTest : public EndRunTest {
 protected:
@@ -53,4 +54,15 @@ TEST_F(EndRunLooksTest, GameOverWithVideoAndNewBall) {
     screen->show_video_button();
     screen->animateOnEnter(GameOverInfo{7, 20, false, true});
     shoot("gameover-video-new-ball");
+}
+
+// The card the score share renders, as wide as the screen, shown on it.
+TEST_F(EndRunLooksTest, ShareCard) {
+    Game::setScore(123, 0);
+    const float side = scene->getContentSize().width;
+    ShareSquare* card = ShareSquare::createWithSize({side, side});
+    ASSERT_NE(card, nullptr);
+    card->setPosition(side / 2, scene->getContentSize().height / 2);
+    addToScene(card);
+    shoot("share-card-on-screen");
 }
