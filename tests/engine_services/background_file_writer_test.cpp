@@ -147,7 +147,12 @@ TEST(BackgroundFileWriter, DiscardDropsTheQueuedSnapshot) {
     writer.submit("f", bytes("1"));
     disk.waitUntilStarted(1);
     writer.submit("f", bytes("2"));
-    std::thread releaser([&] { disk.release(); });
+    // The disk must stay busy until discard() has dropped "2": let it go a moment later (released
+    // at once, the writer could finish "1" and start "2" before discard() is even called).
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        disk.release();
+    });
     writer.discard();  // waits for "1", never writes "2"
     releaser.join();
     EXPECT_TRUE(writer.wait());
