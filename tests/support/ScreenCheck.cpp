@@ -28,7 +28,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kMinContrast = 1.45f;
+// The game's own colour pairs go down to about 1.6 : 1 (white on the token family's mint, the grey
+// setting names on the settings grey, white on the yellow price tag); 3 : 1 would fail most of its
+// buttons. Under 1.5 : 1 text is plainly lost (white on a near-white bar, white on white).
+constexpr float kMinContrast = 1.5f;
 constexpr uint8_t kOpaque = 200;          // alpha from which a picture hides what is under it
 constexpr float kHiddenShare = 0.9f;      // a label this much out of sight is not seen
 constexpr float kCoveredShare = 0.02f;    // a picture over this much of a label's ink covers it

@@ -4,9 +4,10 @@
 //   - two visible labels that overlap;
 //   - a label covered by an opaque picture of its own screen drawn above it;
 //   - a label that runs out of the picture or panel holding it (or off the screen);
-//   - text whose contrast against the pixels behind it is under 3 : 1;
+//   - a glyph whose contrast (of relative luminance) against the pixels behind it is under 1.5 : 1;
 //   - a round picture (badge, disc button) that is not transparent at its four edge midpoints.
-// A label that hardly shows (under a popup, faded out) is not seen, and skipped.
+// A label that hardly shows (under a popup, faded out) is not seen, and skipped; text seen through
+// a later screen's veil, or part way through a fade, is not judged for contrast.
 //
 // The screen size of a run is 540 x 960 unless the environment names another in CORVATTA_SCREEN
 // ("WxH"); ctest runs the picture tests once per size class that way, each in its own process, as
