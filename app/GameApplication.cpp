@@ -14,6 +14,7 @@
 #include "app/SpaceDirector.h"
 #include "app/StartupLists.h"
 #include "app/StartupSteps.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     auto space = SpaceDirector::getInstance();
     engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
     director.setContentScaleFactor(space->getContentScaleFactor());
+    engine::SkeletonAnimation::setPicturePixelsPerUnit(space->getSkeletonPicturePixelsPerUnit());
     PlatformManager::push_cancelAll();
     installGameRoute();
     skeletons_.start(startupSkeletons());  // parsed while the splash shows

@@ -81,6 +81,10 @@ float SpaceDirector::getPhysicsParserPtmFactor() {
     return engine::Director::getInstance().getContentScaleFactor() * byClass(getDeviceSizeType(), 4.0f, 2.0f, 1.0f);
 }
 
+float SpaceDirector::getSkeletonPicturePixelsPerUnit() {
+    return byClass(getDeviceSizeType(), 480.0f, 960.0f, 1920.0f) / 540.0f;
+}
+
 float SpaceDirector::getAspectRatio() {
     fillDeviceSize();
     const float w = deviceSize.width, h = deviceSize.height;

@@ -36,6 +36,10 @@ public:
     float getFontScaleFactor();  // 0.565, 1.125 or 2.25
     // Pixels-per-metre factor of the physics shape file: the content scale × 4, 2 or 1.
     float getPhysicsParserPtmFactor();
+    // Pixels of the class's skeleton pictures per skeleton unit: descriptors count in points of a
+    // 540-point-wide design area, which the SD, HD and HDR pictures draw 480, 960 and 1920 pixels
+    // wide. Handed to the skeleton node, so a skeleton has one size at every resolution.
+    float getSkeletonPicturePixelsPerUnit();
 
     int platform() const { return 2; }
     engine::Size getDeviceSize();

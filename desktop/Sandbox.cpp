@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -311,6 +312,7 @@ void useGameAssets() {
     auto space = SpaceDirector::getInstance();
     engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
     engine::Director::getInstance().setContentScaleFactor(space->getContentScaleFactor());
+    engine::SkeletonAnimation::setPicturePixelsPerUnit(space->getSkeletonPicturePixelsPerUnit());
 }
 
 // Engine scenes first, then the game's own development scenes.

@@ -3,10 +3,18 @@
 #include <algorithm>
 
 #include "engine/anim/SkeletonDataCache.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+namespace {
+float picturePixelsPerUnit = 0;
+}  // namespace
+
+void SkeletonAnimation::setPicturePixelsPerUnit(float pixels) { picturePixelsPerUnit = pixels > 0 ? pixels : 0; }
+float SkeletonAnimation::getPicturePixelsPerUnit() { return picturePixelsPerUnit; }
 
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data) {
     auto* node = new (std::nothrow) SkeletonAnimation();
@@ -142,6 +150,12 @@ Sprite* SkeletonAnimation::boneSprite(size_t bone) {
     return boneSprites_[bone];
 }
 
+float SkeletonAnimation::pictureScale() const {
+    // A sprite is pixels / content scale points wide; a skeleton picture pixels / density units.
+    if (!(picturePixelsPerUnit > 0)) return data_->scale();
+    return data_->scale() * Director::getInstance().getContentScaleFactor() / picturePixelsPerUnit;
+}
+
 void SkeletonAnimation::applyPose() {
     if (skinDirty_) {
         skinDirty_ = false;
@@ -151,7 +165,7 @@ void SkeletonAnimation::applyPose() {
             skinSprite_ = nullptr;
         }
         if (picture && (skinSprite_ = Sprite::create(*picture))) {
-            skinSprite_->setScale(data_->scale());
+            skinSprite_->setScale(pictureScale());
             root_->addChild(skinSprite_, 0);
         }
     }
@@ -165,12 +179,13 @@ void SkeletonAnimation::applyPose() {
     root_->setColor(r.colorBytes());
     root_->setVisible(r.opacityByte() > 0);  // fully faded parts cost no drawing
     const auto& bones = data_->bones();
+    const float scale = pictureScale();
     for (size_t i = 0; i < boneSprites_.size(); ++i) {
         const PartPose& b = pose_.bones()[i];
         Sprite* s = b.opacityByte() > 0 ? boneSprite(i) : boneSprites_[i];
         if (!s) continue;
         s->setPosition(bones[i].position + b.offset);
-        s->setScale(b.scale.x * data_->scale(), b.scale.y * data_->scale());
+        s->setScale(b.scale.x * scale, b.scale.y * scale);
         s->setRotation(b.rotation);
         s->setOpacity(b.opacityByte());
         s->setColor(b.colorBytes());

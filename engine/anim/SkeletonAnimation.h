@@ -8,6 +8,11 @@
 // poses it at once (bounding box and bones follow at once too). Pictures are made on first draw,
 // so a skeleton that is never shown loads none.
 //
+// A skeleton's pictures take the same size in skeleton units at every picture resolution: with
+// setPicturePixelsPerUnit(p), a picture w pixels wide spans w / p units (times the data's scale),
+// whatever the content scale factor makes of it as a plain sprite. Without it (0) a picture spans
+// its content size in points.
+//
 // Timing and listener rules are those of AnimationState: listeners run inside update, never
 // inside the call that caused them, and get the track and the animation's name.
 #include <functional>
@@ -40,6 +45,10 @@ public:
 
     const SkeletonData& getSkeletonData() const { return *data_; }
     const std::shared_ptr<const SkeletonData>& getSkeletonDataPtr() const { return data_; }
+
+    // Pixels of the skeletons' pictures per skeleton unit (0: a picture spans its points).
+    static void setPicturePixelsPerUnit(float pixels);
+    static float getPicturePixelsPerUnit();
 
     // ---- animations ----
     // True when the skeleton has the animation; an unknown one completes in the next update.
@@ -86,6 +95,7 @@ private:
     void buildParts();
     Sprite* boneSprite(size_t bone);  // made on first use
     void applyPose();
+    float pictureScale() const;  // a picture sprite's scale: the data's scale in units per point
 
     std::shared_ptr<const SkeletonData> data_;
     AnimationState state_;

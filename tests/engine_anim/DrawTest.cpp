@@ -124,6 +124,28 @@ TEST_F(SkeletonDrawTest, PosesThePicturesAndScalesThemWithTheData) {
     EXPECT_TRUE(near(at(120, 140), kWhite));  // star_1 at (20, 40)
 }
 
+// With a picture density set, a picture w pixels wide spans w / density units at any content
+// scale: the same skeleton then has one size on every screen. The skin is 40 x 20 pixels.
+TEST_F(SkeletonDrawTest, PictureDensityGivesOneSizeAtEveryContentScale) {
+    struct Case {
+        float contentScale, density, halfWidth;  // the skin's half width in points
+    };
+    const Case cases[] = {{1, 0, 20}, {2, 0, 10}, {1, 2, 10}, {2, 2, 10}, {0.5f, 0.5f, 40}};
+    for (const Case& c : cases) {
+        director().setContentScaleFactor(c.contentScale);
+        SkeletonAnimation::setPicturePixelsPerUnit(c.density);
+        engine::TextureCache::getInstance().removeAllTextures();  // sprites sized by this content scale
+        scene->removeAllChildren();
+        addEffect({100, 100})->update(0);
+        render();
+        SCOPED_TRACE(::testing::Message() << "content scale " << c.contentScale << ", density " << c.density);
+        EXPECT_TRUE(near(at(100 + c.halfWidth - 2, 100), kWhite));
+        EXPECT_TRUE(near(at(100 + c.halfWidth + 2, 100), kBlack));
+    }
+    SkeletonAnimation::setPicturePixelsPerUnit(0);
+    director().setContentScaleFactor(1);
+}
+
 TEST_F(SkeletonDrawTest, HiddenOrFadedOutSkeletonsDrawNothing) {
     SkeletonAnimation* node = addEffect({100, 100});
     node->update(0);

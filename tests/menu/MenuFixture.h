@@ -33,6 +33,7 @@ protected:
         ZQWorldTime::destroyInstance();
         ZQTimers::destroyInstance();
         platform::HostActivity::setCurrent(nullptr);
+        engine::SkeletonAnimation::setPicturePixelsPerUnit(0);
         WidgetTest::TearDown();
     }
 
@@ -50,6 +51,7 @@ protected:
         engine::FileUtils::getInstance().setResourceRoot(CORVATTA_ASSET_DIR);
         engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
         director().setContentScaleFactor(space->getContentScaleFactor());
+        engine::SkeletonAnimation::setPicturePixelsPerUnit(space->getSkeletonPicturePixelsPerUnit());
         engine::TextureCache::getInstance().removeAllTextures();
     }
     // The generated assets as the launch picks them for the screen of this run (540 x 960, or the

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/Settings.h"
 #include "app/SpaceDirector.h"
@@ -90,6 +93,45 @@ TEST_F(MenuLooksTest, MenuByNightWithTheGiftReadyOrWaitingForTheWorldTime) {
     openMenu();
     shoot("menu-night-gift-ready");
     EXPECT_TRUE(menuGift()->getHighlight()->isVisible());
+}
+
+// A screen looks the same at every size class, only sharper: the menu on a 1080 x 1920 screen
+// (the large pictures), averaged down 2 x 2, shows what a 540 x 960 screen shows.
+TEST_F(MenuLooksTest, TheMenuOnAFullHdScreenIsTheSmallOneSharper) {
+    const SpaceDirector launched = *SpaceDirector::getInstance();
+    std::vector<engine::Image> frames;
+    for (const engine::Size screen : {engine::Size{540, 960}, engine::Size{1080, 1920}}) {
+        director().setRenderer(nullptr);
+        startScene(screen);
+        director().setFrameSizeInPixels(screen);
+        *SpaceDirector::getInstance() = SpaceDirector();  // a launch on this screen
+        useGeneratedAssets();
+        renderer = engine::SDLRenderer::createOffscreen(screen);
+        director().setRenderer(renderer.get());
+        engine::random::seed(11);
+        openMenu();
+        run(1.5f);
+        saveScreenshot(*renderer, "menu", "menu-" + std::to_string(static_cast<int>(screen.width)));
+        frames.push_back(renderer->readPixels());
+    }
+    *SpaceDirector::getInstance() = launched;
+
+    const engine::Image& small = frames[0];
+    const engine::Image& large = frames[1];
+    ASSERT_EQ(large.getWidth(), 2 * small.getWidth());
+    int far = 0;  // pixels whose colour differs by more than an edge's blur
+    for (int y = 0; y < small.getHeight(); ++y)
+        for (int x = 0; x < small.getWidth(); ++x) {
+            const engine::Color4B a = small.getPixel(x, y);
+            int r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const engine::Color4B c = large.getPixel(2 * x + k % 2, 2 * y + k / 2);
+                r += c.r, g += c.g, b += c.b;
+            }
+            const int d = std::max({std::abs(r / 4 - a.r), std::abs(g / 4 - a.g), std::abs(b / 4 - a.b)});
+            if (d > 64) ++far;
+        }
+    EXPECT_LT(far, small.getWidth() * small.getHeight() / 100) << "of " << small.getWidth() * small.getHeight();
 }
 
 TEST_F(MenuLooksTest, StarMultiplierOfferWithAndWithoutAVideo) {
