@@ -169,15 +169,17 @@ public:
     // One frame of dt seconds; false once the game asked to end or the frame limit is reached.
     bool frame(float dt, engine::SDLRenderer* renderer) {
         engine::Director& director = engine::Director::getInstance();
+        const int64_t t0 = nowMicros();
         while (nextEvent_ < script_.events.size() && script_.events[nextEvent_].frame == frame_)
             applyEvent(script_.events[nextEvent_++], lifecycle_);
-        const int64_t t0 = nowMicros();
+        const int64_t t1 = nowMicros();
         host_.update(dt);  // the host's delayed answers reach the queue this frame drains
         director.step(dt);
-        const int64_t total = nowMicros() - t0;
+        const int64_t total = nowMicros() - t1;
         const int64_t draw = renderer ? renderer->lastFrameStats().drawMicros : 0;
         const int64_t present = renderer ? renderer->lastFrameStats().presentMicros : 0;
-        stats_.record(total - draw - present, draw);
+        stats_.record(inputMicros_ + t1 - t0, total - draw - present, draw);
+        inputMicros_ = 0;
         for (const Screenshot& s : o_.screenshots) {
             if (s.frame != frame_ || (renderer && renderer->saveFrame(s.path))) continue;
             std::fprintf(stderr, "corvatta: cannot write the screenshot '%s'\n", s.path.c_str());
@@ -206,6 +208,8 @@ public:
 
     Lifecycle& lifecycle() { return lifecycle_; }
     unsigned frameIndex() const { return frame_; }
+    // Time spent on window events since the last frame, booked as that frame's input.
+    void addInputMicros(int64_t micros) { inputMicros_ += micros; }
 
 private:
     const Options& o_;
@@ -216,6 +220,7 @@ private:
     size_t nextEvent_ = 0;
     unsigned frame_ = 0;
     bool failed_ = false;  // a screenshot or the progress could not be written
+    int64_t inputMicros_ = 0;
 };
 
 int runHeadless(const Options& o, const InputScript& script, platform::DesktopHost& host) {
@@ -282,7 +287,9 @@ int runWindow(const Options& o, const InputScript& script, platform::DesktopHost
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window, &ww, &wh);
                 input.setWindowSize(ww, wh);
+                const int64_t pumped = nowMicros();
                 if (!input.pump()) break;
+                runner.addInputMicros(nowMicros() - pumped);
                 pacer.setInterval(director.getAnimationInterval());  // the launch hook sets it
                 const double now = nowMicros() / 1e6;
                 if (!pacer.frameDue(now)) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace desktop {
 
-void FrameStats::record(int64_t updateMicros, int64_t drawMicros) {
+void FrameStats::record(int64_t inputMicros, int64_t updateMicros, int64_t drawMicros) {
+    input_.push_back(std::max<int64_t>(0, inputMicros));
     update_.push_back(std::max<int64_t>(0, updateMicros));
     draw_.push_back(std::max<int64_t>(0, drawMicros));
+    frame_.push_back(input_.back() + update_.back() + draw_.back());
 }
 
 int64_t FrameStats::percentile(std::vector<int64_t> values, double q) {
@@ -26,15 +29,17 @@ FrameStats::Summary FrameStats::summarise(const std::vector<int64_t>& values) {
 }
 
 std::string FrameStats::report() const {
-    const Summary u = update(), d = draw();
-    char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "frame stats: %zu frames\n  update us: median %lld, p99 %lld, max %lld (frame %zu)\n"
-                  "  draw us: median %lld, p99 %lld, max %lld (frame %zu)\n",
-                  frames(), static_cast<long long>(u.median), static_cast<long long>(u.p99),
-                  static_cast<long long>(u.max), u.maxFrame, static_cast<long long>(d.median),
-                  static_cast<long long>(d.p99), static_cast<long long>(d.max), d.maxFrame);
-    return buf;
+    std::string out = "frame stats: " + std::to_string(frames()) + " frames\n";
+    const std::pair<const char*, Summary> parts[] = {
+        {"input", input()}, {"update", update()}, {"draw", draw()}, {"frame", frame()}};
+    for (const auto& [name, s] : parts) {
+        char line[160];
+        std::snprintf(line, sizeof line, "  %s us: median %lld, p99 %lld, max %lld (frame %zu)\n", name,
+                      static_cast<long long>(s.median), static_cast<long long>(s.p99), static_cast<long long>(s.max),
+                      s.maxFrame);
+        out += line;
+    }
+    return out;
 }
 
 }  // namespace desktop

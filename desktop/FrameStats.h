@@ -1,5 +1,6 @@
 #pragma once
-// Per-frame update and draw times, summarised at exit as median, 99th percentile and maximum.
+// Per-frame times of input handling, update and draw, summarised at exit as median, 99th
+// percentile and maximum, each on its own and as the whole frame.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,16 +9,19 @@ namespace desktop {
 
 class FrameStats {
 public:
-    void record(int64_t updateMicros, int64_t drawMicros);
+    void record(int64_t inputMicros, int64_t updateMicros, int64_t drawMicros);
     size_t frames() const { return update_.size(); }
 
     struct Summary {
         int64_t median = 0, p99 = 0, max = 0;
         size_t maxFrame = 0;  // index of the first frame taking max
     };
+    Summary input() const { return summarise(input_); }
     Summary update() const { return summarise(update_); }
     Summary draw() const { return summarise(draw_); }
-    // "frame stats: N frames\n  update us: median M, p99 P, max X (frame F)\n  draw us: ..."
+    Summary frame() const { return summarise(frame_); }  // the three together
+    // "frame stats: N frames\n  input us: median M, p99 P, max X (frame F)\n  update us: ...\n
+    //  draw us: ...\n  frame us: ..."
     std::string report() const;
 
     // Nearest-rank percentile (0 < q <= 1) of the values; 0 for none.
@@ -25,7 +29,7 @@ public:
 
 private:
     static Summary summarise(const std::vector<int64_t>& values);
-    std::vector<int64_t> update_, draw_;
+    std::vector<int64_t> input_, update_, draw_, frame_;
 };
 
 }  // namespace desktop

@@ -38,7 +38,7 @@ std::string usage() {
            "  --host FILE            desktop host configuration (JSON)\n"
            "  --host-log             print the calls made to the host at exit\n"
            "  --asset-misses         print asset look-ups that found nothing at exit\n"
-           "  --frame-stats          print update and draw times at exit\n"
+           "  --frame-stats          print input, update and draw times at exit\n"
            "  --screenshot FRAME:PATH  write a PNG of that frame (repeatable)\n"
            "  --size WxH             window size in points (default 540x960)\n"
            "  --sandbox NAME         show a development scene instead of the game\n"

@@ -155,12 +155,12 @@ SDL_Texture* SDLRenderer::createTargetTexture(int pixelsWide, int pixelsHigh) {
 // ---- frames ----------------------------------------------------------------------------------
 
 void SDLRenderer::beginFrame(const Color4B& clearColor) {
+    stats_ = {};
+    frameStart_ = nowMicros();  // the clear is part of drawing
     targets_.resize(1);
     targets_[0].scissors.clear();
     bindTarget(targets_[0]);
     clearTarget(clearColor);
-    stats_ = {};
-    frameStart_ = nowMicros();
 }
 
 void SDLRenderer::fillScreen(const Color4B& color) {

@@ -130,7 +130,7 @@ public:
     struct Stats {
         unsigned drawCalls = 0;
         unsigned vertices = 0;
-        int64_t drawMicros = 0;     // from beginFrame to endFrame, before the picture is shown
+        int64_t drawMicros = 0;     // from beginFrame, its clear included, to endFrame (before showing)
         int64_t presentMicros = 0;  // showing it in the window (with vsync: waiting for the display)
     };
     const Stats& lastFrameStats() const { return lastStats_; }

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "desktop/App.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
 #include "engine/services/AtomicFile.h"
@@ -47,15 +49,21 @@ TEST(FramePacer, AStallIsNotCaughtUpInABurst) {
     EXPECT_TRUE(pacer.frameDue(2.011));
 }
 
-TEST(FrameStats, MedianPercentileAndMaximum) {
+TEST(FrameStats, MedianPercentileAndMaximumOfEachPartAndTheWholeFrame) {
     FrameStats s;
-    for (int i = 1; i <= 200; ++i) s.record(i, 1000 - i);
+    for (int i = 1; i <= 200; ++i) s.record(i % 2, i, 1000 - i);
     EXPECT_EQ(s.update().median, 100);
     EXPECT_EQ(s.update().p99, 198);
     EXPECT_EQ(s.update().max, 200);
     EXPECT_EQ(s.draw().max, 999);
     EXPECT_EQ(s.draw().maxFrame, 0u);
-    EXPECT_NE(s.report().find("update us: median 100, p99 198, max 200 (frame 199)"), std::string::npos);
+    EXPECT_EQ(s.input().max, 1);
+    EXPECT_EQ(s.frame().max, 1001);  // every odd frame: 1 + i + 1000 - i
+    EXPECT_EQ(s.frame().median, 1000);
+    const std::string report = s.report();
+    EXPECT_NE(report.find("input us: median 0, p99 1, max 1 (frame 0)"), std::string::npos) << report;
+    EXPECT_NE(report.find("update us: median 100, p99 198, max 200 (frame 199)"), std::string::npos) << report;
+    EXPECT_NE(report.find("frame us: median 1000, p99 1001, max 1001 (frame 0)"), std::string::npos) << report;
     EXPECT_EQ(FrameStats().update().max, 0);
     EXPECT_EQ(FrameStats::percentile({7}, 0.99), 7);
 }
@@ -223,6 +231,44 @@ TEST(Headless, ScreenshotOfTheSandboxAndFrameStats) {
     std::vector<char*> badArgv;
     for (const std::string& a : bad) badArgv.push_back(const_cast<char*>(a.c_str()));
     EXPECT_EQ(runApp(static_cast<int>(badArgv.size()), badArgv.data()), 2);
+}
+
+// A scripted touch is timed as input, in the frame it arrives, not as that frame's update.
+TEST(Headless, TouchHandlingIsTimedAsInput) {
+    const std::string script = (std::filesystem::temp_directory_path() /
+                                ("corvatta_touch_" + std::to_string(::getpid()) + ".script")).string();
+    const std::string text = "3 down 100 100\n3 up 100 100\n";
+    ASSERT_TRUE(engine::writeFileAtomically(script, text.data(), text.size()));
+    setFrameWatcher([](unsigned frame) {
+        if (frame == 0) {  // a slow touch handler in front of the running scene
+            engine::Node* front = engine::Node::create();
+            engine::Director::getInstance().getRunningScene()->addChild(front, 1'000'000);
+            auto* listener = engine::EventListenerTouchOneByOne::create();
+            listener->onTouchBegan = [](engine::Touch*, engine::Event*) {
+                ::usleep(20'000);
+                return true;
+            };
+            engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, front);
+        }
+        return true;
+    });
+    std::vector<std::string> args = {"corvatta", "--headless", "--sandbox", "all", "--frames", "6",
+                                     "--input",  script,        "--frame-stats"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runApp(static_cast<int>(argv.size()), argv.data()), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    setFrameWatcher(nullptr);
+    std::filesystem::remove(script);
+    long long median = 0, p99 = 0, max = 0;
+    unsigned frame = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + out.find("input us:"), "input us: median %lld, p99 %lld, max %lld (frame %u)",
+                          &median, &p99, &max, &frame),
+              4)
+        << out;
+    EXPECT_GE(max, 20'000) << out;
+    EXPECT_EQ(frame, 3u) << out;
 }
 
 TEST(Sandbox, EveryNamedSceneBuilds) {
