@@ -136,17 +136,14 @@ GB2ShapeCache* GB2ShapeCache::sharedGB2ShapeCache() {
 }
 
 const engine::PlistValue* GB2ShapeCache::read(const std::string& plist) {
-    std::string text = engine::FileUtils::getInstance().getStringFromFile(plist);
-    if (text.empty()) {
-        parsed_.erase(plist);
-        return nullptr;
-    }
-    Parsed& entry = parsed_[plist];
-    if (entry.text != text) {
-        entry.root = engine::parsePlistString(text);
-        entry.text = std::move(text);
-    }
-    return &entry.root;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(plist);  // remembered: no disk access
+    if (path.empty()) return nullptr;                           // looked for again next time
+    auto it = parsed_.find(path);
+    if (it != parsed_.end()) return &it->second;
+    const std::string text = files.getStringFromFile(path);
+    if (text.empty()) return nullptr;
+    return &parsed_.emplace(path, engine::parsePlistString(text)).first->second;
 }
 
 void GB2ShapeCache::addShapesWitNameAndSprite(const std::string& plist, const std::string& name,

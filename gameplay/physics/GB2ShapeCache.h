@@ -1,8 +1,8 @@
 #pragma once
 // Turns the outlines of the physics shape file (PhysicsEditor's Box2D property-list layout) into
 // fixtures on a physics sprite's body, in the sprite's frame at the moment of the call: its size,
-// anchor point, scale and flips. The file is read at each call; its parse is reused while the
-// bytes read are the same, so a second basket costs a read and a comparison, not an XML parse.
+// anchor point, scale and flips. A shape file is a fixed asset: it is read and parsed once, on
+// its first use or preload, and kept, so every later body costs neither a disk read nor a parse.
 //
 // Coordinates in the file are the tool's pixels from the picture's anchor; they become metres at
 // 32 × the device's physics-parser factor pixels per metre, so outlines follow the pictures on
@@ -35,13 +35,9 @@ public:
 
 private:
     GB2ShapeCache() = default;
-    // The file's property list, parsed again only when its bytes changed; null when unreadable.
+    // The file's property list, read on first use; null while the file is missing or unreadable.
     const engine::PlistValue* read(const std::string& plist);
 
-    struct Parsed {
-        std::string text;
-        engine::PlistValue root;
-    };
-    std::map<std::string, Parsed> parsed_;  // by the name asked for
+    std::map<std::string, engine::PlistValue> parsed_;  // by full path
     float ptmRatio = 32.0f;
 };

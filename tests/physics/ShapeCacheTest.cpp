@@ -223,22 +223,24 @@ TEST_F(ShapeCacheTest, LeavesOutWhatBox2dCannotTake) {
     load(kShapeFile, "net", nullptr);
 }
 
-TEST_F(ShapeCacheTest, EachCallSeesTheFileAsItIsNow) {
+// The shape file is read once: later bodies come from the kept parse, whatever the disk holds by
+// then. A file that was missing is looked for again.
+TEST_F(ShapeCacheTest, TheFileIsReadOnceAndKept) {
     const std::string triangle = points({"{0,0}", "{64,0}", "{0,64}"});
-    const std::string file = writeShapeFile(body("probe", polygonFixture({triangle})));
+    const std::string late = writable() + "late.plist";
+    ZQPhysicsSprite* before = boxSprite(64, 64);
+    load(late, "probe", before);
+    EXPECT_EQ(fixturesOf(before->body).size(), 0u);
+
+    const std::string file = writeShapeFile(body("probe", polygonFixture({triangle})), true, "late.plist");
     ZQPhysicsSprite* first = boxSprite(64, 64);
     load(file, "probe", first);
-    EXPECT_EQ(fixturesOf(first->body).size(), 1u);
+    EXPECT_EQ(fixturesOf(first->body).size(), 1u) << "a file that appeared is read";
 
-    writeShapeFile(body("probe", polygonFixture({triangle, triangle})));  // same name, new outlines
+    writeShapeFile(body("probe", polygonFixture({triangle, triangle})), true, "late.plist");
     ZQPhysicsSprite* second = boxSprite(64, 64);
     load(file, "probe", second);
-    EXPECT_EQ(fixturesOf(second->body).size(), 2u);
-
-    std::filesystem::remove(file);
-    ZQPhysicsSprite* third = boxSprite(64, 64);
-    load(file, "probe", third);
-    EXPECT_EQ(fixturesOf(third->body).size(), 0u) << "a file gone since the last call adds nothing";
+    EXPECT_EQ(fixturesOf(second->body).size(), 1u) << "the file is not read again";
 }
 
 }  // namespace
