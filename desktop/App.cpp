@@ -178,7 +178,8 @@ public:
         const int64_t total = nowMicros() - t1;
         const int64_t draw = renderer ? renderer->lastFrameStats().drawMicros : 0;
         const int64_t present = renderer ? renderer->lastFrameStats().presentMicros : 0;
-        stats_.record(inputMicros_ + t1 - t0, total - draw - present, draw);
+        const int64_t clear = renderer ? renderer->lastFrameStats().clearMicros : 0;
+        stats_.record(inputMicros_ + t1 - t0, total - draw - present, draw, clear);
         inputMicros_ = 0;
         for (const Screenshot& s : o_.screenshots) {
             if (s.frame != frame_ || (renderer && renderer->saveFrame(s.path))) continue;

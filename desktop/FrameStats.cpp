@@ -7,7 +7,8 @@
 
 namespace desktop {
 
-void FrameStats::record(int64_t inputMicros, int64_t updateMicros, int64_t drawMicros) {
+void FrameStats::record(int64_t inputMicros, int64_t updateMicros, int64_t drawMicros, int64_t clearMicros) {
+    clear_.push_back(std::max<int64_t>(0, clearMicros));
     input_.push_back(std::max<int64_t>(0, inputMicros));
     update_.push_back(std::max<int64_t>(0, updateMicros));
     draw_.push_back(std::max<int64_t>(0, drawMicros));
@@ -28,10 +29,15 @@ FrameStats::Summary FrameStats::summarise(const std::vector<int64_t>& values) {
     return {percentile(values, 0.5), percentile(values, 0.99), *max, static_cast<size_t>(max - values.begin())};
 }
 
+double FrameStats::drawInClears() const {
+    const int64_t clears = clear().median;
+    return clears > 0 ? static_cast<double>(draw().median) / static_cast<double>(clears) : 0.0;
+}
+
 std::string FrameStats::report() const {
     std::string out = "frame stats: " + std::to_string(frames()) + " frames\n";
     const std::pair<const char*, Summary> parts[] = {
-        {"input", input()}, {"update", update()}, {"draw", draw()}, {"frame", frame()}};
+        {"input", input()}, {"update", update()}, {"draw", draw()}, {"frame", frame()}, {"clear", clear()}};
     for (const auto& [name, s] : parts) {
         char line[160];
         std::snprintf(line, sizeof line, "  %s us: median %lld, p99 %lld, max %lld (frame %zu)\n", name,
@@ -39,7 +45,9 @@ std::string FrameStats::report() const {
                       s.maxFrame);
         out += line;
     }
-    return out;
+    char line[64];
+    std::snprintf(line, sizeof line, "  draw in clears: %.1f\n", drawInClears());
+    return out + line;
 }
 
 }  // namespace desktop

@@ -9,7 +9,9 @@ namespace desktop {
 
 class FrameStats {
 public:
-    void record(int64_t inputMicros, int64_t updateMicros, int64_t drawMicros);
+    // clearMicros: the frame clear's share of drawMicros, the yardstick the report measures the
+    // drawing in (0 when there was no renderer).
+    void record(int64_t inputMicros, int64_t updateMicros, int64_t drawMicros, int64_t clearMicros = 0);
     size_t frames() const { return update_.size(); }
 
     struct Summary {
@@ -20,8 +22,11 @@ public:
     Summary update() const { return summarise(update_); }
     Summary draw() const { return summarise(draw_); }
     Summary frame() const { return summarise(frame_); }  // the three together
+    Summary clear() const { return summarise(clear_); }
+    // The median draw time in median clears of the same run; 0 without clears.
+    double drawInClears() const;
     // "frame stats: N frames\n  input us: median M, p99 P, max X (frame F)\n  update us: ...\n
-    //  draw us: ...\n  frame us: ..."
+    //  draw us: ...\n  frame us: ...\n  clear us: ...\n  draw in clears: D\n"
     std::string report() const;
 
     // Nearest-rank percentile (0 < q <= 1) of the values; 0 for none.
@@ -29,7 +34,7 @@ public:
 
 private:
     static Summary summarise(const std::vector<int64_t>& values);
-    std::vector<int64_t> input_, update_, draw_, frame_;
+    std::vector<int64_t> input_, update_, draw_, frame_, clear_;
 };
 
 }  // namespace desktop

@@ -161,6 +161,8 @@ void SDLRenderer::beginFrame(const Color4B& clearColor) {
     targets_[0].scissors.clear();
     bindTarget(targets_[0]);
     clearTarget(clearColor);
+    SDL_RenderFlush(sdl_);
+    stats_.clearMicros = nowMicros() - frameStart_;
 }
 
 void SDLRenderer::fillScreen(const Color4B& color) {

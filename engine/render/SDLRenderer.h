@@ -131,6 +131,7 @@ public:
         unsigned drawCalls = 0;
         unsigned vertices = 0;
         int64_t drawMicros = 0;     // from beginFrame, its clear included, to endFrame (before showing)
+        int64_t clearMicros = 0;    // the frame's clear alone: the yardstick of drawing costs
         int64_t presentMicros = 0;  // showing it in the window (with vsync: waiting for the display)
     };
     const Stats& lastFrameStats() const { return lastStats_; }

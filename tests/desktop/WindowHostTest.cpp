@@ -51,7 +51,7 @@ TEST(FramePacer, AStallIsNotCaughtUpInABurst) {
 
 TEST(FrameStats, MedianPercentileAndMaximumOfEachPartAndTheWholeFrame) {
     FrameStats s;
-    for (int i = 1; i <= 200; ++i) s.record(i % 2, i, 1000 - i);
+    for (int i = 1; i <= 200; ++i) s.record(i % 2, i, 1000 - i, 100);
     EXPECT_EQ(s.update().median, 100);
     EXPECT_EQ(s.update().p99, 198);
     EXPECT_EQ(s.update().max, 200);
@@ -64,7 +64,10 @@ TEST(FrameStats, MedianPercentileAndMaximumOfEachPartAndTheWholeFrame) {
     EXPECT_NE(report.find("input us: median 0, p99 1, max 1 (frame 0)"), std::string::npos) << report;
     EXPECT_NE(report.find("update us: median 100, p99 198, max 200 (frame 199)"), std::string::npos) << report;
     EXPECT_NE(report.find("frame us: median 1000, p99 1001, max 1001 (frame 0)"), std::string::npos) << report;
+    EXPECT_DOUBLE_EQ(s.drawInClears(), 8.99);  // draw median 899 over clear median 100
+    EXPECT_NE(report.find("draw in clears: 9.0"), std::string::npos) << report;
     EXPECT_EQ(FrameStats().update().max, 0);
+    EXPECT_EQ(FrameStats().drawInClears(), 0.0);
     EXPECT_EQ(FrameStats::percentile({7}, 0.99), 7);
 }
 
