@@ -7,6 +7,7 @@
 #include "engine/core/Actions.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Basket.h"
 #include "gameplay/BouncyCircle.h"
@@ -91,6 +92,7 @@ bool Gameplayb2d::prepare_run(int challengeIndex, bool animated) {
         challenge_layout = Challenges::get_challenge_by_id(challenge_index, challenge_type);
         place_challenge_layout(animated);
     } else {
+        preload_obstacle_pictures();
         for (int i = 0; i < baskets_to_add; ++i) {
             Basket* b = add_basket(false, 0);
             if (i == 0 && b) {
@@ -137,6 +139,20 @@ bool Gameplayb2d::prepare_run(int challengeIndex, bool animated) {
     }
     scheduleUpdate();
     return current_basket != nullptr;
+}
+
+void Gameplayb2d::preload_obstacle_pictures() {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto preload = [&cache](SHOP_ITEM theme) {
+        for (int size = CUSTOM_WALL_SMALL; size <= CUSTOM_WALL_VERY_LARGE; ++size)
+            cache.addImageAsync(CustomWall::picture_path(theme, size));
+        for (int type = HOOP_PROTECTOR_1; type <= HOOP_PROTECTOR_4; ++type)
+            cache.addImageAsync(HoopProtector::picture_path(theme, type));
+        cache.addImageAsync(BouncyCircle::picture_path(theme));
+    };
+    const SHOP_ITEM theme = theme_look::current().theme;
+    preload(theme);
+    if (theme != theme_look::kDefaultTheme) preload(theme_look::kDefaultTheme);  // the stand-in for a missing one
 }
 
 void Gameplayb2d::add_side_walls() {

@@ -4,6 +4,7 @@
 #include "challenges/Challenges.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/BouncyCircle.h"
 #include "gameplay/CrossshairBall.h"
 #include "gameplay/CustomWall.h"
@@ -244,3 +245,21 @@ TEST_F(LayoutTest, TheCatalogueLayoutIsPlacedWithItsFirstBasketCurrent) {
 }
 
 }  // namespace
+
+// An endless run starts decoding the obstacles it brings in later on the loader thread, so the
+// frame that first shows a wall, a bouncer or a shield decodes nothing.
+TEST_F(WorldTest, EndlessRunDecodesItsLaterObstaclesAhead) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const std::string later[] = {CustomWall::picture_path(theme_look::kDefaultTheme, CUSTOM_WALL_LARGE),
+                                 BouncyCircle::picture_path(theme_look::kDefaultTheme),
+                                 HoopProtector::picture_path(theme_look::kDefaultTheme, HOOP_PROTECTOR_2)};
+    for (const std::string& path : later) ASSERT_EQ(cache.getTextureForKey(path), nullptr) << path;
+    prepare();
+    cache.waitForLoader();
+    frames(1);  // the finished loads are handed over in the frame
+    for (const std::string& path : later) {
+        const engine::Texture2D* texture = cache.getTextureForKey(path);
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_GT(texture->getPixelsWide(), 0) << path;
+    }
+}
