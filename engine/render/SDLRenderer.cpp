@@ -409,7 +409,14 @@ bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, const SDL_Vertex* v) {
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (!tex) {
             SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            // An opaque colour blended over anything is that colour: filled without blending
+            // (in software several times faster), the very same pixels.
+            SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+            SDL_GetRenderDrawBlendMode(sdl_, &mode);
+            const bool plain = c.a == 255 && mode == SDL_BLENDMODE_BLEND;
+            if (plain) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(sdl_, &dst);
+            if (plain) SDL_SetRenderDrawBlendMode(sdl_, mode);
             return true;
         }
         // Mirrored on screen: the picture's left or bottom edge lies on the other side.

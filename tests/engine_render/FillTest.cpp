@@ -1,0 +1,60 @@
+// Plain colour fills over a backdrop: an opaque fill in the ordinary blend is drawn without
+// blending (the software renderer's fast path) and must give exactly the blended pixels, while
+// translucent fills and other blends still mix with what lies below.
+#include "RenderFixture.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/LayerColor.h"
+
+using engine::BlendFunc;
+using engine::Color4B;
+
+namespace {
+
+// A 40 x 40 point rectangle at (10, 10) in one colour and blend.
+class FillNode : public engine::Node {
+public:
+    static FillNode* create(Color4B color, BlendFunc blend) {
+        auto* node = engine::createAutoreleased<FillNode>();
+        node->color = color;
+        node->blend = blend;
+        return node;
+    }
+    void draw(engine::Renderer* renderer, const engine::AffineTransform& transform,
+              const engine::DisplayState&) override {
+        engine::SDLRenderer::from(renderer)->drawSolidRect(transform, {10, 10, 40, 40}, color, blend);
+    }
+    Color4B color;
+    BlendFunc blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+};
+
+class FillTest : public RenderTest {};
+
+}  // namespace
+
+TEST_F(FillTest, OpaqueFillsReplaceAndTheRestStillBlend) {
+    struct Case {
+        Color4B fill;
+        BlendFunc blend;
+        Color4B want;  // over the backdrop (0, 0, 200)
+    };
+    const Case cases[] = {
+        {{255, 0, 0, 255}, BlendFunc::ALPHA_NON_PREMULTIPLIED, {255, 0, 0, 255}},
+        {{10, 20, 30, 255}, BlendFunc::ALPHA_PREMULTIPLIED, {10, 20, 30, 255}},
+        {{255, 0, 0, 128}, BlendFunc::ALPHA_NON_PREMULTIPLIED, {128, 0, 99, 255}},
+        {{255, 0, 0, 255}, BlendFunc::ADDITIVE, {255, 0, 200, 255}},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        scene->addChild(engine::LayerColor::create({0, 0, 200, 255}));
+        scene->addChild(FillNode::create(c.fill, c.blend));
+        // A translucent fill after the opaque one still blends: the renderer's mode came back.
+        FillNode* after = FillNode::create({0, 255, 0, 128}, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        after->setPosition(20, 20);
+        scene->addChild(after);
+        render();
+        SCOPED_TRACE(::testing::Message() << "fill alpha " << int(c.fill.a));
+        EXPECT_TRUE(near(at(15, 15), c.want, 1));
+        EXPECT_TRUE(near(at(45, 45), {c.want.r / 2, 128 + c.want.g / 2, c.want.b / 2, 255}, 2));
+        EXPECT_TRUE(near(at(5, 5), {0, 0, 200, 255}, 0));
+    }
+}
