@@ -12,6 +12,19 @@
 
 namespace engine {
 
+struct SDLRenderer::TurnedPicture {
+    SDL_Texture* source = nullptr;
+    uint64_t version = 0;  // the source's pixels when it was turned
+    SDL_Rect src{};
+    int w = 0, h = 0;     // the part's size on screen, whole pixels
+    int tenths = 0;       // the angle in tenths of a degree
+    int flip = 0;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_Texture* picture = nullptr;  // made on the second frame in a row the part is drawn so
+    int pw = 0, ph = 0;
+    unsigned lastFrame = 0;
+};
+
 struct SDLRenderer::Scratch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -138,6 +151,8 @@ SDLRenderer* SDLRenderer::from(Renderer* renderer) { return dynamic_cast<SDLRend
 
 SDLRenderer::~SDLRenderer() {
     if (sdl_) {
+        for (const TurnedPicture& t : turned_)
+            if (t.picture) SDL_DestroyTexture(t.picture);
         Texture2D::forgetRenderer(sdl_);
         if (frame_) SDL_DestroyTexture(frame_);
         SDL_DestroyRenderer(sdl_);
@@ -155,6 +170,7 @@ SDL_Texture* SDLRenderer::createTargetTexture(int pixelsWide, int pixelsHigh) {
 // ---- frames ----------------------------------------------------------------------------------
 
 void SDLRenderer::beginFrame(const Color4B& clearColor) {
+    ++frameNumber_;
     stats_ = {};
     frameStart_ = nowMicros();  // the clear is part of drawing
     targets_.resize(1);
@@ -198,6 +214,7 @@ void SDLRenderer::endFrame() {
     targets_.resize(1);
     targets_[0].scissors.clear();
     SDL_RenderFlush(sdl_);
+    dropStaleTurnedPictures();
     stats_.drawMicros = nowMicros() - frameStart_;
     lastStats_ = stats_;
     if (!window_) return;
@@ -315,9 +332,11 @@ void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* tex
                                 size_t count, const int* indices, size_t indexCount, const BlendFunc& blend) {
     if (!vertices || count == 0 || scissoredAway()) return;
     SDL_Texture* tex = nullptr;
+    uint64_t version = 0;
     if (texture && maskMode_ != MaskMode::Coverage) {
         tex = texture->textureFor(sdl_);
         if (!tex) return;  // a texture without pixels draws nothing
+        version = texture->getVersion();
     }
     const bool mask = maskMode_ != MaskMode::None;
     const AffineTransform m = targets_.back().worldToPixels * transform;
@@ -344,7 +363,8 @@ void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* tex
             const int b = k[0];
             const bool quadShape = b >= 0 && static_cast<size_t>(b) + 3 < count && k[1] == b + 1 && k[2] == b + 2 &&
                                    k[3] == b + 2 && k[4] == b + 3 && k[5] == b;
-            if (!quadShape || !drawUprightQuad(tex, &out[static_cast<size_t>(b)])) rest.insert(rest.end(), k, k + 6);
+            if (!quadShape || !drawUprightQuad(tex, version, &out[static_cast<size_t>(b)]))
+                rest.insert(rest.end(), k, k + 6);
         }
         if (rest.empty()) return;
         indices = rest.data();
@@ -357,7 +377,7 @@ void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* tex
     SDL_RenderGeometry(sdl_, tex, out.data(), static_cast<int>(count), indices, static_cast<int>(indexCount));
 }
 
-bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, const SDL_Vertex* v) {
+bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, uint64_t version, const SDL_Vertex* v) {
     // Corners in appendQuad's order: bottom-left, bottom-right, top-right, top-left.
     constexpr float eps = 1e-3f;
     auto same = [](float a, float b) { return std::fabs(a - b) < eps; };
@@ -422,19 +442,19 @@ bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, const SDL_Vertex* v) {
         // Mirrored on screen: the picture's left or bottom edge lies on the other side.
         flipX ^= e1.x < 0;
         flipY ^= e2.y > 0;
-        copy(tex, src, dst, 0.0, flipX, flipY, c);
+        copy(tex, version, src, dst, 0.0, flipX, flipY, c);
         return true;
     }
     // A turned rectangle: SDL turns the picture about the centre, clockwise on screen.
     const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
     flipY ^= e1.x * e2.y - e1.y * e2.x > 0;  // "up" points the way SDL's rows run: mirrored
     const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
-    copy(tex, src, {cx - w / 2, cy - h / 2, w, h}, angle, flipX, flipY, c);
+    copy(tex, version, src, {cx - w / 2, cy - h / 2, w, h}, angle, flipX, flipY, c);
     return true;
 }
 
-void SDLRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, bool flipX,
-                       bool flipY, const SDL_Color& c) {
+void SDLRenderer::copy(SDL_Texture* tex, uint64_t version, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                       bool flipX, bool flipY, const SDL_Color& c) {
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     if (!flipX && !flipY && angle == 0.0) {
@@ -442,7 +462,74 @@ void SDLRenderer::copy(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& d
         return;
     }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angle != 0.0 && copyTurned(tex, version, src, dst, angle, flip, c)) return;
     SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SDLRenderer::copyTurned(SDL_Texture* tex, uint64_t version, const SDL_Rect& src, const SDL_FRect& dst,
+                             double angle, int flip, const SDL_Color& c) {
+    if (!software_ || version == 0) return false;
+    ++stats_.turnedCopies;
+    const int tenths = static_cast<int>(std::lround(angle * 10.0));
+    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(tex, &scaleMode);
+    auto it = std::find_if(turned_.begin(), turned_.end(), [&](const TurnedPicture& t) {
+        return t.source == tex && t.version == version && t.w == w && t.h == h && t.tenths == tenths &&
+               t.flip == flip && t.scaleMode == scaleMode && SDL_RectEquals(&t.src, &src);
+    });
+    if (it == turned_.end()) {  // first seen: drawn directly, remembered
+        turned_.push_back({tex, version, src, w, h, tenths, flip, scaleMode, nullptr, 0, 0, frameNumber_});
+        ++stats_.softwareTurns;
+        return false;
+    }
+    TurnedPicture& t = *it;
+    t.lastFrame = frameNumber_;
+    if (!t.picture) {
+        // Turned once into a transparent picture of the turned box, pixels copied as they are.
+        const double radians = tenths / 10.0 * 3.14159265358979323846 / 180.0;
+        const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+        t.pw = static_cast<int>(std::ceil(w * cs + h * sn)) + 2;
+        t.ph = static_cast<int>(std::ceil(w * sn + h * cs)) + 2;
+        t.picture = createTargetTexture(t.pw, t.ph);
+        if (!t.picture) return false;
+        SDL_SetRenderTarget(sdl_, t.picture);
+        SDL_RenderSetViewport(sdl_, nullptr);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+        SDL_RenderClear(sdl_);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(tex, &mode);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        const SDL_FRect inside{(t.pw - w) / 2.0f, (t.ph - h) / 2.0f, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyExF(sdl_, tex, &src, &inside, tenths / 10.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderFlush(sdl_);
+        SDL_SetTextureBlendMode(tex, mode);
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        bindTarget(targets_.back());
+        ++stats_.softwareTurns;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_SetTextureBlendMode(t.picture, mode);
+    SDL_SetTextureColorMod(t.picture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.picture, c.a);
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    const SDL_FRect at{std::round(cx - t.pw / 2.0f), std::round(cy - t.ph / 2.0f), static_cast<float>(t.pw),
+                       static_cast<float>(t.ph)};
+    SDL_RenderCopyF(sdl_, t.picture, nullptr, &at);
+    return true;
+}
+
+void SDLRenderer::dropStaleTurnedPictures() {
+    // Kept while drawn in each frame; a sighting waits one frame for its second use.
+    auto stale = [this](const TurnedPicture& t) { return t.lastFrame + 1 < frameNumber_; };
+    for (const TurnedPicture& t : turned_)
+        if (stale(t) && t.picture) SDL_DestroyTexture(t.picture);
+    turned_.erase(std::remove_if(turned_.begin(), turned_.end(), stale), turned_.end());
 }
 
 void SDLRenderer::drawTriangleStrip(const AffineTransform& transform, Texture2D* texture, const Vertex* vertices,

@@ -130,6 +130,8 @@ public:
     struct Stats {
         unsigned drawCalls = 0;
         unsigned vertices = 0;
+        unsigned turnedCopies = 0;  // turned pictures drawn, and how many of them SDL had to turn
+        unsigned softwareTurns = 0;
         int64_t drawMicros = 0;     // from beginFrame, its clear included, to endFrame (before showing)
         int64_t clearMicros = 0;    // the frame's clear alone: the yardstick of drawing costs
         int64_t presentMicros = 0;  // showing it in the window (with vsync: waiting for the display)
@@ -149,9 +151,13 @@ private:
     void applyScissor(const Target& t) const;
     bool scissoredAway() const;
     bool applyBlend(SDL_Texture* texture, const BlendFunc& blend);
-    bool drawUprightQuad(SDL_Texture* texture, const ::SDL_Vertex* corners);
-    void copy(SDL_Texture* texture, const ::SDL_Rect& src, const ::SDL_FRect& dst, double angle, bool flipX,
-              bool flipY, const ::SDL_Color& color);
+    bool drawUprightQuad(SDL_Texture* texture, uint64_t version, const ::SDL_Vertex* corners);
+    void copy(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src, const ::SDL_FRect& dst, double angle,
+              bool flipX, bool flipY, const ::SDL_Color& color);
+    // Software only: a turned copy through a kept picture of the turned part (see TurnedPicture).
+    bool copyTurned(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src, const ::SDL_FRect& dst,
+                    double angle, int flip, const ::SDL_Color& color);
+    void dropStaleTurnedPictures();
 
     SDL_Renderer* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -163,6 +169,13 @@ private:
     std::vector<Target> targets_;
     struct Scratch;
     std::unique_ptr<Scratch> scratch_;
+    // SDL's software rotation makes and frees temporary surfaces for every turned copy. A part
+    // drawn at one angle (to a tenth of a degree) in consecutive frames is turned once into a
+    // picture kept while it is drawn so; the first sighting of an angle draws directly, so a
+    // part that keeps turning costs no more than before.
+    struct TurnedPicture;
+    std::vector<TurnedPicture> turned_;
+    unsigned frameNumber_ = 0;
     Stats stats_, lastStats_;
     int64_t frameStart_ = 0;
     MaskMode maskMode_ = MaskMode::None;

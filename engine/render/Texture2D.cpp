@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
 
@@ -72,7 +73,12 @@ void Texture2D::markDirty(int x, int y, int w, int h) {
         dirtyX1_ = x + w;
         dirtyY1_ = y + h;
     }
-    ++version_;
+    version_ = nextVersion();
+}
+
+uint64_t Texture2D::nextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 void Texture2D::upload(Upload& u) {

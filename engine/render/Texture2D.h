@@ -4,6 +4,7 @@
 //
 // Content size in points = pixels ÷ the director's content scale factor at creation. A texture
 // without pixels (a missing or undecodable file) has size zero and draws nothing.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,11 +56,16 @@ public:
     // since the renderer's copy was made.
     SDL_Surface* getSurface() const { return surface_; }
     void markDirty() {
-        ++version_;
+        version_ = nextVersion();
         dirtySince_.reset();
     }
     void markDirty(int x, int y, int w, int h);
     Image toImage() const;
+
+    // Names the pixels as they are now, uniquely among all textures of the process: it changes with
+    // every markDirty, and no two textures ever share one (what a renderer made from these pixels
+    // stays valid while the version holds).
+    uint64_t getVersion() const { return version_; }
 
     // The renderer's copy of the pixels, uploaded on first use; nullptr without pixels.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
@@ -70,8 +76,9 @@ private:
     struct Upload {
         SDL_Renderer* renderer;
         SDL_Texture* texture;
-        unsigned version;
+        uint64_t version;
     };
+    static uint64_t nextVersion();
     void applyParams(SDL_Texture* texture) const;
     void dropUploads();
     void upload(Upload& u);
@@ -81,10 +88,10 @@ private:
     Size contentSize_;
     TexParams params_;
     std::string path_;
-    unsigned version_ = 0;
+    uint64_t version_ = 0;
     // Set while the pixels changed only inside the dirty box (pixels, ends excluded) since version
     // *dirtySince_.
-    std::optional<unsigned> dirtySince_;
+    std::optional<uint64_t> dirtySince_;
     int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
     std::vector<Upload> uploads_;
 };

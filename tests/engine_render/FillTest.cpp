@@ -54,7 +54,8 @@ TEST_F(FillTest, OpaqueFillsReplaceAndTheRestStillBlend) {
         render();
         SCOPED_TRACE(::testing::Message() << "fill alpha " << int(c.fill.a));
         EXPECT_TRUE(near(at(15, 15), c.want, 1));
-        EXPECT_TRUE(near(at(45, 45), {c.want.r / 2, 128 + c.want.g / 2, c.want.b / 2, 255}, 2));
+        const auto half = [](int v, int plus = 0) { return static_cast<uint8_t>(plus + v / 2); };
+        EXPECT_TRUE(near(at(45, 45), {half(c.want.r), half(c.want.g, 128), half(c.want.b), 255}, 2));
         EXPECT_TRUE(near(at(5, 5), {0, 0, 200, 255}, 0));
     }
 }
