@@ -175,3 +175,25 @@ TEST(ScriptedRun, FromTheTutorialThroughTheContinueOfferAndGameOverToANewGame) {
     EXPECT_FALSE(next.gameOver);
     EXPECT_FALSE(next.continueOffer || next.gameOverScreen);
 }
+
+// The measuring runs: three minutes of play at each screen size in which every throw lands in the
+// next basket, so the field is full of play to the end (no miss, no continue offer).
+TEST(ScriptedRun, TheThreeMinuteRunsCatchEveryThrow) {
+    const struct {
+        const char* script;
+        const char* size;
+    } runs[] = {{"scoring-3min.script", "540x960"}, {"scoring-3min-1080.script", "1080x1920"}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.script);
+        ScriptedRun run(r.script);
+        ASSERT_TRUE(run.usable()) << run.script.error;
+        EXPECT_NE(run.text.find(r.size[0] == '5' ? "(540 x 960 points" : "--size 1080x1920"), std::string::npos);
+        run.play(120, {"--size", r.size}, [](const FrameState& s) { return s.continueOffer || s.gameOver; });
+        ASSERT_GE(run.states.size(), 3u * 60 * 60);
+        const std::vector<Shot> shots = shot_watch::shots(run.states);
+        EXPECT_GE(shots.size(), 80u);
+        for (const Shot& s : shots) EXPECT_EQ(s.landing, Landing::Caught) << "thrown at " << s.thrown;
+        EXPECT_GE(run.states.back().score, static_cast<int>(shots.size()));
+        EXPECT_FALSE(run.states.back().gameOver);
+    }
+}

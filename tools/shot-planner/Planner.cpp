@@ -18,7 +18,7 @@ using shot_watch::Shot;
 
 namespace {
 
-constexpr float kStartX = 270, kStartY = 576;  // the middle of a 540 × 960 screen, clear of the menu's buttons
+constexpr float kStartX = 0.5f, kStartY = 0.6f;  // of the screen: the middle, clear of the menu's buttons
 constexpr unsigned kFlightFrames = 720;        // a throw is judged within 12 s (the stuck watch fires at 10 s)
 
 struct Drag {
@@ -46,6 +46,7 @@ std::vector<FrameState> play(const Settings& settings, const std::string& script
     request.script = script;
     request.dataDir = freshDataDir();
     request.frames = frames;
+    request.extraArgs = {"--size", std::to_string(settings.width) + "x" + std::to_string(settings.height)};
     request.keepGoing = std::move(keepGoing);
     std::vector<FrameState> states = here ? shot_watch::runHere(request) : shot_watch::run(request);
     std::error_code ec;
@@ -72,14 +73,14 @@ bool meets(Goal goal, const Shot& shot) {
     return false;
 }
 
-// Pulls of every direction that throws upwards and every useful length, the coarse ones first so
-// that an easy shot is found in the first few batches.
-std::vector<Drag> candidates() {
+// Pulls of every direction that throws upwards and every useful length (points of a 540-point-wide
+// screen, times `scale`), the coarse ones first so that an easy shot is found in the first few batches.
+std::vector<Drag> candidates(float scale) {
     std::vector<std::pair<int, Drag>> ranked;
     for (int angle = -70; angle <= 70; angle += 2) {
         for (int length = 60; length <= 240; length += 6) {
             const float a = static_cast<float>(angle) * 3.14159265f / 180.0f;
-            const Drag drag{-length * std::sin(a), -length * std::cos(a)};
+            const Drag drag{-length * scale * std::sin(a), -length * scale * std::cos(a)};
             const int level = (angle % 10 == 0 && length % 30 == 0) ? 0 : (angle % 4 == 0 && length % 12 == 0) ? 1 : 2;
             ranked.push_back({level, drag});
         }
@@ -96,12 +97,13 @@ std::string line(unsigned frame, const char* verb, float x, float y) {
     return text;
 }
 
-// The script lines of a drag that starts at `frame`; `next` becomes the frame after the release.
-std::string dragLines(unsigned frame, const Drag& drag, unsigned& next) {
-    std::string out = line(frame, "down", kStartX, kStartY);
-    for (int k = 1; k <= 4; ++k)
-        out += line(frame + k, "move", kStartX + drag.dx * k / 4, kStartY + drag.dy * k / 4);
-    out += line(frame + 6, "up", kStartX + drag.dx, kStartY + drag.dy);
+// The script lines of a drag that starts at `frame` on the screen; `next` becomes the frame after
+// the release.
+std::string dragLines(const Settings& screen, unsigned frame, const Drag& drag, unsigned& next) {
+    const float x = kStartX * screen.width, y = kStartY * screen.height;
+    std::string out = line(frame, "down", x, y);
+    for (int k = 1; k <= 4; ++k) out += line(frame + k, "move", x + drag.dx * k / 4, y + drag.dy * k / 4);
+    out += line(frame + 6, "up", x + drag.dx, y + drag.dy);
     next = frame + 7;
     return out;
 }
@@ -167,14 +169,14 @@ bool Planner::planTap(const engine::Vec2& at, unsigned frame) {
 }
 
 bool Planner::planShot(Goal goal, unsigned start) {
-    const std::vector<Drag> drags = candidates();
+    const std::vector<Drag> drags = candidates(static_cast<float>(settings_.width) / 540.0f);
     const size_t batch = static_cast<size_t>(std::max(1, settings_.jobs)) * 2;
     for (size_t first = 0; first < drags.size(); first += batch) {
         std::vector<shot_watch::Task> tasks;
         std::vector<std::string> lines;
         unsigned next = 0;
         for (size_t i = first; i < std::min(drags.size(), first + batch); ++i) {
-            lines.push_back(dragLines(start, drags[i], next));
+            lines.push_back(dragLines(settings_, start, drags[i], next));
             // Each copy plays the script with this drag until the throw's fate is known and
             // answers with the throw, as bytes (nothing when the drag threw nothing).
             tasks.push_back([this, text = script_ + lines.back(), start, next] {

@@ -24,6 +24,7 @@ struct Settings {
     unsigned restFrames = 45;   // the ball rests this long before the next drag
     int jobs = 8;
     bool verbose = false;
+    int width = 540, height = 960;  // the screen in points; drags scale with its width
 };
 
 class Planner {

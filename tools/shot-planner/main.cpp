@@ -17,8 +17,9 @@
 namespace {
 
 const char* kUsage =
-    "usage: corvatta_shot_planner --seed N --goals G1,G2,... --out FILE [--first-frame F] [--jobs J] [--verbose]\n"
-    "  goals: perfect, bounce, perfect-bounce, catch, miss, nothanks, restart\n";
+    "usage: corvatta_shot_planner --seed N --goals G1,G2,... --out FILE [--first-frame F] [--size WxH] [--jobs J]\n"
+    "                             [--verbose]\n"
+    "  goals: perfect, bounce, perfect-bounce, catch, miss, nothanks, restart; G*N is goal G N times\n";
 
 std::vector<std::string> split(const std::string& text, char by) {
     std::vector<std::string> out;
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         else if (a == "--out" && hasValue) outPath = argv[++i];
         else if (a == "--first-frame" && hasValue) settings.firstFrame = static_cast<unsigned>(std::atoi(argv[++i]));
         else if (a == "--jobs" && hasValue) settings.jobs = std::atoi(argv[++i]);
+        else if (a == "--size" && hasValue && std::sscanf(argv[++i], "%dx%d", &settings.width, &settings.height) == 2)
+            continue;
         else if (a == "--verbose") settings.verbose = true;
         else {
             std::fputs(kUsage, stderr);
@@ -73,15 +76,19 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<shot_planner::Goal> goals;
-    for (const std::string& name : split(goalsText, ',')) {
+    for (const std::string& item : split(goalsText, ',')) {
+        // "catch*88": the goal 88 times.
+        const size_t star = item.find('*');
+        const std::string name = item.substr(0, star);
+        const int times = star == std::string::npos ? 1 : std::atoi(item.c_str() + star + 1);
         shot_planner::Goal g;
-        if (!shot_planner::parseGoal(name, g)) {
-            std::fprintf(stderr, "corvatta_shot_planner: unknown goal '%s'\n%s", name.c_str(), kUsage);
+        if (!shot_planner::parseGoal(name, g) || times < 1) {
+            std::fprintf(stderr, "corvatta_shot_planner: unknown goal '%s'\n%s", item.c_str(), kUsage);
             return 2;
         }
-        goals.push_back(g);
+        goals.insert(goals.end(), static_cast<size_t>(times), g);
     }
-    if (goals.empty() || outPath.empty()) {
+    if (goals.empty() || outPath.empty() || settings.width <= 0 || settings.height <= 0) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -90,14 +97,16 @@ int main(int argc, char** argv) {
     for (shot_planner::Goal g : goals) {
         if (!planner.plan(g)) return 1;
     }
+    const std::string size = std::to_string(settings.width) + "x" + std::to_string(settings.height);
+    const std::string sizeArg = size == "540x960" ? "" : " --size " + size;
     std::ostringstream text;
     text << "# Made by tools/shot-planner (build target corvatta_shot_planner), from a first launch:\n"
-         << "#   corvatta_shot_planner --seed " << settings.seed << " --first-frame " << settings.firstFrame
+         << "#   corvatta_shot_planner --seed " << settings.seed << " --first-frame " << settings.firstFrame << sizeArg
          << " --goals " << goalsText << " --out <this file>\n"
          << "# Make it again that way whenever the physics, the baskets' placing or the start of a game\n"
-         << "# changes. Play it: corvatta --headless --seed " << settings.seed
+         << "# changes. Play it: corvatta --headless --seed " << settings.seed << sizeArg
          << " --input <this file> --data-dir <a fresh folder>\n"
-         << "# (540 x 960 points, frames of 1/60 s). What it gave:\n"
+         << "# (" << settings.width << " x " << settings.height << " points, frames of 1/60 s). What it gave:\n"
          << summary(planner) << planner.script();
     const std::string bytes = text.str();
     if (!engine::writeFileAtomically(outPath, bytes.data(), bytes.size())) {
