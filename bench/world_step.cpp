@@ -1,6 +1,6 @@
 // The gameplay world against bare Box2D holding the same bodies: one trajectory refresh (30 world
-// steps with the ghost ball) and one frame step of an endless world with 6 baskets, 4 obstacles
-// and 5 coins. Each game figure sits next to its bare one; "overhead" is their ratio. The frame
+// steps with the ghost ball) and one frame step, of a world sized like a real run (an endless
+// start: 2 baskets, 6-8 bodies) and of a busy one (6 baskets, 4 obstacles and 5 coins). Each game figure sits next to its bare one; "overhead" is their ratio. The frame
 // step's bare world also gets the moves the game makes of its static bodies (see BM_FrameStep).
 #include <benchmark/benchmark.h>
 
@@ -34,10 +34,11 @@ struct BodyPair {
     float angle = 0;
 };
 
-// An endless world of 6 baskets (5 with a coin), 2 walls, a bouncer and a shield, the ball held.
+// An endless world, the ball held: as a run starts (2 baskets), or busy: 6 baskets (5 with a
+// coin), 2 walls, a bouncer and a shield.
 class Fixture {
 public:
-    Fixture() {
+    explicit Fixture(bool busy) {
         engine::Director& d = engine::Director::getInstance();
         d.reset();
         d.setVisibleSize({600, 1066});
@@ -50,6 +51,13 @@ public:
         world = Gameplayb2d::create();
         scene->addChild(world, 50);
         world->game_prepare(false);
+        if (busy) addBusyParts();
+        for (int i = 0; i < 10; ++i) d.step(1.0f / 60);
+        world->current_basket->pullPower = 0.8f;
+        world->simulateTrajectory();
+        world->hideTrajectory();
+    }
+    void addBusyParts() {
         for (int i = 0; i < 4; ++i) world->add_basket(false, 0);
         for (size_t i = 1; i < world->baskets.size(); ++i) world->add_star(world->baskets[i]);
         CHALLENGE_OBJECT o;
@@ -60,11 +68,8 @@ public:
         world->add_custom_wall(o, base + 100, false, 0);
         world->add_challenge_bouncy_circle(o, base + 200, false, 0);
         world->add_hoop_protector(o, base + 300, false, 0);
-        for (int i = 0; i < 10; ++i) d.step(1.0f / 60);
-        world->current_basket->pullPower = 0.8f;
-        world->simulateTrajectory();
-        world->hideTrajectory();
     }
+    int bodies() const { return world->getWorld()->GetBodyCount(); }
     // The ball thrown from its basket at the aimed velocity: a frame of play.
     void throwBall(b2Body* ball) const {
         ball->SetType(b2_dynamicBody);
@@ -143,7 +148,8 @@ void reportAgainstBare(benchmark::State& state, double gameNs, double bareNs) {
 constexpr int kFramesPerThrow = 60;
 
 void BM_TrajectoryRefresh(benchmark::State& state) {
-    Fixture f;
+    Fixture f(state.range(0) != 0);
+    state.counters["bodies"] = f.bodies();
     b2Body* ghost = nullptr;
     b2Body* ball = nullptr;
     auto bare = f.bareCopy(&ghost, &ball);
@@ -175,7 +181,8 @@ void BM_TrajectoryRefresh(benchmark::State& state) {
 // "overhead" is what the game adds beyond Box2D doing the same physics. A second bare world that
 // is only stepped gives "bare_still_ns" and "overhead_vs_still", for comparison.
 void BM_FrameStep(benchmark::State& state) {
-    Fixture f;
+    Fixture f(state.range(0) != 0);
+    state.counters["bodies"] = f.bodies();
     b2Body* ghost = nullptr;
     b2Body* bareBall = nullptr;
     std::unordered_map<const b2Body*, BodyPair> pairs;
@@ -235,5 +242,6 @@ void BM_FrameStep(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TrajectoryRefresh);
-BENCHMARK(BM_FrameStep);
+// Argument 0: the world of a real run; 1: the busy world.
+BENCHMARK(BM_TrajectoryRefresh)->Arg(0)->Arg(1);
+BENCHMARK(BM_FrameStep)->Arg(0)->Arg(1);

@@ -48,6 +48,11 @@ FrameWatcher& frameWatcher() {
     return watcher;
 }
 
+StatsWatcher& statsWatcher() {
+    static StatsWatcher watcher;
+    return watcher;
+}
+
 // The one file of the asset tree the game cannot start without; a tree without it is no asset tree.
 constexpr const char* kAssetMarker = "physics/corvattaPhysics.plist";
 
@@ -194,6 +199,7 @@ public:
 
     int finish() {
         if (o_.frameStats) std::fputs(stats_.report().c_str(), stdout);
+        if (const StatsWatcher& watcher = statsWatcher()) watcher(stats_);
         if (o_.hostLog) host_.printCallLog(stdout);
         if (o_.assetMisses) {
             for (const auto& [miss, count] : engine::AssetMisses::instance().snapshot())
@@ -316,6 +322,7 @@ int runWindow(const Options& o, const InputScript& script, platform::DesktopHost
 }  // namespace
 
 void setFrameWatcher(FrameWatcher watcher) { frameWatcher() = std::move(watcher); }
+void setStatsWatcher(StatsWatcher watcher) { statsWatcher() = std::move(watcher); }
 
 int runApp(int argc, char** argv) {
     const ParseResult parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));

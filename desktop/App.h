@@ -3,6 +3,8 @@
 // headless with scripted input.
 #include <functional>
 
+#include "desktop/FrameStats.h"
+
 namespace desktop {
 
 int runApp(int argc, char** argv);
@@ -12,5 +14,10 @@ int runApp(int argc, char** argv);
 // tests and tools look at the game's state as a scripted run goes.
 using FrameWatcher = std::function<bool(unsigned frame)>;
 void setFrameWatcher(FrameWatcher watcher);
+
+// Called once as a run ends, with its frame figures (those --frame-stats prints). Empty by
+// default; lets benchmarks read the figures of a scripted run.
+using StatsWatcher = std::function<void(const FrameStats& stats)>;
+void setStatsWatcher(StatsWatcher watcher);
 
 }  // namespace desktop

@@ -23,6 +23,8 @@ public:
     Summary draw() const { return summarise(draw_); }
     Summary frame() const { return summarise(frame_); }  // the three together
     Summary clear() const { return summarise(clear_); }
+    // Each frame's whole time (input, update and draw), in frame order.
+    const std::vector<int64_t>& frameMicros() const { return frame_; }
     // The median draw time in median clears of the same run; 0 without clears.
     double drawInClears() const;
     // "frame stats: N frames\n  input us: median M, p99 P, max X (frame F)\n  update us: ...\n

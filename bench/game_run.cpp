@@ -1,0 +1,68 @@
+// A scored three-minute run of the game (tests/data/scoring-3min*.script: every throw caught),
+// headless on SDL's software renderer at 540 x 960 and at 1080 x 1920, from a first launch.
+// Reports the run's frame figures: median, 99th percentile and maximum of the whole frame, the
+// frames over 16.7 ms after start-up (the first 300 frames: the splash, loading and intro), the
+// median draw time in median frame clears of the same run (a ratio that holds on a loaded
+// machine), and the process's peak resident memory. One run per size: run each size in a process
+// of its own (--benchmark_filter) for a peak memory of that size alone.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop/App.h"
+#include "desktop/FrameStats.h"
+
+namespace {
+
+constexpr size_t kStartUpFrames = 300;
+constexpr int64_t kFrameBudgetMicros = 16'667;
+
+void BM_ScoredRun(benchmark::State& state) {
+    const bool large = state.range(0) != 0;
+    const std::string script =
+        std::string(CORVATTA_TEST_DATA) + (large ? "/scoring-3min-1080.script" : "/scoring-3min.script");
+    desktop::FrameStats stats;
+    desktop::setStatsWatcher([&stats](const desktop::FrameStats& s) { stats = s; });
+    for (auto _ : state) {
+        char pattern[] = "/tmp/corvatta-bench-XXXXXX";
+        if (!::mkdtemp(pattern)) {
+            state.SkipWithError("no data folder");
+            break;
+        }
+        std::vector<std::string> args = {"corvatta", "--headless", "--seed", "7", "--input", script,
+                                         "--size", large ? "1080x1920" : "540x960", "--data-dir", pattern,
+                                         "--frames", "11250", "--frame-stats"};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        if (desktop::runApp(static_cast<int>(argv.size()), argv.data()) != 0) state.SkipWithError("the run failed");
+        std::error_code ec;
+        std::filesystem::remove_all(pattern, ec);
+    }
+    desktop::setStatsWatcher(nullptr);
+
+    const std::vector<int64_t>& frames = stats.frameMicros();
+    const auto startUpEnd = frames.begin() + static_cast<long>(std::min(kStartUpFrames, frames.size()));
+    const auto over = std::count_if(startUpEnd, frames.end(), [](int64_t us) { return us > kFrameBudgetMicros; });
+    const int64_t startUpMax = frames.empty() ? 0 : *std::max_element(frames.begin(), startUpEnd);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["frame_median_ms"] = stats.frame().median / 1000.0;
+    state.counters["frame_p99_ms"] = stats.frame().p99 / 1000.0;
+    state.counters["frame_max_ms"] = stats.frame().max / 1000.0;
+    state.counters["startup_max_ms"] = startUpMax / 1000.0;
+    state.counters["over_16ms_after_startup"] = static_cast<double>(over);
+    state.counters["draw_in_clears"] = stats.drawInClears();
+    state.counters["update_p99_ms"] = stats.update().p99 / 1000.0;
+    state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
+}
+
+}  // namespace
+
+// Argument 0: 540 x 960; 1: 1080 x 1920.
+BENCHMARK(BM_ScoredRun)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
