@@ -155,6 +155,17 @@ void GameLayer::refresh_dark_mode_bg_img() {
     }
 }
 
+bool GameLayer::coversScreen(const engine::AffineTransform& parentTransform, const engine::DisplayState& parent) const {
+    const engine::Sprite* bg = bgColorSprite;
+    if (!bg || !bg->isVisible() || bg->getParent() != this) return false;
+    if (bg->displayFor(childDisplay(displayFor(parent))).opacity < 255) return false;
+    const engine::AffineTransform world = parentTransform * getNodeToParentTransform() * bg->getNodeToParentTransform();
+    if (world.b != 0 || world.c != 0) return false;  // turned: no box to trust
+    const engine::Rect box = world.applyToRect({engine::Vec2::ZERO, bg->getContentSize()});
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
+    return box.getMinX() <= 0 && box.getMinY() <= 0 && box.getMaxX() >= screen.width && box.getMaxY() >= screen.height;
+}
+
 engine::Label* GameLayer::getTitleLabel() {
     if (!titleLabel) {
         const engine::Size s = getContentSize();

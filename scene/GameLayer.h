@@ -54,6 +54,9 @@ public:
 
     // A plain sprite over the whole layer, behind everything.
     engine::Sprite* getBg();
+    // While the background colour is shown opaque over the whole screen, nothing drawn before the
+    // layer can show: a screen such as the shop or the wheel hides the play field under it.
+    bool coversScreen(const engine::AffineTransform& parentTransform, const engine::DisplayState& parent) const override;
     // Greys the background colour sprite by night mode, when it exists.
     void refresh_dark_mode_bg_colorsprite();
     // Builds or refreshes the theme's background picture (and the decorations of theme 7009).

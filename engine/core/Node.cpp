@@ -301,9 +301,13 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, con
     const DisplayState mine = displayFor(parent);
     const DisplayState down = childDisplay(mine);
     sortAllChildren();
-    size_t i = 0;
+    // The last child that covers the screen hides whatever comes before it: drawing starts there.
+    size_t first = children_.size();
+    while (first > 0 && !(children_[first - 1]->visible_ && children_[first - 1]->coversScreen(world, down))) --first;
+    const bool covered = first > 0;
+    size_t i = covered ? first - 1 : 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world, down);
-    draw(renderer, world, mine);
+    if (!covered || children_[first - 1]->localZOrder_ < 0) draw(renderer, world, mine);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, down);
 }
 

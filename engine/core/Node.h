@@ -161,13 +161,21 @@ public:
     virtual void visit(Renderer* renderer, const AffineTransform& parentTransform, const DisplayState& parent);
     // Draws only this node, with its world transform and displayed opacity and colour.
     virtual void draw(Renderer* renderer, const AffineTransform& transform, const DisplayState& display) {}
+    // Whether this node, drawn under `parentTransform` and the look its parent hands down, paints
+    // every pixel of the screen opaquely. Its parent then draws nothing that comes before it (its
+    // earlier children, and itself when the node is not behind it). No node does by default.
+    virtual bool coversScreen(const AffineTransform& parentTransform, const DisplayState& parent) const {
+        return false;
+    }
+
+    // The displayed look of this node under a parent's, and the one it hands its children.
+    DisplayState displayFor(const DisplayState& parent) const;
+    DisplayState childDisplay(const DisplayState& mine) const;
 
 protected:
     void setParent(Node* parent) { parent_ = parent; }
     void detachChild(Node* child, size_t index, bool cleanup);
     void insertChild(Node* child, int z);
-    DisplayState displayFor(const DisplayState& parent) const;
-    DisplayState childDisplay(const DisplayState& mine) const;
 
     std::vector<Node*> children_;
     Node* parent_ = nullptr;

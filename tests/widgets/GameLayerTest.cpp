@@ -1,8 +1,10 @@
+#include <functional>
 #include <string>
 
 #include "WidgetFixture.h"
 #include "app/Settings.h"
 #include "engine/render/Label.h"
+#include "engine/render/SDLRenderer.h"
 #include "scene/GameLayer.h"
 #include "widgets/ZQButton.h"
 
@@ -221,4 +223,57 @@ TEST_F(GameLayerTest, TheJapanThemeKeepsExactlyTwoDecorations) {
     selectTheme(7003);
     layer->refresh_dark_mode_bg_img();
     EXPECT_EQ(decorations(layer), 0);
+}
+
+namespace {
+
+// Counts the frames it was drawn in.
+class DrawCounter : public engine::Node {
+public:
+    static DrawCounter* create() { return engine::createAutoreleased<DrawCounter>(); }
+    void draw(engine::Renderer*, const engine::AffineTransform&, const engine::DisplayState&) override { ++draws; }
+    int draws = 0;
+};
+
+}  // namespace
+
+// A screen whose background colour covers the whole screen opaquely hides what lies under it,
+// which is then not drawn at all; one that fades, slides or shows no background does not.
+TEST_F(GameLayerTest, AnOpaqueFullScreenLayerHidesWhatIsUnderIt) {
+    auto renderer = engine::SDLRenderer::createOffscreen({540, 960});
+    director().setRenderer(renderer.get());
+    struct Case {
+        const char* what;
+        std::function<void(GameLayer&)> set;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque background in place", [](GameLayer& l) { l.getBg(); }, true},
+        {"no background", [](GameLayer&) {}, false},
+        {"half-faded background", [](GameLayer& l) { l.getBg()->setOpacity(128); }, false},
+        {"the layer fading in", [](GameLayer& l) {
+             l.getBg();
+             l.setCascadeOpacityEnabled(true);
+             l.setOpacity(200);
+         }, false},
+        {"sliding in from the side", [](GameLayer& l) {
+             l.getBg();
+             l.setPositionX(30);
+         }, false},
+        {"hidden background", [](GameLayer& l) { l.getBg()->setVisible(false); }, false},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        DrawCounter* field = DrawCounter::create();
+        scene->addChild(field, 5);
+        GameLayer* screen = addLayer();
+        screen->setLocalZOrder(10);
+        c.set(*screen);
+        DrawCounter* above = DrawCounter::create();
+        scene->addChild(above, 20);
+        frames(1);
+        EXPECT_EQ(field->draws, c.hides ? 0 : 1) << c.what;
+        EXPECT_EQ(above->draws, 1) << c.what;
+    }
+    director().setRenderer(nullptr);
 }
