@@ -22,6 +22,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FileUtils.h"
+#include "gameplay/Gameplayb2d.h"
 #include "gameplay/physics/GB2ShapeCache.h"
 #include "platform/GamesService.h"
 #include "shop/Shop.h"
@@ -95,6 +96,7 @@ void GameApplication::second_stage() {
         engine::TextureCache::getInstance().addImageAsync(Shop::getItemImgPath(ball));
     });
     steps.add("shapes", [] { GB2ShapeCache::sharedGB2ShapeCache()->preload(kGameShapeFile); });
+    steps.add("obstacle pictures", [] { Gameplayb2d::preload_obstacle_pictures(); });
     for (const std::string& font : firstSceneFonts())  // the first also makes the glyph atlas
         steps.addAlone("font " + font, [&font] { engine::FontFace::preload(font); });
     for (const SkeletonToPreload& s : startupSkeletons())

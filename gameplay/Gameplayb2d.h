@@ -70,6 +70,10 @@ public:
     // layout viewer).
     bool game_prepare_challenge(int index, bool animated);
     void game_refresh_theme_ui();
+    // Queues the current theme's obstacle pictures on the loader thread (at start-up and as a run
+    // starts): an endless run brings its walls, bouncers and shields in later, and their first
+    // frame must not decode them.
+    static void preload_obstacle_pictures();
     void game_refresh_balls_ui(SHOP_ITEM item);
     // The tutorial target above the second basket; none with fewer than two baskets.
     engine::SkeletonAnimation* get_target_animation();
@@ -190,9 +194,6 @@ private:
     SHOP_ITEM ball_skin() const;
     bool prepare_run(int challengeIndex, bool animated);
     void add_side_walls();
-    // Queues the current theme's obstacle pictures on the loader thread: an endless run brings
-    // its walls, bouncers and shields in later, and their first frame must not decode them.
-    static void preload_obstacle_pictures();
     // Up by a quarter of its height and down to a quarter below its place, 0.65 s each, for ever.
     static void bob_for_ever(engine::Node* node);
     // Scales a node (and its companion, if any) from 0 to its scale after `delay`.

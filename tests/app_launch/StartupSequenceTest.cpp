@@ -119,9 +119,9 @@ TEST_F(StartupTest, SecondStageStartsHalfASecondAfterLaunch) {
 TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     launchThroughStage();
     EXPECT_EQ(kinds(PreloadLog::instance().lines()),
-              (std::vector<std::string>{"shop", "shapes", "font", "skeleton", "ads", "games service", "fetch ads",
-                                        "sign in", "timer", "world time", "sounds", "sound", "texture", "screen pictures",
-                                        "vibration", "loading scene"}));
+              (std::vector<std::string>{"shop", "shapes", "obstacle pictures", "font", "skeleton", "ads",
+                                        "games service", "fetch ads", "sign in", "timer", "world time", "sounds",
+                                        "sound", "texture", "screen pictures", "vibration", "loading scene"}));
     EXPECT_EQ(linesOf("font"), firstSceneFonts());
 
     std::vector<std::string> skeletons;
