@@ -232,6 +232,8 @@ private:
 
 int runHeadless(const Options& o, const InputScript& script, platform::DesktopHost& host) {
     engine::Director& director = engine::Director::getInstance();
+    // A frame of the window's size, drawn or not: the game sizes itself by it.
+    director.setFrameSizeInPixels(director.getVisibleSize());
     // Drawn offscreen only when the picture or its cost is asked for.
     std::unique_ptr<engine::SDLRenderer> renderer;
     if (!o.screenshots.empty() || o.frameStats) {

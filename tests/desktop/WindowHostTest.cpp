@@ -236,6 +236,30 @@ TEST(Headless, ScreenshotOfTheSandboxAndFrameStats) {
     EXPECT_EQ(runApp(static_cast<int>(badArgv.size()), badArgv.data()), 2);
 }
 
+// Headless, drawn or not, the frame has the window's size: the game picks its size class (and with
+// it its pictures and physics scale) from it, so an undrawn run plays as the drawn one.
+TEST(Headless, TheFrameHasTheWindowsSizeEvenUndrawn) {
+    for (const bool drawn : {false, true}) {
+        engine::Size seen;
+        setFrameWatcher([&seen](unsigned) {
+            seen = engine::Director::getInstance().getFrameSizeInPixels();
+            return true;
+        });
+        std::vector<std::string> args = {"corvatta", "--headless", "--sandbox", "all",
+                                         "--frames",  "2",          "--size",    "1080x1920"};
+        if (drawn) args.push_back("--frame-stats");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(runApp(static_cast<int>(argv.size()), argv.data()), 0);
+        testing::internal::GetCapturedStdout();
+        setFrameWatcher(nullptr);
+        EXPECT_EQ(seen, engine::Size(1080, 1920)) << (drawn ? "drawn" : "undrawn");
+    }
+    engine::Director::getInstance().setVisibleSize({540, 960});
+    engine::Director::getInstance().setFrameSizeInPixels({540, 960});
+}
+
 // A scripted touch is timed as input, in the frame it arrives, not as that frame's update.
 TEST(Headless, TouchHandlingIsTimedAsInput) {
     const std::string script = (std::filesystem::temp_directory_path() /
