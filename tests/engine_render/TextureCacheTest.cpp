@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "RenderFixture.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/render/Sprite.h"
@@ -40,15 +42,23 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThread) {
     TextureCache& cache = TextureCache::getInstance();
     const std::string a = solidPicture("a.png", 6, 6, kRed);
     const std::string b = solidPicture("b.png", 6, 6, kBlue);
+    const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::string> done;
-    cache.addImageAsync(a, [&](Texture2D* t) { done.push_back("a" + std::to_string(t->getPixelsWide())); });
-    cache.addImageAsync(a, [&](Texture2D*) { done.push_back("a again"); });
+    std::vector<std::thread::id> threads;
+    auto record = [&](std::string what) {
+        done.push_back(std::move(what));
+        threads.push_back(std::this_thread::get_id());
+    };
+    cache.addImageAsync(a, [&](Texture2D* t) { record("a" + std::to_string(t->getPixelsWide())); });
+    cache.addImageAsync(a, [&](Texture2D*) { record("a again"); });
     cache.addImageAsync(b);  // without a call-back
-    cache.addImageAsync("missing.png", [&](Texture2D* t) { done.push_back(t->hasPixels() ? "?" : "empty"); });
+    cache.addImageAsync("missing.png", [&](Texture2D* t) { record(t->hasPixels() ? "?" : "empty"); });
     cache.waitForLoader();
-    EXPECT_TRUE(done.empty());  // nothing happens off the main thread
+    // A load the loader finished early may already be handed over by a later request, never by the
+    // loader itself: every call-back runs on the main thread, at the latest in the next frame.
     director().step(1.0f / 60);
     EXPECT_EQ(done, (std::vector<std::string>{"a6", "a again", "empty"}));
+    EXPECT_EQ(threads, std::vector<std::thread::id>(done.size(), mainThread));
     EXPECT_NE(cache.getTextureForKey(b), nullptr);
 }
 
