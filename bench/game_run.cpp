@@ -6,48 +6,37 @@
 // machine), and the process's peak resident memory. One run per size: run each size in a process
 // of its own (--benchmark_filter) for a peak memory of that size alone.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "desktop/App.h"
-#include "desktop/FrameStats.h"
+#include "bench/HeadlessRun.h"
 
 namespace {
 
 constexpr size_t kStartUpFrames = 300;
-constexpr int64_t kFrameBudgetMicros = 16'667;
 
 void BM_ScoredRun(benchmark::State& state) {
     const bool large = state.range(0) != 0;
     const std::string script =
         std::string(CORVATTA_TEST_DATA) + (large ? "/scoring-3min-1080.script" : "/scoring-3min.script");
     desktop::FrameStats stats;
-    desktop::setStatsWatcher([&stats](const desktop::FrameStats& s) { stats = s; });
     for (auto _ : state) {
-        char pattern[] = "/tmp/corvatta-bench-XXXXXX";
-        if (!::mkdtemp(pattern)) {
-            state.SkipWithError("no data folder");
+        const std::optional<desktop::FrameStats> run = bench_run::runHeadless(
+            {"--seed", "7", "--input", script, "--size", large ? "1080x1920" : "540x960", "--frames", "11250"});
+        if (!run) {
+            state.SkipWithError("the run failed");
             break;
         }
-        std::vector<std::string> args = {"corvatta", "--headless", "--seed", "7", "--input", script,
-                                         "--size", large ? "1080x1920" : "540x960", "--data-dir", pattern,
-                                         "--frames", "11250", "--frame-stats"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        if (desktop::runApp(static_cast<int>(argv.size()), argv.data()) != 0) state.SkipWithError("the run failed");
-        std::error_code ec;
-        std::filesystem::remove_all(pattern, ec);
+        stats = *run;
     }
-    desktop::setStatsWatcher(nullptr);
 
     const std::vector<int64_t>& frames = stats.frameMicros();
     const auto startUpEnd = frames.begin() + static_cast<long>(std::min(kStartUpFrames, frames.size()));
-    const auto over = std::count_if(startUpEnd, frames.end(), [](int64_t us) { return us > kFrameBudgetMicros; });
+    const size_t over = bench_run::framesOverBudget(stats.slice(kStartUpFrames, frames.size()).frameMicros());
     const int64_t startUpMax = frames.empty() ? 0 : *std::max_element(frames.begin(), startUpEnd);
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);

@@ -29,6 +29,13 @@ FrameStats::Summary FrameStats::summarise(const std::vector<int64_t>& values) {
     return {percentile(values, 0.5), percentile(values, 0.99), *max, static_cast<size_t>(max - values.begin())};
 }
 
+FrameStats FrameStats::slice(size_t first, size_t count) const {
+    FrameStats part;
+    const size_t end = first + std::min(count, frames() - std::min(first, frames()));
+    for (size_t i = first; i < end; ++i) part.record(input_[i], update_[i], draw_[i], clear_[i]);
+    return part;
+}
+
 double FrameStats::drawInClears() const {
     const int64_t clears = clear().median;
     return clears > 0 ? static_cast<double>(draw().median) / static_cast<double>(clears) : 0.0;

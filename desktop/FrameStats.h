@@ -25,6 +25,8 @@ public:
     Summary clear() const { return summarise(clear_); }
     // Each frame's whole time (input, update and draw), in frame order.
     const std::vector<int64_t>& frameMicros() const { return frame_; }
+    // The frames from `first` on, at most `count` of them, summarised on their own.
+    FrameStats slice(size_t first, size_t count) const;
     // The median draw time in median clears of the same run; 0 without clears.
     double drawInClears() const;
     // "frame stats: N frames\n  input us: median M, p99 P, max X (frame F)\n  update us: ...\n

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "desktop/InputScript.h"
 #include "engine/render/Image.h"
@@ -200,5 +201,39 @@ TEST(ScriptedRun, TheThreeMinuteRunsCatchEveryThrow) {
         for (const Shot& s : shots) EXPECT_EQ(s.landing, Landing::Caught) << "thrown at " << s.thrown;
         EXPECT_GE(run.states.back().score, static_cast<int>(shots.size()));
         EXPECT_FALSE(run.states.back().gameOver);
+    }
+}
+
+// The screens' measuring runs (bench/screens.cpp reads the same frames): each screen of the tour
+// is open on every frame of its stretch, at both screen sizes.
+TEST(ScriptedRun, TheScreenToursHoldEachScreenOpenOverItsFrames) {
+    enum Screen { Menu, Balls, Themes, CoinShop };
+    const struct {
+        Screen screen;
+        unsigned from, to;
+    } stretches[] = {{Menu, 1000, 1600}, {Balls, 1604, 2200}, {Themes, 2204, 2800},
+                     {Menu, 2804, 2900}, {CoinShop, 2904, 3500}, {Menu, 3504, 3600}};
+    auto shows = [](Screen screen, const FrameState& s) {
+        switch (screen) {
+            case Menu: return s.menu && s.shopTab < 0 && !s.coinShop;
+            case Balls: return s.shopTab == 0 && !s.coinShop;
+            case Themes: return s.shopTab == 3 && !s.coinShop;
+            case CoinShop: return s.menu && s.coinShop && s.shopTab < 0;
+        }
+        return false;
+    };
+    for (const auto& [script, size] : {std::pair{"screens.script", "540x960"}, {"screens-1080.script", "1080x1920"}}) {
+        SCOPED_TRACE(script);
+        ScriptedRun run(script);
+        ASSERT_TRUE(run.usable()) << run.script.error;
+        run.play(100, {"--size", size}, [](const FrameState&) { return false; });
+        ASSERT_GE(run.states.size(), 3600u);
+        for (const auto& stretch : stretches) {
+            for (unsigned f = stretch.from; f < stretch.to; ++f) {
+                ASSERT_TRUE(shows(stretch.screen, run.at(static_cast<int>(f))))
+                    << "screen " << stretch.screen << " not shown at frame " << f;
+            }
+        }
+        EXPECT_TRUE(run.at(999).tutorialDone);
     }
 }

@@ -71,6 +71,20 @@ TEST(FrameStats, MedianPercentileAndMaximumOfEachPartAndTheWholeFrame) {
     EXPECT_EQ(FrameStats::percentile({7}, 0.99), 7);
 }
 
+TEST(FrameStats, ASliceSummarisesOnlyItsOwnFrames) {
+    FrameStats s;
+    for (int i = 0; i < 10; ++i) s.record(0, i, 100 * i, 10 + i);
+    const FrameStats tail = s.slice(6, 100);  // frames 6 to 9: the count runs past the end
+    EXPECT_EQ(tail.frames(), 4u);
+    EXPECT_EQ(tail.update().max, 9);
+    EXPECT_EQ(tail.draw().median, 700);
+    EXPECT_EQ(tail.draw().maxFrame, 3u);  // counted from the slice's first frame
+    EXPECT_DOUBLE_EQ(tail.drawInClears(), 700.0 / 17);
+    EXPECT_EQ(s.slice(2, 3).frameMicros(), (std::vector<int64_t>{202, 303, 404}));
+    EXPECT_EQ(s.slice(10, 5).frames(), 0u);
+    EXPECT_EQ(s.slice(50, 5).frames(), 0u);
+}
+
 namespace {
 
 class CountingApp : public engine::Application {

@@ -13,8 +13,10 @@
 #include "scene/GameScene.h"
 #include "screens/ContinueLayer.h"
 #include "screens/GameOverLayer.h"
+#include "shop/ShopLayer.h"
 #include "tools/shot-planner/Forked.h"
 #include "widgets/ZQButton.h"
+#include "widgets/ZQCollectionView.h"
 
 namespace shot_watch {
 
@@ -71,6 +73,12 @@ FrameState sample(unsigned frame) {
         s.restartAt = centreOnScreen(restart);
     }
     s.stuckButton = scene->getStuckBallButton() != nullptr;
+    s.menu = scene->getMenu() != nullptr;
+    if (const ShopLayer* shop = scene->getShopLayer()) {
+        for (const ZQCollectionView* view : shop->getCollectionViews())
+            if (view->isVisible()) s.shopTab = view->getTag();
+    }
+    s.coinShop = scene->getStarShopLayer() != nullptr;
     return s;
 }
 

@@ -38,6 +38,9 @@ struct FrameState {
     bool restartActive = false;
     bool stuckButton = false;
     engine::Vec2 noThanksAt, restartAt;  // button centres on screen, once the screens are open
+    bool menu = false;      // the main menu is up
+    int shopTab = -1;       // the customize screen's shown tab (its category), -1 while it is closed
+    bool coinShop = false;  // the coin shop is open
 };
 
 static_assert(std::is_trivially_copyable_v<FrameState>, "states are handed over as bytes");

@@ -1,0 +1,35 @@
+#include "bench/HeadlessRun.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "desktop/App.h"
+
+namespace bench_run {
+
+std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& arguments) {
+    char pattern[] = "/tmp/corvatta-bench-XXXXXX";
+    if (!::mkdtemp(pattern)) return std::nullopt;
+    std::vector<std::string> args = {"corvatta", "--headless", "--frame-stats", "--data-dir", pattern};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+
+    std::optional<desktop::FrameStats> stats;
+    desktop::setStatsWatcher([&stats](const desktop::FrameStats& s) { stats = s; });
+    const int status = desktop::runApp(static_cast<int>(argv.size()), argv.data());
+    desktop::setStatsWatcher(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(pattern, ec);
+    if (status != 0) return std::nullopt;
+    return stats;
+}
+
+size_t framesOverBudget(const std::vector<int64_t>& frameMicros) {
+    return static_cast<size_t>(
+        std::count_if(frameMicros.begin(), frameMicros.end(), [](int64_t us) { return us > kFrameBudgetMicros; }));
+}
+
+}  // namespace bench_run

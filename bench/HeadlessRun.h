@@ -1,0 +1,23 @@
+#pragma once
+// One headless run of the whole game from a first launch (a fresh data folder of its own),
+// for the benches that read its frame figures.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/FrameStats.h"
+
+namespace bench_run {
+
+// A frame of 60 frames a second.
+constexpr int64_t kFrameBudgetMicros = 16'667;
+
+// Runs `corvatta --headless --frame-stats --data-dir <a fresh folder>` with the other arguments
+// given; the frame figures of the run, or nothing when it could not run or failed.
+std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& arguments);
+
+// How many of the frames took longer than the budget.
+size_t framesOverBudget(const std::vector<int64_t>& frameMicros);
+
+}  // namespace bench_run

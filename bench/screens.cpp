@@ -1,0 +1,69 @@
+// The screens around a run, each held open a while, headless on SDL's software renderer at
+// 540 x 960 and at 1080 x 1920, from a first launch. A screen is a row of the table below: the
+// script that opens it (one per size, from tests/data/) and the frames it is open, from the
+// first frame after the tap that opened it to the tap that leaves it. Each row is one run of
+// the game up to the end of its frames; the figures are those of the screen's frames alone:
+// frame median, 99th percentile and maximum, the frames over 16.7 ms, and the median draw time
+// in median frame clears of the same frames (a ratio that holds on a loaded machine).
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/HeadlessRun.h"
+
+namespace {
+
+struct Screen {
+    const char* name;
+    const char* script;       // at 540 x 960, in tests/data/
+    const char* largeScript;  // at 1080 x 1920
+    size_t opened;            // its first frame
+    size_t closed;            // the frame that leaves it
+};
+
+// tests/data/screens*.script: the menu, CUSTOMIZE with its two tabs, the coin shop.
+const Screen kScreens[] = {
+    {"menu", "screens.script", "screens-1080.script", 1000, 1600},
+    {"customize_balls", "screens.script", "screens-1080.script", 1604, 2200},
+    {"customize_themes", "screens.script", "screens-1080.script", 2204, 2800},
+    {"coin_shop", "screens.script", "screens-1080.script", 2904, 3500},
+};
+
+void runScreen(benchmark::State& state, const Screen& screen, bool large) {
+    const std::string script = std::string(CORVATTA_TEST_DATA) + "/" + (large ? screen.largeScript : screen.script);
+    desktop::FrameStats stats;
+    for (auto _ : state) {
+        const std::optional<desktop::FrameStats> run =
+            bench_run::runHeadless({"--seed", "7", "--input", script, "--size", large ? "1080x1920" : "540x960",
+                                    "--frames", std::to_string(screen.closed)});
+        if (!run || run->frames() < screen.closed) {
+            state.SkipWithError("the run failed");
+            break;
+        }
+        stats = run->slice(screen.opened, screen.closed - screen.opened);
+    }
+    state.counters["frames"] = static_cast<double>(stats.frames());
+    state.counters["frame_median_ms"] = stats.frame().median / 1000.0;
+    state.counters["frame_p99_ms"] = stats.frame().p99 / 1000.0;
+    state.counters["frame_max_ms"] = stats.frame().max / 1000.0;
+    state.counters["max_at_frame"] = static_cast<double>(screen.opened + stats.frame().maxFrame);
+    state.counters["over_16ms"] = static_cast<double>(bench_run::framesOverBudget(stats.frameMicros()));
+    state.counters["draw_in_clears"] = stats.drawInClears();
+}
+
+// BM_Screen/<screen>/540 and /1080.
+const bool kRegistered = [] {
+    for (const Screen& screen : kScreens) {
+        for (const bool large : {false, true}) {
+            const std::string name = std::string("BM_Screen/") + screen.name + (large ? "/1080" : "/540");
+            benchmark::RegisterBenchmark(name.c_str(), runScreen, screen, large)
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
+    }
+    return true;
+}();
+
+}  // namespace
