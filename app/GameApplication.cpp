@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AdManager.h"
+#include "app/ButtonHooks.h"
 #include "app/Game.h"
 #include "app/GameRoute.h"
 #include "app/GameSceneHooks.h"
@@ -69,6 +70,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::SkeletonAnimation::setPicturePixelsPerUnit(space->getSkeletonPicturePixelsPerUnit());
     PlatformManager::push_cancelAll();
     installGameRoute();
+    installButtonHooks();
     skeletons_.start(startupSkeletons());  // parsed while the splash shows
 
     engine::Scene* scene = engine::Scene::create();

@@ -28,6 +28,7 @@
 #include "gameplay/ObjectsSandbox.h"
 #include "gameplay/physics/ShapeSandbox.h"
 #include "scene/WidgetSandbox.h"
+#include "app/ButtonHooks.h"
 #include "app/SpaceDirector.h"
 
 namespace desktop {
@@ -307,12 +308,14 @@ struct SandboxEntry {
     bool gameAssets;  // looks its pictures up in the asset tree, as the game does
 };
 
-// What the game's launch sets up before its first scene: the size folder and content scale.
+// What the game's launch sets up before its first scene: the size folder, the content scale and
+// the buttons' sound and font scale.
 void useGameAssets() {
     auto space = SpaceDirector::getInstance();
     engine::FileUtils::getInstance().setSearchPaths(space->getResourceSearchPaths());
     engine::Director::getInstance().setContentScaleFactor(space->getContentScaleFactor());
     engine::SkeletonAnimation::setPicturePixelsPerUnit(space->getSkeletonPicturePixelsPerUnit());
+    installButtonHooks();
 }
 
 // Engine scenes first, then the game's own development scenes.

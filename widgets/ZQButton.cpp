@@ -1,7 +1,5 @@
 #include "widgets/ZQButton.h"
 
-#include "app/SoundDirector.h"
-#include "app/SpaceDirector.h"
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
 #include "engine/render/Create.h"
@@ -14,7 +12,14 @@ namespace {
 constexpr const char* kLabelFont = "fonts/Blogger_Sans.otf";
 constexpr float kLabelFontSize = 40.0f;
 
+ZQButton::Hooks& hooks() {
+    static ZQButton::Hooks installed;
+    return installed;
+}
+
 }  // namespace
+
+void ZQButton::setHooks(Hooks h) { hooks() = std::move(h); }
 
 ZQButton* ZQButton::createWithSize(const engine::Size& size) {
     return engine::createOrNull<ZQButton>([&](ZQButton& b) { return b.initWithSize(size); });
@@ -44,7 +49,7 @@ ZQButton* ZQButton::createWithImage(const std::string& file) {
     });
 }
 
-ZQButton::ZQButton() : releaseSound(SoundDirector::getInstance()->getSoundPath(gSound_button_click)) {
+ZQButton::ZQButton() : releaseSound(hooks().clickSound) {
     addSwallowingTouchListener(this);
 }
 
@@ -68,7 +73,8 @@ engine::Sprite* ZQButton::getContentSprite() {
 
 engine::Label* ZQButton::getLabel() {
     if (!label) {
-        const float size = SpaceDirector::getInstance()->getScaledFontSize(kLabelFontSize);
+        const auto& scaled = hooks().scaledFontSize;
+        const float size = scaled ? scaled(kLabelFontSize) : kLabelFontSize;
         label = engine::Label::createWithTTF("", kLabelFont, size);
         engine::Sprite* content = getContentSprite();
         content->addChild(label);
@@ -135,7 +141,8 @@ void ZQButton::showPressed(bool pressed) {
 }
 
 void ZQButton::playEffect(const std::string& path) {
-    if (path.empty() || !SoundDirector::getInstance()->is_sound_effects_enabled()) return;
+    const auto& soundOn = hooks().soundEffectsOn;
+    if (path.empty() || !soundOn || !soundOn()) return;
     engine::AudioEngine::getInstance().playEffect(path, false, 1.0f, 0.0f, 1.0f);
 }
 

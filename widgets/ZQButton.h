@@ -11,6 +11,9 @@
 // The hit rectangle is the button's drawn box in world space (through every ancestor's transform)
 // times the touch-area scale, so buttons on a card that scales in get hit areas matching what is
 // drawn. Main thread only.
+//
+// What a button takes from the game around it (the click sound, the sound-effects switch, the
+// font scale of its default label) it is given once, by the game's launch, through setHooks.
 #include <functional>
 #include <string>
 
@@ -25,6 +28,17 @@ class Touch;
 
 class ZQButton : public engine::Sprite {
 public:
+    // Until they are set a button has no click sound, plays nothing and keeps its default label
+    // at the design size.
+    struct Hooks {
+        std::string clickSound;                       // a new button's release sound
+        std::function<bool()> soundEffectsOn;         // asked before a button plays a sound
+        std::function<float(float)> scaledFontSize;   // the default label's size from its design size
+    };
+    // Replaces the hooks: the click sound is given to buttons made from then on; the switch and
+    // the font scale are asked each time they are needed.
+    static void setHooks(Hooks hooks);
+
     // An empty button of that size.
     static ZQButton* createWithSize(const engine::Size& size);
     // A button of that size showing a label of the text, centred.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ButtonHooks.h"
 #include "app/NativeHelper.h"
 #include "engine/core/Director.h"
 #include "engine/core/MainThreadQueue.h"
@@ -27,6 +28,7 @@ protected:
         engine::MainThreadQueue::instance().clear();
         engine::UserDefault::getInstance().reload();  // the store of this test's folder
         engine::Director::getInstance().reset();
+        installButtonHooks();  // as launch does
         platform::HostActivity::setCurrent(&host);
         engine::Device::setSpawner([this](const std::vector<std::string>& argv) {
             opened.push_back(argv.back());

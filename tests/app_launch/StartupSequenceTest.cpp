@@ -17,7 +17,9 @@
 #include "app_launch/LaunchFixture.h"
 #include "platform/GamesService.h"
 #include "shop/Shop.h"
+#include "engine/render/Label.h"
 #include "shop/ShopManager.h"
+#include "widgets/ZQButton.h"
 #include "zq_time/TimeTestSupport.h"
 #include "zq/ZQUserDefault.h"
 
@@ -58,6 +60,22 @@ TEST_F(StartupTest, LaunchPreparesTheEngineAndShowsTheSplash) {
     ASSERT_EQ(hostCalls("cancelLocalNotification"), 1u);
     EXPECT_EQ(host.callLog().last("cancelLocalNotification")->arguments, "0");
     EXPECT_EQ(engine::Application::getInstance(), createGameApplication()) << "a second object replaces the first";
+}
+
+// Buttons sound and size their labels as the game does from launch on: a new process's buttons
+// are silent until then.
+TEST_F(StartupTest, LaunchGivesEveryButtonTheClickSoundAndTheFontScale) {
+    ZQButton::setHooks({});  // as in a new process
+    EXPECT_EQ(ZQButton::createWithSize({100, 40})->releaseSound, "");
+
+    launch();
+    ZQButton* button = ZQButton::createWithSize({100, 40});
+    ASSERT_NE(button, nullptr);
+    running()->addChild(button);
+    EXPECT_EQ(button->releaseSound, "MP3/button_click.mp3");
+    const float scaled = SpaceDirector::getInstance()->getScaledFontSize(40);
+    EXPECT_NE(scaled, 40.0f) << "this screen scales fonts";
+    EXPECT_FLOAT_EQ(button->getLabel()->getFontSize(), scaled);
 }
 
 // The splash's delayed call belongs to the object that launched: once a new object has replaced

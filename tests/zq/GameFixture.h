@@ -1,11 +1,13 @@
 #pragma once
-// A fresh writable folder and settings store for every game test.
+// A fresh writable folder and settings store for every game test, and the game's button hooks as
+// launch installs them.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "app/ButtonHooks.h"
 #include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/UserDefault.h"
@@ -18,6 +20,7 @@ protected:
         engine::FileUtils::getInstance().setWritablePath(dir_ + "/data");
         engine::UserDefault::getInstance().reload();
         engine::Director::getInstance().reset();
+        installButtonHooks();
     }
     void TearDown() override {
         engine::Director::getInstance().reset();
