@@ -27,6 +27,7 @@
 #include "gameplay/Gameplayb2dSandbox.h"
 #include "gameplay/ObjectsSandbox.h"
 #include "gameplay/physics/ShapeSandbox.h"
+#include "scene/GameScene.h"
 #include "scene/WidgetSandbox.h"
 #include "app/ButtonHooks.h"
 #include "app/SpaceDirector.h"
@@ -324,7 +325,8 @@ const SandboxEntry kSandboxes[] = {
     {"screen", screenScene, false},
     {"shapes", createShapeSandboxScene, true},    // the shape file's bodies over their pictures
     {"objects", createObjectsSandboxScene, true},  // a basket to drag, balls on fire, every obstacle by theme
-    {"world", [] { return createEndlessWorldScene(); }, true},  // an endless world that climbs by itself
+    // an endless world that climbs by itself
+    {"world", [] { return createEndlessWorldScene(30, 27, 50, &GameScene::connect_world); }, true},
 };
 
 }  // namespace
@@ -338,7 +340,7 @@ std::vector<std::string> sandboxNames() {
 
 Scene* createLayoutScene(const std::string& typeAndId) {
     useGameAssets();
-    return createLayoutViewerScene(typeAndId);
+    return createLayoutViewerScene(typeAndId, &GameScene::connect_world);
 }
 
 Scene* createSandboxScene(const std::string& name) {

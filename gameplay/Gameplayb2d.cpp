@@ -17,7 +17,6 @@
 #include "gameplay/PhysicsCategories.h"
 #include "gameplay/TokenCollectable.h"
 #include "gameplay/physics/PhysicsUnits.h"
-#include "scene/WeatherLayer.h"
 
 namespace {
 
@@ -60,6 +59,12 @@ Basket* extremeBasket(const std::vector<Basket*>& baskets, bool lowest) {
 Gameplayb2d* Gameplayb2d::create() { return engine::createAutoreleased<Gameplayb2d>(); }
 
 Gameplayb2d::~Gameplayb2d() = default;
+
+Gameplayb2dEvents& Gameplayb2d::report() {
+    struct Nobody final : Gameplayb2dEvents {};
+    static Nobody nobody;
+    return events ? *events : nobody;
+}
 
 bool Gameplayb2d::init() { return ZQPhysicsLayer::init(); }
 
@@ -195,9 +200,9 @@ Ball* Gameplayb2d::addBall(const engine::Vec2& at) {
 
 void Gameplayb2d::game_refresh_theme_ui() {
     const ThemeState state = theme_look::current();
-    if (weather_layer) weather_layer->removeFromParentAndCleanup(true);
-    weather_layer = WeatherLayer::create();
-    if (weather_layer) addChild(weather_layer);
+    if (weather_layer) weather_layer->backdropNode()->removeFromParentAndCleanup(true);
+    weather_layer = make_backdrop ? make_backdrop() : nullptr;
+    if (weather_layer) addChild(weather_layer->backdropNode());
     for (Basket* b : baskets) b->refresh_ui();
     for (CustomWall* w : walls) w->refresh_ui();
     for (HoopProtector* p : hoop_protectors) p->refresh_ui();

@@ -1,9 +1,9 @@
 #pragma once
 // The layer in which one run is played: the physics world (through ZQPhysicsLayer), the ball, the
 // baskets, obstacles and pickups, the aiming trajectory, the camera and the rules of catching and
-// scoring. The game scene makes one per run, sets its delegate (and, for a challenge, the
-// challenge family), prepares it, forwards touches to it and hears of everything through the
-// delegate. The world never listens for touches itself.
+// scoring. The game scene makes one per run, sets its delegate, its mission listener and its
+// backdrop maker (and, for a challenge, the challenge family), prepares it, forwards touches to it
+// and hears of everything through the delegate. The world never listens for touches itself.
 //
 // Positions are in layer coordinates; the camera moves the layer. W and H are the design area's
 // width and height (the physics layer's container). Every pointer to a node is non-owning: the
@@ -15,8 +15,10 @@
 #include "challenges/ChallengeObject.h"
 #include "engine/core/Types.h"
 #include "gameplay/Gameplayb2dDelegate.h"
+#include "gameplay/Gameplayb2dEvents.h"
 #include "gameplay/Gameplayb2dGenerator.h"
 #include "gameplay/Gameplayb2dRules.h"
+#include "gameplay/WorldBackdrop.h"
 #include "gameplay/physics/ZQPhysicsLayer.h"
 #include "shop/ShopItem.h"
 
@@ -34,7 +36,6 @@ class CustomWall;
 class HoopProtector;
 class Star;
 class TokenCollectable;
-class WeatherLayer;
 
 class Gameplayb2d : public ZQPhysicsLayer {
 public:
@@ -141,6 +142,8 @@ public:
     engine::Vec2 touch_start;
     engine::Vec2 shot_velocity;  // metres per second
     Gameplayb2dDelegate* delegate = nullptr;
+    // Hears what the ball missions count; not owned.
+    Gameplayb2dEvents* events = nullptr;
     bool is_game_over = false;
     bool is_playing = false;
     bool is_paused = false;
@@ -175,7 +178,9 @@ public:
     int bounce_total = 0;
     int points_total = 0;
     int tokens_collected = 0;
-    WeatherLayer* weather_layer = nullptr;
+    // The theme backdrop, made by `make_backdrop` at every theme refresh; none without a maker.
+    WorldBackdropMaker make_backdrop;
+    WorldBackdrop* weather_layer = nullptr;
     bool is_challenge_completed = false;
     engine::SkeletonAnimation* tutorial_finger = nullptr;
     engine::SkeletonAnimation* target_animation = nullptr;
@@ -190,6 +195,8 @@ protected:
     float designHeight();
 
 private:
+    // The listener, or one that hears nothing.
+    Gameplayb2dEvents& report();
     bool in_challenge(CHALLENGE_TYPE family) const { return is_challenge && challenge_type == family; }
     SHOP_ITEM ball_skin() const;
     bool prepare_run(int challengeIndex, bool animated);

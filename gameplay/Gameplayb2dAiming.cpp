@@ -13,7 +13,6 @@
 #include "gameplay/CrossshairBall.h"
 #include "gameplay/Gameplayb2d.h"
 #include "gameplay/physics/PhysicsUnits.h"
-#include "rewards/BallMissionReports.h"
 
 namespace {
 
@@ -129,7 +128,7 @@ void Gameplayb2d::release_ball() {
     current_basket->animate_on_shot();
     current_basket->play_basket_animation(BASKET_ANIMATION_THROW);
     play_sound(releaseSound(power, ball->fireMode));
-    BallMissionReports::ball_thrown(!is_challenge, ball->skin);
+    report().ball_thrown(!is_challenge, ball->skin);
 
     if (b2Body* body = ball->body) {
         body->SetType(b2_dynamicBody);

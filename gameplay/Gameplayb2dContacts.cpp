@@ -24,7 +24,6 @@
 #include "gameplay/StarMultiplier.h"
 #include "gameplay/TokenCollectable.h"
 #include "gameplay/physics/PhysicsUnits.h"
-#include "rewards/BallMissionReports.h"
 #include "shop/Shop.h"
 
 namespace {
@@ -101,7 +100,7 @@ void Gameplayb2d::collisionHandle(ZQPhysicsSprite* a, ZQPhysicsSprite* b, const 
         ++shot_bounces;
     }
     if (begin && pair.bouncer) {
-        BallMissionReports::bouncer_hit(endless, theme);
+        report().bouncer_hit(endless, theme);
         BouncyCircle* c = pair.bouncer;
         // Squeezed to 0.8 of its size, it springs back (from its size, not from an earlier squeeze).
         const float w = c->getContentSize().width;
@@ -122,12 +121,12 @@ void Gameplayb2d::collisionHandle(ZQPhysicsSprite* a, ZQPhysicsSprite* b, const 
     if (begin && pair.sideWall) {
         add_wall_hit_effect(physics::toPoints(contact.point));
         ++shot_bounces;
-        BallMissionReports::border_hit(endless);
+        report().border_hit(endless);
         borderSound();
     }
     if (begin && pair.wall) {
         ++shot_bounces;
-        BallMissionReports::wall_obstacle_hit(endless, theme);
+        report().wall_obstacle_hit(endless, theme);
         borderSound();
     }
 }
@@ -168,7 +167,7 @@ void Gameplayb2d::on_basket_contact(Basket* basket, b2Fixture* fixture, bool beg
         } else {
             basket->hitFromBottom();
             ++shot_bounces;
-            BallMissionReports::border_hit(!is_challenge);
+            report().border_hit(!is_challenge);
         }
     }
 }
@@ -199,7 +198,7 @@ void Gameplayb2d::on_coin(Star* coin) {
     if (!coin->getIs_multiplied()) play_sound("ev_coin");
     else if (worth == 4) play_sound("ev_coin_red");
     else play_sound(worth == 3 ? "ev_coin_purple" : "ev_coin_green");
-    BallMissionReports::coin_picked(worth);
+    report().coin_picked(worth);
     const float size = 0.07f * designWidth();
     for (int i = 0; i < worth; ++i) {
         if (delegate)
@@ -299,7 +298,7 @@ void Gameplayb2d::ball_caught_in(Basket* basket) {
             }
         }
     }
-    BallMissionReports::ball_caught(facts, basket->catchCounter);
+    report().ball_caught(facts, basket->catchCounter);
 
     ball_caught = true;
     basket->setHaveBall();
@@ -350,7 +349,7 @@ void Gameplayb2d::show_catch_labels(Basket* basket, const world_rules::CatchLabe
             add_info_label(bounces > 1 && counted ? format("BOUNCE x%i", bounces) : "BOUNCE!", {83, 174, 248}, at,
                            0.03f * H, 1.5f * R);
             play_sound("ev_score_bounce");
-            BallMissionReports::bounce_label_shown(bounces, endless);
+            report().bounce_label_shown(bounces, endless);
         });
     }
     if (labels.points_at >= 0) {
@@ -365,7 +364,7 @@ void Gameplayb2d::show_catch_labels(Basket* basket, const world_rules::CatchLabe
 void Gameplayb2d::get_score_from_basket(int points) {
     score += points;
     if (delegate) delegate->gameplay_score_didchange(score);
-    BallMissionReports::basket_scored(ball_skin(), points);
+    report().basket_scored(ball_skin(), points);
 }
 
 int Gameplayb2d::get_challenges_progress(Basket* basket) {

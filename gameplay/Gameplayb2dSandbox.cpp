@@ -13,9 +13,10 @@
 namespace {
 
 // The world over the day backdrop's grey.
-engine::Scene* sceneWith(Gameplayb2d* world) {
+engine::Scene* sceneWith(Gameplayb2d* world, const WorldSetup& setup) {
     engine::Scene* scene = engine::Scene::create();
     if (!scene || !world) return nullptr;
+    if (setup) setup(world);
     scene->addChild(engine::LayerColor::create({222, 222, 222, 255}));
     scene->addChild(world, 50, WORLD_SANDBOX_LAYER_TAG);
     return scene;
@@ -23,29 +24,29 @@ engine::Scene* sceneWith(Gameplayb2d* world) {
 
 }  // namespace
 
-engine::Scene* createLayoutViewerScene(CHALLENGE_TYPE type, int index) {
+engine::Scene* createLayoutViewerScene(CHALLENGE_TYPE type, int index, const WorldSetup& setup) {
     if (Challenges::get_challenge_by_id(index, type).objects.empty()) return nullptr;
     Gameplayb2d* world = Gameplayb2d::create();
     if (!world) return nullptr;
     world->challenge_type = type;
-    engine::Scene* scene = sceneWith(world);
+    engine::Scene* scene = sceneWith(world, setup);
     world->game_prepare_challenge(index, true);
     world->game_refresh_theme_ui();
     return scene;
 }
 
-engine::Scene* createLayoutViewerScene(const std::string& typeAndId) {
+engine::Scene* createLayoutViewerScene(const std::string& typeAndId, const WorldSetup& setup) {
     int type = 0, index = 0;
     char rest = 0;
     if (std::sscanf(typeAndId.c_str(), "%d:%d%c", &type, &index, &rest) != 2) return nullptr;
-    return createLayoutViewerScene(static_cast<CHALLENGE_TYPE>(type), index);
+    return createLayoutViewerScene(static_cast<CHALLENGE_TYPE>(type), index, setup);
 }
 
-engine::Scene* createEndlessWorldScene(int catches, uint32_t seed, int framesPerCatch) {
+engine::Scene* createEndlessWorldScene(int catches, uint32_t seed, int framesPerCatch, const WorldSetup& setup) {
     engine::random::seed(seed);
     Gameplayb2d* world = Gameplayb2d::create();
     if (!world) return nullptr;
-    engine::Scene* scene = sceneWith(world);
+    engine::Scene* scene = sceneWith(world, setup);
     world->game_prepare(false);
     world->game_refresh_theme_ui();
     if (world->tutorial_finger) world->tutorial_finger->setVisible(false);

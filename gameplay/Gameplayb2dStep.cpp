@@ -17,8 +17,6 @@
 #include "gameplay/Star.h"
 #include "gameplay/TokenCollectable.h"
 #include "gameplay/physics/PhysicsUnits.h"
-#include "rewards/BallMissionReports.h"
-#include "scene/WeatherLayer.h"
 
 namespace {
 
@@ -218,7 +216,7 @@ void Gameplayb2d::fall_test() {
     if (!ball || !lowest) return;
     if (ball->getPositionY() >= lowest->getPositionY() - 0.2f * designHeight()) return;
     game_over();
-    BallMissionReports::ball_fell_below(!is_challenge, score, Game::is_tutorial_completed(), theme_look::current_theme());
+    report().ball_fell_below(!is_challenge, score, Game::is_tutorial_completed(), theme_look::current_theme());
 }
 
 void Gameplayb2d::remove_object_from_any_vector(ZQPhysicsSprite* sprite) {
@@ -236,11 +234,11 @@ void Gameplayb2d::remove_object_from_any_vector(ZQPhysicsSprite* sprite) {
 
 void Gameplayb2d::game_start() {
     is_playing = true;
-    BallMissionReports::run_started(!is_challenge, theme_look::current_theme());
+    report().run_started(!is_challenge, theme_look::current_theme());
 }
 
 void Gameplayb2d::game_over() {
-    BallMissionReports::ball_lost(!is_challenge, continue_offered);
+    report().ball_lost(!is_challenge, continue_offered);
     if (is_challenge) {
         if (challenge_progress > 0) {
             --lives;
@@ -349,7 +347,7 @@ void Gameplayb2d::game_continue_watched() {
     advance_pending = false;
     is_game_over = false;
     is_playing = true;
-    BallMissionReports::continue_granted();
+    report().continue_granted();
 }
 
 void Gameplayb2d::game_challenge_continue_watched() {

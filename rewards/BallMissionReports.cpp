@@ -18,7 +18,34 @@ void countAndCredit(Getter get, Setter set, int from, BALL_MISSION mission, int 
     if (count >= from) increase(mission, step);
 }
 
+// The gameplay world's events, each handed to its entry.
+class WorldReports final : public Gameplayb2dEvents {
+public:
+    using R = BallMissionReports;
+    void basket_scored(SHOP_ITEM ball, int points) override { R::basket_scored(ball, points); }
+    void run_started(bool endless, SHOP_ITEM theme) override { R::run_started(endless, theme); }
+    void ball_lost(bool endless, bool continue_offered) override { R::ball_lost(endless, continue_offered); }
+    void continue_granted() override { R::continue_granted(); }
+    void ball_fell_below(bool endless, int score, bool tutorial_completed, SHOP_ITEM theme) override {
+        R::ball_fell_below(endless, score, tutorial_completed, theme);
+    }
+    void ball_thrown(bool endless, SHOP_ITEM ball) override { R::ball_thrown(endless, ball); }
+    void coin_picked(int value) override { R::coin_picked(value); }
+    void bouncer_hit(bool endless, SHOP_ITEM theme) override { R::bouncer_hit(endless, theme); }
+    void wall_obstacle_hit(bool endless, SHOP_ITEM theme) override { R::wall_obstacle_hit(endless, theme); }
+    void border_hit(bool endless) override { R::border_hit(endless); }
+    void ball_caught(const MissionCatch& facts, int& basket_catch_count) override {
+        R::ball_caught(facts, basket_catch_count);
+    }
+    void bounce_label_shown(int bounces, bool endless) override { R::bounce_label_shown(bounces, endless); }
+};
+
 }  // namespace
+
+Gameplayb2dEvents& BallMissionReports::world_events() {
+    static WorldReports reports;
+    return reports;
+}
 
 void BallMissionReports::basket_scored(SHOP_ITEM ball, int points) {
     missions().scoreWithBall(ball);

@@ -1,9 +1,9 @@
 #pragma once
 // Which game event feeds which ball mission: the one place where every counting rule is decided.
-// Every reporter (the gameplay world, the game scene, the shop and the free-gift scene) calls the
-// entry named for its event and passes the facts it knows; the rules about which missions count,
-// and the per-game counters they need, live here and nowhere else. "Endless" means a run that is
-// not a challenge.
+// Every reporter (the gameplay world through the listener the game scene installs on it, the game
+// scene, the shop and the free-gift scene) calls the entry named for its event and passes the
+// facts it knows; the rules about which missions count, and the per-game counters they need, live
+// here and nowhere else. "Endless" means a run that is not a challenge.
 //
 //  what is counted                          reporter                                 entry                 missions
 //  points of every basket, balls scored     Gameplayb2d::get_score_from_basket       basket_scored         3, 4, 16, 34
@@ -36,22 +36,8 @@
 // are computed and never reported. Main thread only.
 #include <functional>
 
+#include "gameplay/Gameplayb2dEvents.h"
 #include "rewards/BallMissionState.h"
-
-// What the gameplay world knows of one catch.
-struct MissionCatch {
-    bool endless = false;
-    int bounces = 0;            // bounces of the shot
-    bool new_basket = false;    // the basket had never held the ball before
-    bool perfect = false;       // no rim touched
-    int perfect_streak = 0;     // the streak with this catch counted
-    bool thrown_in_play = false;  // the run is playing and the ball was thrown
-    // The catch's points lift the run's score above a stored best endless score of 10 or more
-    // (the best-score confetti's test: endless runs and score challenges).
-    bool beats_best = false;
-    SHOP_ITEM ball = 0;         // the ball's skin
-    SHOP_ITEM theme = 0;        // the selected theme
-};
 
 class BallMissionReports {
 public:
@@ -66,6 +52,10 @@ public:
     static constexpr SHOP_ITEM kPencilTheme = 7006;
 
     BallMissionReports() = delete;
+
+    // The listener the game scene installs on its gameplay world: each of the world's events goes
+    // to the entry of the same name below.
+    static Gameplayb2dEvents& world_events();
 
     // Every basket, after its points were added to the run's score. Only endless runs score
     // baskets (a challenge counts its own values), so every basket counts its points.

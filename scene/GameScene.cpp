@@ -97,6 +97,11 @@ GameScene* GameScene::running() {
     return scene ? dynamic_cast<GameScene*>(scene->getChildByTag(GAME_SCENE_TAG)) : nullptr;
 }
 
+void GameScene::connect_world(Gameplayb2d* world) {
+    world->events = &BallMissionReports::world_events();
+    world->make_backdrop = &WeatherLayer::create;
+}
+
 bool GameScene::init() {
     if (!GameLayer::init()) return false;
     trackedTouch = -1;
@@ -132,6 +137,7 @@ void GameScene::game_prepare() {
 
     world = Gameplayb2d::create();
     world->delegate = this;
+    connect_world(world);
     world->is_challenge = challengeRun;
     world->challenge_type = challengeType;
     addChild(world, Z_WORLD);

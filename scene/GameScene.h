@@ -101,6 +101,9 @@ public:
     static GameScene* create(bool challenge, CHALLENGE_TYPE type);
     // The running game scene, or none.
     static GameScene* running();
+    // Gives a gameplay world what the scene gives its own: the mission reports as the listener of
+    // its events and the theme backdrop as its backdrop maker.
+    static void connect_world(Gameplayb2d* world);
 
     bool init() override;
     void update(float dt) override;  // the flying step of the pickups

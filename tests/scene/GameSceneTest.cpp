@@ -12,12 +12,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Basket.h"
 #include "gameplay/Gameplayb2d.h"
 #include "scene/GameSceneFixture.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
+#include "scene/WeatherLayer.h"
 #include "screens/StarMultiplierHeader.h"
 #include "screens/CoinsAmmountSprite.h"
 #include "screens/ExitLayer.h"
@@ -128,6 +131,34 @@ TEST_F(GameSceneTest, ScoreLabelColourByThemeAndNight) {
     Settings::setStateOn(SETTINGS_NIGHT_MODE, true);
     game->game_refresh_score_label();
     EXPECT_EQ(game->getScoreLabel()->getColor(), (engine::Color3B{73, 63, 165}));
+}
+
+// The world's backdrop: one inside the world, made anew for the theme at every refresh and told
+// where the ball is every frame.
+TEST_F(GameSceneTest, TheWorldsBackdropFollowsTheThemeAndTheBall) {
+    GameScene* game = start();
+    Gameplayb2d* world = game->getWorld();
+    const auto backdrops = [world] {
+        std::vector<WeatherLayer*> found;
+        for (engine::Node* child : world->getChildren())
+            if (auto* layer = dynamic_cast<WeatherLayer*>(child)) found.push_back(layer);
+        return found;
+    };
+    ASSERT_EQ(backdrops().size(), 1u);
+    EXPECT_EQ(world->weather_layer, backdrops()[0]);
+
+    ShopManager::getInstance()->set_item_selected(static_cast<SHOP_ITEM>(7005));
+    game->game_refresh_dark_mode();
+    const std::vector<WeatherLayer*> now = backdrops();
+    ASSERT_EQ(now.size(), 1u) << "the old backdrop is gone";
+    EXPECT_EQ(world->weather_layer, now[0]);
+    const std::string& wall = now[0]->getWall()->getTexture()->getPath();
+    EXPECT_NE(wall.find("bg_walls/vikings_wall.png"), std::string::npos) << wall;
+
+    const engine::Vec2 at = world->ball->getPosition() + engine::Vec2{0, 40};
+    world->ball->setPosition(at);
+    frames(1);
+    EXPECT_EQ(now[0]->getBallPosition(), at) << "where the frame found the ball";
 }
 
 TEST_F(GameSceneTest, StuckBallButtonAppearsOnceAndDropsTheBallAgain) {

@@ -1,6 +1,6 @@
 #pragma once
 // A gameplay world on a medium screen over the generated assets, with a fixed seed, its sounds
-// recorded and a delegate that records every report.
+// recorded, a delegate that records every report and the game scene's mission reports.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "gameplay/Gameplayb2dSandbox.h"
 #include "physics/PhysicsFixture.h"
 #include "rewards/BallMissions.h"
+#include "scene/GameScene.h"
 
 // Records every report, by name, in order.
 class RecordingDelegate : public Gameplayb2dDelegate {
@@ -80,6 +81,7 @@ protected:
         engine::random::seed(20240601);
         world = TestWorld::create();
         world->delegate = &delegate;
+        GameScene::connect_world(world);  // the mission reports and the backdrop, as in the game
     }
     void TearDown() override {
         BallMissions::destroyInstance();
