@@ -23,6 +23,7 @@
 #include "gameplay/CrossshairBall.h"
 #include "gameplay/Gameplayb2d.h"
 #include "gameplay/physics/PhysicsUnits.h"
+#include "scene/GameScene.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ public:
         scene = engine::Scene::create();
         d.runWithScene(scene);
         world = Gameplayb2d::create();
+        GameScene::connect_world(world);  // the mission reports count as they do in the game
         scene->addChild(world, 50);
         world->game_prepare(false);
         if (busy) addBusyParts();
