@@ -1,7 +1,8 @@
 // A scored three-minute run of the game (tests/data/scoring-3min*.script: every throw caught),
 // headless on SDL's software renderer at 540 x 960 and at 1080 x 1920, from a first launch.
 // Reports the run's frame figures: median, 99th percentile and maximum of the whole frame, the
-// frames over 16.7 ms after start-up (the first 300 frames: the splash, loading and intro), the
+// slowest start-up frame (the first 300 frames: the splash, loading and intro) and the frames over
+// 16.7 ms in it and after it (bench_startup has the start-up frames of several launches), the
 // median draw time in median frame clears of the same run (a ratio that holds on a loaded
 // machine), and the process's peak resident memory. One run per size: run each size in a process
 // of its own (--benchmark_filter) for a peak memory of that size alone.
@@ -38,6 +39,7 @@ void BM_ScoredRun(benchmark::State& state) {
     const auto startUpEnd = frames.begin() + static_cast<long>(std::min(kStartUpFrames, frames.size()));
     const size_t over = bench_run::framesOverBudget(stats.slice(kStartUpFrames, frames.size()).frameMicros());
     const int64_t startUpMax = frames.empty() ? 0 : *std::max_element(frames.begin(), startUpEnd);
+    const size_t startUpOver = bench_run::framesOverBudget(stats.slice(0, kStartUpFrames).frameMicros());
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     state.counters["frames"] = static_cast<double>(frames.size());
@@ -45,6 +47,7 @@ void BM_ScoredRun(benchmark::State& state) {
     state.counters["frame_p99_ms"] = stats.frame().p99 / 1000.0;
     state.counters["frame_max_ms"] = stats.frame().max / 1000.0;
     state.counters["startup_max_ms"] = startUpMax / 1000.0;
+    state.counters["startup_over_16ms"] = static_cast<double>(startUpOver);
     state.counters["over_16ms_after_startup"] = static_cast<double>(over);
     state.counters["draw_in_clears"] = stats.drawInClears();
     state.counters["update_p99_ms"] = stats.update().p99 / 1000.0;

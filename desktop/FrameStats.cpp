@@ -41,6 +41,16 @@ double FrameStats::drawInClears() const {
     return clears > 0 ? static_cast<double>(draw().median) / static_cast<double>(clears) : 0.0;
 }
 
+std::vector<size_t> FrameStats::slowestFrames(size_t n) const {
+    std::vector<size_t> order(frame_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    n = std::min(n, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<long>(n), order.end(),
+                      [this](size_t a, size_t b) { return frame_[a] > frame_[b] || (frame_[a] == frame_[b] && a < b); });
+    order.resize(n);
+    return order;
+}
+
 std::string FrameStats::report() const {
     std::string out = "frame stats: " + std::to_string(frames()) + " frames\n";
     const std::pair<const char*, Summary> parts[] = {
@@ -54,7 +64,14 @@ std::string FrameStats::report() const {
     }
     char line[64];
     std::snprintf(line, sizeof line, "  draw in clears: %.1f\n", drawInClears());
-    return out + line;
+    out += line;
+    out += "  slowest frames:";
+    const char* separator = " ";
+    for (size_t f : slowestFrames(5)) {
+        out += separator + std::to_string(f) + " " + std::to_string(frame_[f]) + " us";
+        separator = ", ";
+    }
+    return out + "\n";
 }
 
 }  // namespace desktop

@@ -29,8 +29,11 @@ public:
     FrameStats slice(size_t first, size_t count) const;
     // The median draw time in median clears of the same run; 0 without clears.
     double drawInClears() const;
+    // The numbers of the n slowest frames, slowest first (the earlier of two equal ones first).
+    std::vector<size_t> slowestFrames(size_t n) const;
     // "frame stats: N frames\n  input us: median M, p99 P, max X (frame F)\n  update us: ...\n
-    //  draw us: ...\n  frame us: ...\n  clear us: ...\n  draw in clears: D\n"
+    //  draw us: ...\n  frame us: ...\n  clear us: ...\n  draw in clears: D\n
+    //  slowest frames: F1 T1 us, F2 T2 us, ...\n" (the five slowest whole frames)
     std::string report() const;
 
     // Nearest-rank percentile (0 < q <= 1) of the values; 0 for none.

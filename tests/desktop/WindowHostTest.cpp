@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "desktop/App.h"
 #include "desktop/FramePacer.h"
@@ -66,6 +67,9 @@ TEST(FrameStats, MedianPercentileAndMaximumOfEachPartAndTheWholeFrame) {
     EXPECT_NE(report.find("frame us: median 1000, p99 1001, max 1001 (frame 0)"), std::string::npos) << report;
     EXPECT_DOUBLE_EQ(s.drawInClears(), 8.99);  // draw median 899 over clear median 100
     EXPECT_NE(report.find("draw in clears: 9.0"), std::string::npos) << report;
+    EXPECT_NE(report.find("slowest frames: 0 1001 us, 2 1001 us, 4 1001 us, 6 1001 us, 8 1001 us\n"),
+              std::string::npos)
+        << report;
     EXPECT_EQ(FrameStats().update().max, 0);
     EXPECT_EQ(FrameStats().drawInClears(), 0.0);
     EXPECT_EQ(FrameStats::percentile({7}, 0.99), 7);
@@ -83,6 +87,17 @@ TEST(FrameStats, ASliceSummarisesOnlyItsOwnFrames) {
     EXPECT_EQ(s.slice(2, 3).frameMicros(), (std::vector<int64_t>{202, 303, 404}));
     EXPECT_EQ(s.slice(10, 5).frames(), 0u);
     EXPECT_EQ(s.slice(50, 5).frames(), 0u);
+}
+
+TEST(FrameStats, TheSlowestFramesByNumberSlowestFirst) {
+    FrameStats s;
+    for (int64_t us : {500, 9000, 700, 9000, 100, 23000}) s.record(0, us, 0);
+    EXPECT_EQ(s.slowestFrames(3), (std::vector<size_t>{5, 1, 3}));
+    EXPECT_EQ(s.slowestFrames(10).size(), 6u);
+    EXPECT_NE(s.report().find("slowest frames: 5 23000 us, 1 9000 us, 3 9000 us, 2 700 us, 0 500 us\n"),
+              std::string::npos)
+        << s.report();
+    EXPECT_TRUE(FrameStats().slowestFrames(5).empty());
 }
 
 namespace {
