@@ -76,8 +76,14 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Scene* scene = engine::Scene::create();
     if (PreloadScreen* splash = PreloadScreen::create()) scene->addChild(splash);
     director.runWithScene(scene);
-    // The first game scene's pictures decode on the loader thread while the splash shows.
-    for (const std::string& path : firstScenePictures()) engine::TextureCache::getInstance().addImageAsync(path);
+    // The first game scene's pictures decode on the loader thread while the splash shows, and go
+    // to the renderer a few a frame as they come.
+    for (const std::string& path : firstScenePictures()) {
+        engine::TextureCache::getInstance().addImageAsync(
+            path, [this, alive = std::weak_ptr<void>(alive_)](engine::Texture2D* texture) {
+                if (!alive.expired()) uploads_.add(texture);
+            });
+    }
     // The call dies with this object: a replaced application object starts nothing.
     scene->runAction(engine::Sequence::create(
         engine::DelayTime::create(kSecondStageDelay),
@@ -99,8 +105,11 @@ void GameApplication::second_stage() {
     });
     steps.add("shapes", [] { GB2ShapeCache::sharedGB2ShapeCache()->preload(kGameShapeFile); });
     steps.add("obstacle pictures", [] { Gameplayb2d::preload_obstacle_pictures(); });
-    for (const std::string& font : firstSceneFonts())  // the first also makes the glyph atlas
-        steps.addAlone("font " + font, [&font] { engine::FontFace::preload(font); });
+    for (const std::string& font : firstSceneFonts()) {  // the first also makes the glyph atlas
+        steps.addAlone("font " + font, [this, &font] {
+            if (engine::FontFace::preload(font)) uploads_.add(engine::FontFace::page(0));
+        });
+    }
     for (const SkeletonToPreload& s : startupSkeletons())
         steps.add(std::string("skeleton ") + s.folder + s.name, [this, s] { skeletons_.preload(s); });
     steps.add("ads", [] { AdManager::getInstance(); });

@@ -10,6 +10,7 @@
 
 #include "app/SkeletonPrefetch.h"
 #include "app/StartupSteps.h"
+#include "app/UploadsAhead.h"
 #include "engine/core/Application.h"
 
 // The drawing surface the game asks for: RGBA 8-8-8-8, 24-bit depth, 8-bit stencil.
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // watched by the launch's delayed call
     SkeletonPrefetch skeletons_;  // parsed on worker threads from launch on, filed by the second stage
     StartupSteps secondStage_;
+    UploadsAhead uploads_;  // the first game scene's pictures, to the renderer before it shows them
 };
 
 // The process's one application object, made when the host loads the game: a second call

@@ -198,7 +198,10 @@ TTF_Font* FontFace::font() const {
     return file_->font;
 }
 
-Texture2D* FontFace::page(int index) const { return faces().atlas.pages[static_cast<size_t>(index)].texture; }
+Texture2D* FontFace::page(int index) {
+    const auto& pages = faces().atlas.pages;
+    return index >= 0 && static_cast<size_t>(index) < pages.size() ? pages[static_cast<size_t>(index)].texture : nullptr;
+}
 
 const Glyph& FontFace::glyph(char32_t cp) {
     auto it = glyphs_.find(cp);
@@ -214,7 +217,7 @@ const Glyph& FontFace::glyph(char32_t cp) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(bitmap, renderPixelFormat(), 0);
         int page = -1, x = 0, y = 0;
         if (argb && faces().atlas.place(argb->w, argb->h, page, x, y)) {
-            Texture2D* tex = this->page(page);
+            Texture2D* tex = FontFace::page(page);
             SDL_Rect dst{x, y, argb->w, argb->h};
             SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(argb, nullptr, tex->getSurface(), &dst);

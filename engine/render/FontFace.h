@@ -43,8 +43,8 @@ public:
     int ascent() const { return ascent_; }
     const Glyph& glyph(char32_t cp);
     int kerning(char32_t left, char32_t right) const;
-    // An atlas page; pages are shared by every face.
-    Texture2D* page(int index) const;
+    // An atlas page; pages are shared by every face. nullptr for an index past the last page.
+    static Texture2D* page(int index);
 
 private:
     FontFace() = default;

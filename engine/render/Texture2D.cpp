@@ -135,6 +135,11 @@ SDL_Texture* Texture2D::textureFor(SDL_Renderer* renderer) {
     return t;
 }
 
+bool Texture2D::isUploadedTo(SDL_Renderer* renderer) const {
+    return std::any_of(uploads_.begin(), uploads_.end(),
+                       [&](const Upload& u) { return u.renderer == renderer && u.version == version_; });
+}
+
 void Texture2D::dropUploads() {
     for (const Upload& u : uploads_) SDL_DestroyTexture(u.texture);
     uploads_.clear();

@@ -69,6 +69,8 @@ public:
 
     // The renderer's copy of the pixels, uploaded on first use; nullptr without pixels.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
+    // Whether the renderer has its copy of the pixels as they are now (drawing copies nothing).
+    bool isUploadedTo(SDL_Renderer* renderer) const;
     // Drops every upload made for a renderer that goes away.
     static void forgetRenderer(SDL_Renderer* renderer);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "app/StartupLists.h"
 #include "app/StartupSteps.h"
 #include "app_launch/LaunchFixture.h"
+#include "engine/render/FontFace.h"
+#include "engine/render/SDLRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "platform/GamesService.h"
 #include "shop/Shop.h"
 #include "engine/render/Label.h"
@@ -216,6 +220,36 @@ TEST_F(StartupTest, TheFirstGameSceneFindsItsPicturesPreloaded) {
     ASSERT_TRUE(framesUntil([] { return !dynamic_cast<LoadingScene*>(running()); }, 1.0f));
     ASSERT_NE(running()->getChildByTag(GAME_SCENE_TAG), nullptr);
     EXPECT_EQ(cache.getTextureCount(), preloaded);
+}
+
+// With a renderer, the first game scene's pictures and the glyph atlas are copied to it while the
+// splash shows, a few a frame, so the scene's first frame copies none of them (each copy of a
+// large picture took milliseconds of that frame at 1080 x 1920).
+TEST_F(StartupTest, TheFirstScenePicturesReachTheRendererBeforeTheSceneIsBuilt) {
+    std::unique_ptr<engine::SDLRenderer> renderer = engine::SDLRenderer::createOffscreen({540, 960});
+    ASSERT_NE(renderer, nullptr);
+    engine::Director::getInstance().setRenderer(renderer.get());
+    SDL_Renderer* sdl = renderer->getSDLRenderer();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    launch();
+    cache.waitForLoader();  // every picture decoded; the frames hand them over
+    frame();
+    const auto uploaded = [&] {
+        size_t n = 0;
+        for (const std::string& path : firstScenePictures()) {
+            engine::Texture2D* texture = cache.getTextureForKey(path);
+            n += texture && texture->isUploadedTo(sdl);
+        }
+        return n;
+    };
+    EXPECT_LT(uploaded(), firstScenePictures().size()) << "a few a frame, not all in one";
+    ASSERT_TRUE(framesUntil([this] { return stageDone(); }));
+    EXPECT_NE(dynamic_cast<LoadingScene*>(running()), nullptr) << "the game scene is not built yet";
+    EXPECT_EQ(uploaded(), firstScenePictures().size());
+    ASSERT_NE(engine::FontFace::page(0), nullptr);
+    EXPECT_TRUE(engine::FontFace::page(0)->isUploadedTo(sdl));
+    engine::Director::getInstance().reset();
+    engine::Director::getInstance().setRenderer(nullptr);
 }
 
 // The popups that open in play find their pictures decoded already, so opening one never
