@@ -20,6 +20,9 @@ namespace {
 constexpr const char* kLogoFolder = "spine/logo/";
 constexpr const char* kLogoName = "logo";
 constexpr float kLogoTimeScale = 0.8f;
+// The idle sway turns the logo by a quarter degree in about eight frames: between, it keeps its
+// drawn pose (and the renderer its turned picture) instead of turning the big picture every frame.
+constexpr float kLogoPoseTolerance = 0.25f;
 constexpr int kSwitchActionTag = 0x5357;
 
 // Sizes and places a menu button, makes its current scale the one its show returns to, and shows
@@ -53,6 +56,7 @@ void MenuLayer::animateOnEnter() {
         logo->setPosition(0.5f * W, 0.75f * H);
         c->addChild(logo, kLogoZ);
         logo->setTimeScale(kLogoTimeScale);
+        logo->setPoseTolerance(kLogoPoseTolerance);
         logo->setAnimation(0, getLogoSpineAnimationName(false, false), true);
     }
 

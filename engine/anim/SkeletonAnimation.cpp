@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/core/Director.h"
@@ -156,6 +157,27 @@ float SkeletonAnimation::pictureScale() const {
     return data_->scale() * Director::getInstance().getContentScaleFactor() / picturePixelsPerUnit;
 }
 
+namespace {
+
+// Whether `now` shows the same as `drawn`: places, opacities and colours alike, turns and scales
+// within `degrees` (a scale's fraction counted in radians: the same sway at a picture's edge).
+bool withinTolerance(const SkeletonPose& drawn, const SkeletonPose& now, float degrees) {
+    if (!(degrees > 0) || drawn.bones().size() != now.bones().size()) return false;
+    const float scaleTolerance = degrees * 3.14159265f / 180.0f;
+    auto near = [&](const PartPose& a, const PartPose& b) {
+        auto scaleNear = [&](float x, float y) { return std::fabs(x - y) <= scaleTolerance * std::fabs(x); };
+        return a.offset == b.offset && a.opacityByte() == b.opacityByte() && a.colorBytes() == b.colorBytes() &&
+               std::fabs(a.rotation - b.rotation) <= degrees && scaleNear(a.scale.x, b.scale.x) &&
+               scaleNear(a.scale.y, b.scale.y);
+    };
+    if (!near(drawn.root(), now.root())) return false;
+    for (size_t i = 0; i < now.bones().size(); ++i)
+        if (!near(drawn.bones()[i], now.bones()[i])) return false;
+    return true;
+}
+
+}  // namespace
+
 void SkeletonAnimation::applyPose() {
     if (skinDirty_) {
         skinDirty_ = false;
@@ -171,6 +193,9 @@ void SkeletonAnimation::applyPose() {
     }
     if (!poseDirty_) return;
     poseDirty_ = false;
+    if (drawnPoseSet_ && withinTolerance(drawnPose_, pose_, poseTolerance_)) return;
+    drawnPose_ = pose_;
+    drawnPoseSet_ = true;
     const PartPose& r = pose_.root();
     root_->setPosition(r.offset);
     root_->setScale(r.scale.x, r.scale.y);

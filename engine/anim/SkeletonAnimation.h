@@ -15,6 +15,7 @@
 //
 // Timing and listener rules are those of AnimationState: listeners run inside update, never
 // inside the call that caused them, and get the track and the animation's name.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +72,14 @@ public:
     void update(float dt) override;
 
     // ---- look ----
+    // A part whose turn (in degrees) and scale (as a fraction, times 180 / pi: the same sway at a
+    // picture's edge) moved less than this since it was last drawn keeps its drawn pose, while
+    // its place, opacity and colour hold. In software every new angle or size of a picture is
+    // drawn afresh at a high price, and a big picture swaying by a hair shows no difference;
+    // a kept pose is drawn from the renderer's kept picture. 0 (the default): every change shows.
+    void setPoseTolerance(float degrees) { poseTolerance_ = std::max(0.0f, degrees); }
+    float getPoseTolerance() const { return poseTolerance_; }
+
     // Shows a skin of the descriptor; "" shows none. False (skin unchanged) for an unknown skin.
     bool setSkin(const std::string& name);
     const std::string& getSkin() const { return skin_; }
@@ -114,6 +123,9 @@ private:
     bool partsBuilt_ = false;
     bool skinDirty_ = true;
     bool poseDirty_ = true;
+    float poseTolerance_ = 0;
+    SkeletonPose drawnPose_;  // the pose the parts show
+    bool drawnPoseSet_ = false;
 };
 
 }  // namespace engine

@@ -194,3 +194,37 @@ TEST_F(SkeletonDrawTest, APartLoadsItsPictureTheFirstTimeItShows) {
     EXPECT_NE(cache.getTextureForKey("pics/ball.png"), nullptr);
     EXPECT_TRUE(near(at(100, 100), {0, 255, 0, 255})) << "drawn over the part before it";
 }
+
+// "idle" turns the root 1.5 degrees a frame. Without a tolerance every frame turns the skin anew;
+// with 10 degrees the drawn pose holds for about seven frames, and the renderer keeps its turned
+// picture meanwhile. A change past the tolerance (the scale doubled at once) shows at once.
+TEST_F(SkeletonDrawTest, APoseToleranceHoldsTheDrawnPoseUntilTheSwayPassesIt) {
+    for (const float tolerance : {0.0f, 10.0f}) {
+        SCOPED_TRACE(::testing::Message() << "tolerance " << tolerance);
+        scene->removeAllChildren();
+        SkeletonAnimation* node = addEffect({100, 100});
+        node->setPoseTolerance(tolerance);
+        node->setAnimation(0, "idle", true);
+        unsigned framesTurned = 0;  // frames in which SDL turned a picture
+        for (int i = 0; i < 50; ++i) {
+            frames(1);
+            framesTurned += renderer->lastFrameStats().softwareTurns > 0;
+        }
+        if (tolerance == 0) {
+            EXPECT_GE(framesTurned, 48u);
+        } else {
+            EXPECT_LE(framesTurned, 16u);  // 75 degrees in steps of 10: 8 poses, each turned in two frames
+            EXPECT_GE(framesTurned, 7u);   // but the sway goes on
+        }
+        // 50 frames: 75 degrees; the skin (40 x 20) stands nearly upright, its top end near (105, 119).
+        render();
+        EXPECT_TRUE(near(at(100, 115), kWhite));
+        EXPECT_TRUE(near(at(118, 100), kBlack));
+
+        node->setAnimation(0, "pop", false);
+        frames(1);
+        render();
+        EXPECT_TRUE(near(at(100, 100), kWhite));
+        EXPECT_TRUE(near(at(138, 100), kWhite)) << "doubled at once: 80 x 40";
+    }
+}
