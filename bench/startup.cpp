@@ -1,8 +1,10 @@
 // The game's start-up frames, headless on SDL's software renderer at 540 x 960 and at 1080 x 1920:
 // the first 400 frames of a launch (the splash, the preloads, the loading scene, the intro and
-// the menu coming in), of a first launch (a fresh data folder) and of a second launch (the same
-// folder, after a first launch). Each launch runs in a child process of its own, as a real launch
-// starts with nothing loaded; nothing else runs in the benchmark's process.
+// the menu coming in), of a first launch (a fresh data folder), of a second launch (the same
+// folder, after a first launch that only looked) and of a returning player's launch (after a
+// first launch that scored once, ending the tutorial: its intro brings the menu in). Each launch
+// runs in a child process of its own, as a real launch starts with nothing loaded; nothing else
+// runs in the benchmark's process.
 // Reports over the runs (iterations) the slowest start-up frame and the number of frames over
 // 16.7 ms, each as min, median and max of the runs, and the frame number of the slowest frame of
 // all.
@@ -31,8 +33,10 @@ struct Figures {
     int64_t over = 0;  // frames over the budget
 };
 
-// One launch of the game in a child process; false when it could not run or failed.
-bool launch(const std::string& size, const std::string& dataDir, Figures& out) {
+// One launch of the game in a child process, for `frames` frames with the other arguments given;
+// false when it could not run or failed.
+bool launch(const std::string& size, const std::string& dataDir, Figures& out, int frames = kStartUpFrames,
+            std::vector<std::string> more = {}) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return false;
     std::fflush(nullptr);  // nothing buffered is written twice
@@ -52,7 +56,8 @@ bool launch(const std::string& size, const std::string& dataDir, Figures& out) {
             f.over = static_cast<int64_t>(bench_run::framesOverBudget(frames));
         });
         std::vector<std::string> args = {"corvatta", "--headless", "--seed", "7", "--size", size, "--data-dir", dataDir,
-                                         "--frames", std::to_string(kStartUpFrames), "--frame-stats"};
+                                         "--frames", std::to_string(frames), "--frame-stats"};
+        args.insert(args.end(), more.begin(), more.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         const int rc = desktop::runApp(static_cast<int>(argv.size()), argv.data());
@@ -76,8 +81,13 @@ void report(benchmark::State& state, const char* name, std::vector<double> value
 }
 
 void BM_StartUp(benchmark::State& state) {
-    const std::string size = state.range(0) != 0 ? "1080x1920" : "540x960";
-    const bool second = state.range(1) != 0;
+    const bool large = state.range(0) != 0;
+    const std::string size = large ? "1080x1920" : "540x960";
+    const int64_t kind = state.range(1);
+    // The returning player's first launch: the first throw of the scored run is caught by then.
+    const std::vector<std::string> scoreOnce = {
+        "--input", std::string(CORVATTA_TEST_DATA) + (large ? "/scoring-3min-1080.script" : "/scoring-3min.script")};
+    constexpr int kFirstCatchDone = 480;
     std::vector<double> slowestMs, over;
     Figures worst;
     for (auto _ : state) {
@@ -87,14 +97,16 @@ void BM_StartUp(benchmark::State& state) {
             break;
         }
         Figures first, f;
-        const bool ran = launch(size, pattern, first) && (!second || launch(size, pattern, f));
+        const bool ran = (kind == 2 ? launch(size, pattern, first, kFirstCatchDone, scoreOnce)
+                                    : launch(size, pattern, first)) &&
+                         (kind == 0 || launch(size, pattern, f));
         std::error_code ec;
         std::filesystem::remove_all(pattern, ec);
         if (!ran) {
             state.SkipWithError("a launch failed");
             break;
         }
-        if (!second) f = first;
+        if (kind == 0) f = first;
         slowestMs.push_back(f.slowestMicros / 1000.0);
         over.push_back(static_cast<double>(f.over));
         if (f.slowestMicros > worst.slowestMicros) worst = f;
@@ -107,5 +119,6 @@ void BM_StartUp(benchmark::State& state) {
 
 }  // namespace
 
-// Arguments: size (0: 540 x 960; 1: 1080 x 1920), launch (0: first; 1: second).
-BENCHMARK(BM_StartUp)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(5)->Unit(benchmark::kSecond);
+// Arguments: size (0: 540 x 960; 1: 1080 x 1920), launch (0: first; 1: second; 2: a returning
+// player's).
+BENCHMARK(BM_StartUp)->ArgsProduct({{0, 1}, {0, 1, 2}})->Iterations(5)->Unit(benchmark::kSecond);
