@@ -52,6 +52,12 @@ SDL_Surface* decodeToSurface(const uint8_t* data, size_t size) {
     return converted;
 }
 
+SDL_Surface* decodeFileToSurface(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const std::vector<uint8_t> bytes = FileUtils::getInstance().getDataFromFile(path);
+    return decodeToSurface(bytes.data(), bytes.size());
+}
+
 Image::Image(int width, int height)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
       rgba_(static_cast<size_t>(width_) * height_ * 4, 0) {}

@@ -46,6 +46,8 @@ private:
 
 // Decodes image bytes into a new surface of the renderer's pixel format (nullptr when undecodable).
 SDL_Surface* decodeToSurface(const uint8_t* data, size_t size);
+// The same for a file, looked up through the search paths (nullptr when missing or undecodable).
+SDL_Surface* decodeFileToSurface(const std::string& path);
 // The pixel format of every surface and texture of the drawing layer.
 uint32_t renderPixelFormat();
 

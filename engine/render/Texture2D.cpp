@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/render/Create.h"
 #include "engine/render/Image.h"
 
@@ -114,30 +115,65 @@ void Texture2D::setAliasTexParameters() {
     setTexParameters(p);
 }
 
-Image Texture2D::toImage() const { return Image::fromSurface(surface_); }
+SDL_Surface* Texture2D::getSurface() {
+    restorePixels();
+    return surface_;
+}
+
+bool Texture2D::restorePixels() {
+    if (surface_) return true;
+    if (path_.empty() || !hasPixels()) return false;
+    SDL_Surface* surface = decodeFileToSurface(path_);
+    if (!surface || surface->w != pixelsWide_ || surface->h != pixelsHigh_) {
+        ENGINE_LOG_WARN("texture: cannot read '%s' again", path_.c_str());
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    surface_ = surface;
+    return true;
+}
+
+Image Texture2D::toImage() const {
+    if (surface_ || path_.empty()) return Image::fromSurface(surface_);
+    SDL_Surface* surface = decodeFileToSurface(path_);
+    Image image = Image::fromSurface(surface);
+    if (surface) SDL_FreeSurface(surface);
+    return image;
+}
 
 void Texture2D::applyParams(SDL_Texture* texture) const {
     SDL_SetTextureScaleMode(texture, params_.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 SDL_Texture* Texture2D::textureFor(SDL_Renderer* renderer) {
-    if (!surface_ || !renderer) return nullptr;
+    if (!renderer || !hasPixels()) return nullptr;
     for (Upload& u : uploads_) {
         if (u.renderer != renderer) continue;
-        if (u.version != version_) upload(u);
+        if (u.version != version_ && restorePixels()) upload(u);
+        letPixelsGo();
         return u.texture;
     }
+    if (!restorePixels()) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     applyParams(t);
     uploads_.push_back({renderer, t, version_});
+    letPixelsGo();
     return t;
 }
 
 bool Texture2D::isUploadedTo(SDL_Renderer* renderer) const {
     return std::any_of(uploads_.begin(), uploads_.end(),
                        [&](const Upload& u) { return u.renderer == renderer && u.version == version_; });
+}
+
+void Texture2D::letPixelsGo() {
+    if (!surface_ || path_.empty()) return;
+    if (!std::all_of(uploads_.begin(), uploads_.end(), [this](const Upload& u) { return u.version == version_; }))
+        return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 void Texture2D::dropUploads() {

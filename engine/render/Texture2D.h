@@ -1,6 +1,10 @@
 #pragma once
-// A picture the renderer can draw: its pixels stay in memory and are uploaded to each renderer the
-// first time that renderer draws it (and again after the pixels change).
+// A picture the renderer can draw: its pixels are uploaded to each renderer the first time that
+// renderer draws it (and again after the pixels change).
+//
+// A picture from a file (one with a path) is held once: its decoded pixels go as soon as a
+// renderer has its own copy, and are read from the file again when asked for (getSurface, toImage,
+// a renderer that has no copy yet). Other textures keep their pixels, which their makers write to.
 //
 // Content size in points = pixels ÷ the director's content scale factor at creation. A texture
 // without pixels (a missing or undecodable file) has size zero and draws nothing.
@@ -40,21 +44,24 @@ public:
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
     const Size& getContentSize() const { return contentSize_; }
-    bool hasPixels() const { return surface_ != nullptr; }
+    bool hasPixels() const { return pixelsWide_ > 0 && pixelsHigh_ > 0; }
+    // Whether the decoded pixels are in memory now (besides any renderer's copy).
+    bool holdsDecodedPixels() const { return surface_ != nullptr; }
 
     void setTexParameters(const TexParams& params);
     const TexParams& getTexParameters() const { return params_; }
     void setAntiAliasTexParameters();  // linear filtering
     void setAliasTexParameters();      // nearest pixel
 
-    // The cache key (full path) of a texture from a file; "" otherwise.
+    // The cache key (full path) of a texture from a file; "" otherwise. A texture with a path reads
+    // its pixels from that file again after letting them go.
     const std::string& getPath() const { return path_; }
     void setPath(std::string path) { path_ = std::move(path); }
 
     // The pixels (renderer pixel format). After writing to them call markDirty(), or markDirty(rect)
     // when only that rectangle changed: the next upload then copies only the rectangles changed
     // since the renderer's copy was made.
-    SDL_Surface* getSurface() const { return surface_; }
+    SDL_Surface* getSurface();
     void markDirty() {
         version_ = nextVersion();
         dirtySince_.reset();
@@ -84,6 +91,10 @@ private:
     void applyParams(SDL_Texture* texture) const;
     void dropUploads();
     void upload(Upload& u);
+    // Reads the pixels of a picture from a file again; false when there are none to be had.
+    bool restorePixels();
+    // Frees the pixels of a picture from a file once every renderer's copy is current.
+    void letPixelsGo();
 
     SDL_Surface* surface_ = nullptr;
     int pixelsWide_ = 0, pixelsHigh_ = 0;

@@ -10,14 +10,6 @@
 
 namespace engine {
 
-namespace {
-SDL_Surface* decodeFile(const std::string& fullPath) {
-    if (fullPath.empty()) return nullptr;
-    const std::vector<uint8_t> bytes = FileUtils::getInstance().getDataFromFile(fullPath);
-    return decodeToSurface(bytes.data(), bytes.size());
-}
-}  // namespace
-
 TextureCache& TextureCache::getInstance() {
     static auto* cache = new TextureCache();  // lives to the process's end, like the nodes using it
     return *cache;
@@ -62,7 +54,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     const std::string key = keyFor(path, &full);
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
-    return insertLoaded(key, decodeFile(full), path);
+    return insertLoaded(key, decodeFileToSurface(full), path);
 }
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback) {
@@ -95,7 +87,7 @@ void TextureCache::loaderLoop() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        SDL_Surface* surface = decodeFile(job.fullPath);
+        SDL_Surface* surface = decodeFileToSurface(job.fullPath);
         lock.lock();
         done_.push_back({job.key, surface});
         busy_ = false;

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <thread>
 
 #include "RenderFixture.h"
@@ -86,4 +88,53 @@ TEST_F(TextureCacheTest, LoadsSurviveAClearedFrameQueue) {
     MainThreadQueue::instance().clear();  // as a director reset does
     cache.addImage(solidPicture("b.png", 2, 2, kRed));  // any later use hands the load over
     EXPECT_TRUE(called);
+}
+
+// A picture from a file is held once: drawn, it lives in the renderer's copy alone, and what asks
+// for its pixels later (a read-back, a renderer drawing it for the first time) reads the file again.
+TEST_F(TextureCacheTest, ADrawnPictureFromAFileIsHeldOnce) {
+    TextureCache& cache = TextureCache::getInstance();
+    Sprite* shown = Sprite::create(quadrantPicture("q.png", 4, 4));
+    shown->setScale(20);
+    shown->setPosition(50, 50);
+    scene->addChild(shown);
+    Texture2D* texture = shown->getTexture();
+    EXPECT_TRUE(texture->holdsDecodedPixels());  // decoded, not drawn yet
+    render();
+    EXPECT_FALSE(texture->holdsDecodedPixels());
+    EXPECT_TRUE(near(at(30, 70), kRed));
+    EXPECT_TRUE(near(at(70, 30), kWhite));
+
+    const Image back = texture->toImage();
+    ASSERT_EQ(back.getWidth(), 4);
+    EXPECT_TRUE(near(back.getPixel(3, 0), kGreen));
+    EXPECT_TRUE(near(back.getPixel(0, 3), kBlue));
+    EXPECT_FALSE(texture->holdsDecodedPixels());
+
+    director().setRenderer(nullptr);
+    renderer = SDLRenderer::createOffscreen(size(), pixelsPerPoint());  // the old one takes its copy along
+    director().setRenderer(renderer.get());
+    render();
+    EXPECT_TRUE(near(at(30, 30), kBlue));
+    EXPECT_TRUE(near(at(70, 70), kGreen));
+    EXPECT_FALSE(texture->holdsDecodedPixels());
+    EXPECT_EQ(cache.getTextureForKey("q.png"), texture);
+}
+
+// A texture without a file keeps the pixels its maker writes to, and a change reaches the screen.
+TEST_F(TextureCacheTest, AWrittenTextureKeepsItsPixels) {
+    Image red(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) red.setPixel(x, y, kRed);
+    Texture2D* texture = Texture2D::createWithImage(red);
+    Sprite* shown = Sprite::createWithTexture(texture);
+    shown->setScale(40);
+    shown->setPosition(50, 50);
+    scene->addChild(shown);
+    render();
+    ASSERT_TRUE(texture->holdsDecodedPixels());
+    SDL_FillRect(texture->getSurface(), nullptr, 0xff0000ff);  // opaque blue in the renderer's format
+    texture->markDirty();
+    render();
+    EXPECT_TRUE(near(at(50, 50), kBlue));
 }
