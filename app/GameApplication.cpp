@@ -79,7 +79,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     // The first game scene's pictures decode on the loader thread while the splash shows, and go
     // to the renderer a few a frame as they come.
     for (const std::string& path : firstScenePictures()) {
-        engine::TextureCache::getInstance().addImageAsync(
+        engine::TextureCache::getInstance().preload(
             path, [this, alive = std::weak_ptr<void>(alive_)](engine::Texture2D* texture) {
                 if (!alive.expired()) uploads_.add(texture);
             });
@@ -101,7 +101,7 @@ void GameApplication::second_stage() {
     // file and the font files.
     steps.add("shop", [] {
         const SHOP_ITEM ball = ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
-        engine::TextureCache::getInstance().addImageAsync(Shop::getItemImgPath(ball));
+        engine::TextureCache::getInstance().preload(Shop::getItemImgPath(ball));
     });
     steps.add("shapes", [] { GB2ShapeCache::sharedGB2ShapeCache()->preload(kGameShapeFile); });
     steps.add("obstacle pictures", [] { Gameplayb2d::preload_obstacle_pictures(); });
@@ -129,9 +129,9 @@ void GameApplication::second_stage() {
     for (const std::string& name : startupSounds())
         steps.add("sound " + name, [&name] { SoundDirector::getInstance()->preloadSoundByPath(name); });
     for (const std::string& path : startupTextures())
-        steps.add("texture " + path, [&path] { engine::TextureCache::getInstance().addImageAsync(path); });
+        steps.add("texture " + path, [&path] { engine::TextureCache::getInstance().preload(path); });
     steps.add("screen pictures", [] {
-        for (const std::string& path : screenPictures()) engine::TextureCache::getInstance().addImageAsync(path);
+        for (const std::string& path : screenPictures()) engine::TextureCache::getInstance().preload(path);
     });
 
     steps.add("vibration", [] {

@@ -150,10 +150,10 @@ void Gameplayb2d::preload_obstacle_pictures() {
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     const auto preload = [&cache](SHOP_ITEM theme) {
         for (int size = CUSTOM_WALL_SMALL; size <= CUSTOM_WALL_VERY_LARGE; ++size)
-            cache.addImageAsync(CustomWall::picture_path(theme, size));
+            cache.preload(CustomWall::picture_path(theme, size));
         for (int type = HOOP_PROTECTOR_1; type <= HOOP_PROTECTOR_4; ++type)
-            cache.addImageAsync(HoopProtector::picture_path(theme, type));
-        cache.addImageAsync(BouncyCircle::picture_path(theme));
+            cache.preload(HoopProtector::picture_path(theme, type));
+        cache.preload(BouncyCircle::picture_path(theme));
     };
     const SHOP_ITEM theme = theme_look::current().theme;
     preload(theme);

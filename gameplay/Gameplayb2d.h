@@ -72,8 +72,8 @@ public:
     bool game_prepare_challenge(int index, bool animated);
     void game_refresh_theme_ui();
     // Queues the current theme's obstacle pictures on the loader thread (at start-up and as a run
-    // starts): an endless run brings its walls, bouncers and shields in later, and their first
-    // frame must not decode them.
+    // starts), kept through the removal of unused pictures: an endless run brings its walls,
+    // bouncers and shields in later, and their first frame must not decode them.
     static void preload_obstacle_pictures();
     void game_refresh_balls_ui(SHOP_ITEM item);
     // The tutorial target above the second basket; none with fewer than two baskets.

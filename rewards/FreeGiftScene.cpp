@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Basket.h"
 #include "gameplay/CrossshairBall.h"
@@ -106,7 +107,10 @@ FreeGiftScene* FreeGiftScene::running() {
     return scene ? dynamic_cast<FreeGiftScene*>(scene->getChildByTag(kLayerTag)) : nullptr;
 }
 
-FreeGiftScene::~FreeGiftScene() { let_go_of_services(); }
+FreeGiftScene::~FreeGiftScene() {
+    let_go_of_services();
+    engine::TextureCache::getInstance().removeUnusedTexturesSoon();  // the gift's pictures
+}
 
 void FreeGiftScene::take_over_services() {
     AdManager::getInstance()->setDelegate(this);

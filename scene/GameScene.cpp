@@ -88,7 +88,7 @@ engine::Scene* GameScene::createChallengeScene(bool startNow, CHALLENGE_TYPE typ
     engine::Scene* scene = sceneWith(layer);
     // The finish's beams, decoded ahead so that reaching the gold basket does not wait for them.
     for (const char* picture : {"baskets/gold/beams.png", "Challenges/big_beams.png"})
-        engine::TextureCache::getInstance().addImageAsync(picture);
+        engine::TextureCache::getInstance().preload(picture);
     return scene;
 }
 

@@ -15,6 +15,7 @@
 #include "app/GameSceneHooks.h"
 #include "challenges/ChallengeSelectLayer.h"
 #include "challenges/ChallengeTypes.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/Gameplayb2dDelegate.h"
 #include "platform/GamesService.h"
 #include "rewards/BallMissionState.h"
@@ -512,12 +513,14 @@ private:
     // while it sits above the game-over screen.
     int counters_rest_z() const;
     static void on_click(ZQButton* button, std::function<void()> fn);
-    // Removes an open screen with clean-up and forgets it; nothing when it is closed.
+    // Removes an open screen with clean-up and forgets it, and lets its pictures go; nothing when
+    // it is closed.
     template <class Screen>
     static void close_screen(Screen*& screen) {
         if (!screen) return;
         screen->removeFromParentAndCleanup(true);
         screen = nullptr;
+        engine::TextureCache::getInstance().removeUnusedTexturesSoon();
     }
 
     ShopLayer* shopLayer = nullptr;

@@ -26,7 +26,10 @@ void setInactive(ZQButton* button) {
 
 }  // namespace
 
-GameScene::~GameScene() { unregister_services(); }
+GameScene::~GameScene() {
+    unregister_services();
+    engine::TextureCache::getInstance().removeUnusedTexturesSoon();  // the pictures only this scene showed
+}
 
 // The tutorial and a run without a point go on with the ball dropped back; any other miss offers
 // a continue while the run has continues left, and ends the run otherwise.

@@ -161,9 +161,22 @@ void TextureCache::removeTexture(Texture2D* texture) {
     }
 }
 
+void TextureCache::preload(const std::string& path, std::function<void(Texture2D*)> callback) {
+    preloaded_.insert(keyFor(path, nullptr));
+    addImageAsync(path, std::move(callback));
+}
+
+void TextureCache::removeUnusedTexturesSoon() {
+    // A task posted while the queue drains runs in the next frame's drain: two hops put the
+    // removal after this frame's autorelease pool, whenever in the frame the request came.
+    MainThreadQueue::instance().post([] {
+        MainThreadQueue::instance().post([] { TextureCache::getInstance().removeUnusedTextures(); });
+    });
+}
+
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1) {
+        if (it->second->getReferenceCount() == 1 && preloaded_.count(it->first) == 0) {
             it->second->release();
             it = textures_.erase(it);
         } else {
@@ -175,6 +188,7 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
     for (auto& [key, tex] : textures_) tex->release();
     textures_.clear();
+    preloaded_.clear();
 }
 
 }  // namespace engine

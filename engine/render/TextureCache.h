@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,8 +37,14 @@ public:
     Texture2D* getTextureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
     void removeTexture(Texture2D* texture);
-    // Drops every texture that nothing but the cache holds.
+    // Loads a picture on the loader thread, as addImageAsync does, and keeps it through
+    // removeUnusedTextures: a picture the game wants ready before anything shows it.
+    void preload(const std::string& path, std::function<void(Texture2D*)> callback = {});
+    // Drops every texture that nothing but the cache holds, but the preloaded ones.
     void removeUnusedTextures();
+    // The same early in the frame after next, once the nodes of a screen closed now (and the
+    // frame's autoreleased objects) are gone.
+    void removeUnusedTexturesSoon();
     void removeAllTextures();
     size_t getTextureCount() const { return textures_.size(); }
 
@@ -63,6 +70,7 @@ private:
     void loaderLoop();
 
     std::map<std::string, Texture2D*> textures_;  // retained
+    std::set<std::string> preloaded_;               // keys kept through removeUnusedTextures
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
 
     mutable std::mutex mutex_;  // guards jobs_, done_, busy_, quit_

@@ -13,6 +13,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/Label.h"
 #include "engine/render/SDLRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/Device.h"
 #include "rewards/FortuneWheelInfoPopup.h"
 #include "rewards/FortuneWheelLayer.h"
@@ -188,6 +189,27 @@ TEST_F(NavigationTest, ButtonsOfTheMenuAndTheSettingsReachTheirHandlers) {
     EXPECT_EQ(game->getStarShopLayer(), nullptr);
     click(game->getMenu()->getCustomizeButton());
     EXPECT_NE(game->getShopLayer(), nullptr);
+}
+
+// A closed screen lets its pictures go a frame later; a picture preloaded for what comes next stays
+// ready although nothing shows it yet.
+TEST_F(NavigationTest, AClosedScreenLetsItsPicturesGo) {
+    GameScene* game = open();
+    frames(120);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const std::string ready = "continue/continue_ring_1.png";
+    cache.preload(ready);
+    click(game->getSettingsButton());
+    ASSERT_NE(game->getSettingsLayer(), nullptr);
+    frames(30);
+    const char* const settingsPictures[] = {"settings/separator.png", "settings/facebook.png"};
+    for (const char* picture : settingsPictures) EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
+    click(game->getSettingsLayer()->getBackButton());
+    frames(3);
+    for (const char* picture : settingsPictures) EXPECT_EQ(cache.getTextureForKey(picture), nullptr) << picture;
+    ASSERT_NE(cache.getTextureForKey(ready), nullptr);
+    EXPECT_TRUE(cache.getTextureForKey(ready)->hasPixels());
+    EXPECT_NE(cache.getTextureForKey("pause/button_pause.png"), nullptr);  // still shown by the scene
 }
 
 // A second tap on the coin counter leaves the open coin shop and the counters alone.
