@@ -1,11 +1,13 @@
 // A scored three-minute run of the game (tests/data/scoring-3min*.script: every throw caught),
-// headless on SDL's software renderer at 540 x 960 and at 1080 x 1920, from a first launch.
+// and a tour of every screen the menu reaches (tests/data/tour*.script), headless on SDL's
+// software renderer at 540 x 960 and at 1080 x 1920, from a first launch.
 // Reports the run's frame figures: median, 99th percentile and maximum of the whole frame, the
 // slowest start-up frame (the first 300 frames: the splash, loading and intro) and the frames over
 // 16.7 ms in it and after it (bench_startup has the start-up frames of several launches), the
 // median draw time in median frame clears of the same run (a ratio that holds on a loaded
-// machine), and the process's peak resident memory. One run per size: run each size in a process
-// of its own (--benchmark_filter) for a peak memory of that size alone.
+// machine), and the process's peak resident memory; the tour, its peak resident memory and the
+// frames over 16.7 ms after start-up. One run per size: run each benchmark and size in a process
+// of its own (--benchmark_filter=BM_Tour/1$, say) for a peak memory of that run alone.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -20,28 +22,39 @@ namespace {
 
 constexpr size_t kStartUpFrames = 300;
 
-void BM_ScoredRun(benchmark::State& state) {
+// The frame figures of the benchmark's runs of a script of tests/data/ (the last run's), at
+// 1080 x 1920 when the argument is 1 and at 540 x 960 when it is 0; empty when a run failed.
+desktop::FrameStats runScript(benchmark::State& state, const char* script, const char* largeScript, int frames) {
     const bool large = state.range(0) != 0;
-    const std::string script =
-        std::string(CORVATTA_TEST_DATA) + (large ? "/scoring-3min-1080.script" : "/scoring-3min.script");
+    const std::string path = std::string(CORVATTA_TEST_DATA) + "/" + (large ? largeScript : script);
     desktop::FrameStats stats;
     for (auto _ : state) {
-        const std::optional<desktop::FrameStats> run = bench_run::runHeadless(
-            {"--seed", "7", "--input", script, "--size", large ? "1080x1920" : "540x960", "--frames", "11250"});
+        const std::optional<desktop::FrameStats> run = bench_run::runHeadless({"--seed", "7", "--input", path, "--size",
+                                                                               large ? "1080x1920" : "540x960",
+                                                                               "--frames", std::to_string(frames)});
         if (!run) {
             state.SkipWithError("the run failed");
             break;
         }
         stats = *run;
     }
+    return stats;
+}
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void BM_ScoredRun(benchmark::State& state) {
+    const desktop::FrameStats stats = runScript(state, "scoring-3min.script", "scoring-3min-1080.script", 11250);
 
     const std::vector<int64_t>& frames = stats.frameMicros();
     const auto startUpEnd = frames.begin() + static_cast<long>(std::min(kStartUpFrames, frames.size()));
     const size_t over = bench_run::framesOverBudget(stats.slice(kStartUpFrames, frames.size()).frameMicros());
     const int64_t startUpMax = frames.empty() ? 0 : *std::max_element(frames.begin(), startUpEnd);
     const size_t startUpOver = bench_run::framesOverBudget(stats.slice(0, kStartUpFrames).frameMicros());
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["frame_median_ms"] = stats.frame().median / 1000.0;
     state.counters["frame_p99_ms"] = stats.frame().p99 / 1000.0;
@@ -51,10 +64,20 @@ void BM_ScoredRun(benchmark::State& state) {
     state.counters["over_16ms_after_startup"] = static_cast<double>(over);
     state.counters["draw_in_clears"] = stats.drawInClears();
     state.counters["update_p99_ms"] = stats.update().p99 / 1000.0;
-    state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
+    state.counters["peak_rss_mb"] = peakResidentMegabytes();
+}
+
+void BM_Tour(benchmark::State& state) {
+    const desktop::FrameStats stats = runScript(state, "tour.script", "tour-1080.script", 5400);
+    state.counters["frames"] = static_cast<double>(stats.frames());
+    const size_t afterStartUp = stats.frames() > kStartUpFrames ? stats.frames() - kStartUpFrames : 0;
+    state.counters["over_16ms_after_startup"] =
+        static_cast<double>(bench_run::framesOverBudget(stats.slice(kStartUpFrames, afterStartUp).frameMicros()));
+    state.counters["peak_rss_mb"] = peakResidentMegabytes();
 }
 
 }  // namespace
 
 // Argument 0: 540 x 960; 1: 1080 x 1920.
 BENCHMARK(BM_ScoredRun)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Tour)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
