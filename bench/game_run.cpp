@@ -7,7 +7,7 @@
 // median draw time in median frame clears of the same run (a ratio that holds on a loaded
 // machine), and the process's peak resident memory; the tour, its peak resident memory and the
 // frames over 16.7 ms after start-up. One run per size: run each benchmark and size in a process
-// of its own (--benchmark_filter=BM_Tour/1$, say) for a peak memory of that run alone.
+// of its own (--benchmark_filter=BM_Tour/1/, say) for a peak memory of that run alone.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
