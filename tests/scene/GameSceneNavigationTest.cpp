@@ -204,6 +204,7 @@ TEST_F(NavigationTest, AClosedScreenLetsItsPicturesGo) {
     frames(30);
     const char* const settingsPictures[] = {"settings/separator.png", "settings/facebook.png"};
     for (const char* picture : settingsPictures) EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
+    cache.waitForLoader();  // the preloaded picture is decoded; the frames below hand it over
     click(game->getSettingsLayer()->getBackButton());
     frames(3);
     for (const char* picture : settingsPictures) EXPECT_EQ(cache.getTextureForKey(picture), nullptr) << picture;
