@@ -29,6 +29,8 @@ const Screen kScreens[] = {
     {"customize_balls", "screens.script", "screens-1080.script", 1604, 2200},
     {"customize_themes", "screens.script", "screens-1080.script", 2204, 2800},
     {"coin_shop", "screens.script", "screens-1080.script", 2904, 3500},
+    // tests/data/wheel*.script: the fortune wheel, its first spin turning from frame 1253 to 1613.
+    {"fortune_wheel", "wheel.script", "wheel-1080.script", 1124, 2400},
 };
 
 void runScreen(benchmark::State& state, const Screen& screen, bool large) {

@@ -46,6 +46,7 @@ public:
     void spin();
     // Builds the wheel, its shadow and the arrow on the first call.
     Wheel* get_wheel();
+    Wheel* getWheel() const { return wheel; }
     // Refills a won ball or key segment from the manager and shows its new content.
     void reload_reward_part();
     // While the wheel turns: stops it, counts the spin as made and hands out the prize it was

@@ -237,3 +237,24 @@ TEST(ScriptedRun, TheScreenToursHoldEachScreenOpenOverItsFrames) {
         EXPECT_TRUE(run.at(999).tutorialDone);
     }
 }
+
+// The fortune wheel's measuring runs: the wheel opens from the themes tab, its free first spin
+// runs from the tap to the buttons' return, and the wheel stays open to the back tap, at both
+// screen sizes.
+TEST(ScriptedRun, TheWheelScriptsOpenTheWheelAndSpinIt) {
+    for (const auto& [script, size] : {std::pair{"wheel.script", "540x960"}, {"wheel-1080.script", "1080x1920"}}) {
+        SCOPED_TRACE(script);
+        ScriptedRun run(script);
+        ASSERT_TRUE(run.usable()) << run.script.error;
+        run.play(100, {"--size", size}, [](const FrameState&) { return false; });
+        ASSERT_GE(run.states.size(), 2500u);
+        EXPECT_EQ(run.at(1100).shopTab, 3);
+        for (unsigned f = 1124; f < 2400; ++f) {
+            const FrameState& s = run.at(static_cast<int>(f));
+            ASSERT_TRUE(s.wheel) << "no wheel at frame " << f;
+            ASSERT_EQ(s.wheelSpin, f >= 1253 && f <= 1643) << "at frame " << f;
+        }
+        EXPECT_FALSE(run.at(2410).wheel);
+        EXPECT_EQ(run.at(2410).shopTab, 3);
+    }
+}

@@ -10,6 +10,9 @@
 #include "gameplay/Ball.h"
 #include "gameplay/Basket.h"
 #include "gameplay/Gameplayb2d.h"
+#include "rewards/FortuneWheelLayer.h"
+#include "rewards/FreeGiftScene.h"
+#include "rewards/Wheel.h"
 #include "scene/GameScene.h"
 #include "screens/ContinueLayer.h"
 #include "screens/GameOverLayer.h"
@@ -55,6 +58,10 @@ FrameState sample(unsigned frame) {
     FrameState s;
     s.frame = frame;
     s.fading = engine::Director::getInstance().isInTransition();
+    if (const FreeGiftScene* gift = FreeGiftScene::running()) {
+        s.freeGift = true;
+        s.pinataHits = gift->getHitCount();
+    }
     GameScene* scene = GameScene::running();
     if (!scene) return s;
     s.scene = reinterpret_cast<uintptr_t>(scene);
@@ -79,6 +86,10 @@ FrameState sample(unsigned frame) {
             if (view->isVisible()) s.shopTab = view->getTag();
     }
     s.coinShop = scene->getStarShopLayer() != nullptr;
+    if (const FortuneWheelLayer* wheel = scene->getFortuneWheel()) {
+        s.wheel = true;
+        s.wheelSpin = wheel->getWheel() && !wheel->getWheel()->isReady();
+    }
     return s;
 }
 

@@ -41,6 +41,10 @@ struct FrameState {
     bool menu = false;      // the main menu is up
     int shopTab = -1;       // the customize screen's shown tab (its category), -1 while it is closed
     bool coinShop = false;  // the coin shop is open
+    bool wheel = false;         // the fortune wheel screen is open
+    bool wheelSpin = false;     // a spin is under way: from the tap to the buttons' return
+    bool freeGift = false;      // the free gift scene runs
+    int pinataHits = 0;         // the free gift's pinata was hit so often
 };
 
 static_assert(std::is_trivially_copyable_v<FrameState>, "states are handed over as bytes");
