@@ -1,9 +1,17 @@
 #pragma once
 // The fortune wheel itself: a disc with one segment per slot of the rewards manager, in slot order.
 // It is ready while it stands still; the screen clears that during a spin. Main thread only.
+//
+// The disc and its segments are drawn once, upright, into a picture at the size the wheel has on
+// the screen, and that one picture is turned with the wheel: a spin then turns a single picture
+// instead of eight sectors with their badges, icons and labels. While a segment refills the
+// wheel is drawn piece by piece and pictured anew once it is done; a picture made while the
+// wheel's size changes is made again at the size it settles at.
+#include <memory>
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/TurningPicture.h"
 
 class WheelPart;
 
@@ -21,7 +29,21 @@ public:
     bool isReady() const { return ready; }
     void setReady(bool value) { ready = value; }
 
+    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
+               const engine::DisplayState& parent) override;
+    // Whether the wheel is drawn from its picture (made on the first frame it is drawn).
+    bool isPictured() const { return picture != nullptr; }
+
 private:
+    bool segmentsChanging() const;
+    // Pictures the disc and its segments upright, at `scale` screen pixels to a point of the wheel.
+    void makePicture(float scale);
+
     std::vector<WheelPart*> segments;  // children of the wheel
     bool ready = true;
+    std::unique_ptr<engine::TurningPicture> picture;
+    float pictureScale = 0;  // screen pixels per point of the wheel the picture was made at
+    float lastScale = 0;     // the same, as the wheel was last drawn
+    float lastDegrees = 0;   // its turn on the screen, as last drawn
+    bool makingPicture = false;
 };

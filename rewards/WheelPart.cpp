@@ -125,6 +125,7 @@ void WheelPart::reload_item(const FortuneWheelManagerItem& refilled) {
     cover->setScale(0);
     cover->setPosition(badge->getPosition());
     addChild(cover, 999);
+    refilling = true;
     cover->runAction(engine::Sequence::create(
         engine::EaseInOut::create(engine::ScaleTo::create(kRefillGrowTime, target), kRefillRate),
         engine::CallFunc::create([this] {
@@ -135,5 +136,5 @@ void WheelPart::reload_item(const FortuneWheelManagerItem& refilled) {
             update_positions(segmentCount, false);  // places a label made just now
         }),
         engine::EaseIn::create(engine::ScaleTo::create(kRefillShrinkTime, 0), kRefillRate),
-        engine::RemoveSelf::create()));
+        engine::CallFunc::create([this] { refilling = false; }), engine::RemoveSelf::create()));
 }

@@ -24,6 +24,8 @@ public:
     // keeps the look.
     void reload_item(const FortuneWheelManagerItem& item);
     void setCircle(const std::string& picture);
+    // The refill animation of reload_item is under way.
+    bool isRefilling() const { return refilling; }
 
     const FortuneWheelManagerItem& getItem() const { return item; }
     int getPositionIndex() const { return positionIndex; }
@@ -49,4 +51,5 @@ private:
     engine::Sprite* icon = nullptr;
     engine::Label* label = nullptr;
     engine::Sprite* badge = nullptr;
+    bool refilling = false;
 };

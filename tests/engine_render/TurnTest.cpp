@@ -3,10 +3,13 @@
 // angle or a new picture are turned afresh.
 #include <SDL.h>
 
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TurningPicture.h"
 
 using namespace engine;
 
@@ -82,4 +85,69 @@ TEST_F(TurnTest, NewPixelsOrAnotherPictureAreTurnedAfresh) {
     s->setTexture(Sprite::create(solidPicture("g.png", 40, 40, kGreen))->getTexture());
     render();
     EXPECT_TRUE(near(at(50, 50), kGreen));
+}
+
+// A round picture turned by the processor (TurningPicture) and copied upright shows what the
+// renderer's own turn of the same sprite shows, in the same place, turned the same way round.
+TEST_F(TurnTest, ATurningPictureLooksAsTheRenderersTurn) {
+    const std::string file = quadrantPicture("q.png", 60, 60);
+    Sprite* turnedByRenderer = Sprite::create(file);
+    turnedByRenderer->setPosition(50, 50);
+    scene->addChild(turnedByRenderer);
+    TurningPicture turning(turnedByRenderer->getTexture());  // opaque: premultiplied as it is
+    ASSERT_EQ(turning.side(), 60);
+    Sprite* upright = Sprite::create();
+    upright->setPosition(50, 50);
+    scene->addChild(upright);
+
+    for (const float degrees : {0.0f, 30.0f, 90.0f, 200.0f}) {
+        for (const bool smooth : {false, true}) {
+            SCOPED_TRACE(testing::Message() << degrees << (smooth ? " smooth" : " quick"));
+            turnedByRenderer->setVisible(true);
+            upright->setVisible(false);
+            turnedByRenderer->setRotation(degrees);
+            render();
+            const Image byRenderer = frame;
+            turnedByRenderer->setVisible(false);
+            upright->setVisible(true);
+            Texture2D* turned = turning.turnedBy(degrees, smooth);
+            ASSERT_NE(turned, nullptr);
+            upright->setTexture(turned);
+            upright->setTextureRect({0, 0, 60, 60});
+            render();
+            // Inside the circle the picture keeps, off the quadrants' borders, the two agree.
+            int compared = 0, apart = 0;
+            const double radians = degrees * 3.14159265358979 / 180;
+            for (int y = 0; y < 100; ++y) {
+                for (int x = 0; x < 100; ++x) {
+                    const double dx = x + 0.5 - 50, dy = y + 0.5 - 50;
+                    // The same point unturned (screen y down, turned clockwise).
+                    const double ux = std::cos(radians) * dx + std::sin(radians) * dy;
+                    const double uy = -std::sin(radians) * dx + std::cos(radians) * dy;
+                    if (std::hypot(dx, dy) > 27 || std::fabs(ux) < 2 || std::fabs(uy) < 2) continue;
+                    ++compared;
+                    const Color4B p = frame.getPixel(x, y), q = byRenderer.getPixel(x, y);
+                    apart += std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8;
+                }
+            }
+            EXPECT_GT(compared, 1500);
+            EXPECT_EQ(apart, 0);
+            // Outside the circle nothing is drawn.
+            EXPECT_TRUE(near(frame.getPixel(21, 21), kBlack, 0));
+        }
+    }
+}
+
+// The picture comes premultiplied (a render texture's colours are); what it gives is not.
+TEST_F(TurnTest, ATurningPictureGivesStraightColours) {
+    Image premultiplied(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) premultiplied.setPixel(x, y, {100, 50, 0, 128});
+    RefPtr<Texture2D> source(Texture2D::createWithImage(premultiplied));
+    TurningPicture turning(source.get());
+    for (const bool smooth : {false, true}) {
+        const Image out = turning.turnedBy(45, smooth)->toImage();
+        EXPECT_TRUE(near(out.getPixel(4, 4), {199, 100, 0, 128}, 1));
+        EXPECT_EQ(out.getPixel(0, 0).a, 0);  // outside the circle
+    }
 }

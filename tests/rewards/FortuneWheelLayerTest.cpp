@@ -254,6 +254,58 @@ TEST_F(FortuneWheelLayerTest, TheLastFortuneBallWonTurnsItsSegmentIntoTokensOnce
     EXPECT_EQ(segment->getItem().amount, amount);
 }
 
+// The wheel is drawn from one picture of itself, which looks as its pieces do: a refilling
+// segment is drawn piece by piece, and once it is done the wheel is pictured again, refilled.
+TEST_F(FortuneWheelLayerTest, TheWheelIsDrawnFromAPictureOfItsPiecesMadeAgainAfterARefill) {
+    drawOffscreen();
+    ownFortuneBalls(1);
+    FortuneWheelManager::set_ball_win_counter(1);
+    FortuneWheelLayer* layer = openWheel();
+    layer->reward_callback = [](FortuneWheelManagerItem item) { ShopManager::getInstance()->set_item_purchase(item.ball); };
+    layer->getBlinkingStars()->setVisible(false);  // they twinkle over the wheel
+    Wheel* wheel = layer->get_wheel();
+    run(2.0f);
+    EXPECT_TRUE(wheel->isPictured());
+    layer->spin();
+    run(7.0f);
+    ASSERT_TRUE(layer->isRefreshPending());
+    EXPECT_TRUE(wheel->isPictured()) << "turned and standing again, still the one picture";
+    const engine::Image pictured = renderer->readPixels();
+
+    layer->reload_reward_part();
+    run(0.1f);
+    EXPECT_FALSE(wheel->isPictured()) << "drawn piece by piece while the segment refills";
+    const engine::Image pieces = renderer->readPixels();
+    // Every segment but the refilling one looks the same either way (up to half a pixel of
+    // placing): the same mean colour around each badge.
+    const float scale = renderer->getFramePixelsWide() / renderer->getSizeInPoints().width;
+    int compared = 0;
+    for (const WheelPart* part : wheel->getSegments()) {
+        if (part->getSlotIndex() == 7) continue;
+        const engine::Size b = part->getBadge()->getContentSize();
+        const engine::Vec2 at = part->getBadge()->convertToWorldSpace({b.width / 2, b.height / 2});
+        const int cx = static_cast<int>(at.x * scale), cy = static_cast<int>(pieces.getHeight() - at.y * scale);
+        int sum[2][3] = {};
+        for (int y = cy - 15; y <= cy + 15; ++y) {
+            for (int x = cx - 15; x <= cx + 15; ++x) {
+                int k = 0;
+                for (const engine::Image* image : {&pieces, &pictured}) {
+                    const engine::Color4B p = image->getPixel(x, y);
+                    sum[k][0] += p.r, sum[k][1] += p.g, sum[k][2] += p.b;
+                    ++k;
+                }
+            }
+        }
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(sum[0][c] / 961.0, sum[1][c] / 961.0, 4) << "slot " << part->getSlotIndex();
+        ++compared;
+    }
+    EXPECT_EQ(compared, 7);
+
+    run(1.0f);
+    EXPECT_TRUE(wheel->isPictured()) << "pictured again once refilled";
+    EXPECT_EQ(wheel->get_part_by_index(7)->getItem().type, FORTUNE_WHEEL_ITEM_TOKENS);
+}
+
 TEST_F(FortuneWheelLayerTest, AWonBallIsRefilledEvenWhenTheScreenClosesFirst) {
     ownFortuneBalls(3);
     FortuneWheelManager::set_ball_win_counter(1);

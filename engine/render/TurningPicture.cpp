@@ -1,0 +1,107 @@
+#include "engine/render/TurningPicture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+namespace {
+
+// Two channels of a pixel at a time: the bytes at bits 0 and 16, then at 8 and 24.
+constexpr uint32_t kEven = 0x00FF00FFu;
+
+uint32_t mix(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
+    const uint32_t w00 = (256 - fx) * (256 - fy) >> 8, w10 = fx * (256 - fy) >> 8, w01 = (256 - fx) * fy >> 8;
+    const uint32_t w11 = 256 - w00 - w10 - w01;
+    const uint32_t even = ((p00 & kEven) * w00 + (p10 & kEven) * w10 + (p01 & kEven) * w01 + (p11 & kEven) * w11) >> 8;
+    const uint32_t odd = ((p00 >> 8 & kEven) * w00 + (p10 >> 8 & kEven) * w10 + (p01 >> 8 & kEven) * w01 +
+                          (p11 >> 8 & kEven) * w11);
+    return (even & kEven) | (odd & ~kEven);
+}
+
+uint32_t unpremultiply(uint32_t p, int alphaShift) {
+    const uint32_t a = p >> alphaShift & 255;
+    if (a == 255 || a == 0) return p;
+    uint32_t out = a << alphaShift;
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (shift == alphaShift) continue;
+        const uint32_t c = p >> shift & 255;
+        out |= std::min(255u, (c * 255 + a / 2) / a) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+TurningPicture::TurningPicture(Texture2D* premultiplied) {
+    SDL_Surface* s = premultiplied ? premultiplied->getSurface() : nullptr;
+    if (!s || s->w != s->h || s->w < 2 || s->format->BytesPerPixel != 4 || s->format->Amask == 0) return;
+    side_ = s->w;
+    alphaShift_ = s->format->Ashift;
+    source_.resize(static_cast<size_t>(side_) * side_);
+    for (int y = 0; y < side_; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        std::copy(row, row + side_, source_.begin() + static_cast<long>(y) * side_);
+    }
+    turned_ = Texture2D::createWithImage(Image(side_, side_));
+    if (!turned_ || !turned_->getSurface()) {
+        turned_.reset();
+        side_ = 0;
+    }
+}
+
+Texture2D* TurningPicture::turnedBy(float degrees, bool smooth) {
+    if (!turned_) return nullptr;
+    if (fresh_ && degrees == degrees_ && (smooth_ || !smooth)) return turned_.get();
+    degrees_ = degrees;
+    smooth_ = smooth;
+    fresh_ = true;
+
+    SDL_Surface* out = turned_->getSurface();
+    const int n = side_;
+    const float c = n / 2.0f, radius = c - 0.5f;
+    const double radians = degrees * 3.14159265358979323846 / 180.0;
+    const float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
+    constexpr float kOne = 65536.0f;  // 16.16 fixed point
+    const int32_t du = static_cast<int32_t>(std::lround(cs * kOne)), dv = static_cast<int32_t>(std::lround(-sn * kOne));
+    // In tiles, so that the source pixels a tile reads (a turned tile) stay in the cache.
+    constexpr int kTile = 32;
+    for (int ty = 0; ty < n; ty += kTile) {
+        for (int tx = 0; tx < n; tx += kTile) {
+            for (int y = ty; y < std::min(n, ty + kTile); ++y) {
+                const float dy = y + 0.5f - c;
+                if (std::fabs(dy) > radius) continue;
+                const float half = std::sqrt(radius * radius - dy * dy);
+                const int x0 = std::max(tx, static_cast<int>(std::floor(c - half)));
+                const int x1 = std::min(std::min(n, tx + kTile), static_cast<int>(std::ceil(c + half)));
+                if (x0 >= x1) continue;
+                // The source point of pixel x0's centre: the screen turned back by the angle.
+                const float dx = x0 + 0.5f - c;
+                int32_t u = static_cast<int32_t>(std::lround((c + cs * dx + sn * dy - 0.5f) * kOne));
+                int32_t v = static_cast<int32_t>(std::lround((c - sn * dx + cs * dy - 0.5f) * kOne));
+                auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+                for (int x = x0; x < x1; ++x, u += du, v += dv) {
+                    const int ix = u >> 16, iy = v >> 16;
+                    if (ix < 0 || iy < 0 || ix >= n - 1 || iy >= n - 1) {
+                        dst[x] = 0;
+                        continue;
+                    }
+                    const uint32_t* p = source_.data() + static_cast<size_t>(iy) * n + ix;
+                    // Smooth: the nearest pixel's centre is half a pixel on, where the filter is even.
+                    const uint32_t mixed = smooth ? mix(p[0], p[1], p[n], p[n + 1], static_cast<uint32_t>(u >> 8 & 255),
+                                                        static_cast<uint32_t>(v >> 8 & 255))
+                                                  : p[(u & 0x8000 ? 1 : 0) + (v & 0x8000 ? n : 0)];
+                    dst[x] = (mixed >> alphaShift_ & 255) == 255 ? mixed : unpremultiply(mixed, alphaShift_);
+                }
+            }
+        }
+    }
+    turned_->markDirty();
+    return turned_.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// A round picture that keeps turning (a wheel of fortune, a dial): turned about its centre by
+// the processor into a texture of its own size, so that the renderer only copies it upright.
+// A smooth turn filters between the four nearest pixels of the picture; a quick one takes the
+// nearest pixel, for a picture in motion, at a quarter of the cost. The software renderer's own turn of a large picture
+// makes and blends temporary pictures of its whole turned box every frame; this writes only the
+// pixels of the circle inscribed in the square, and nothing at all while the angle holds.
+//
+// What lies outside that circle is never shown, so the picture should be a disc with a clear
+// border of a pixel or two. Main thread only.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class TurningPicture {
+public:
+    // `premultiplied`: a square texture whose colours are multiplied by their alpha (as a render
+    // texture holds them). An empty or oblong texture gives no picture.
+    explicit TurningPicture(Texture2D* premultiplied);
+
+    // The picture turned `degrees` clockwise on the screen, colours no longer premultiplied;
+    // nullptr without a picture. The same texture every call, rewritten when the angle changes
+    // (or when it is asked smooth and was turned quick).
+    Texture2D* turnedBy(float degrees, bool smooth);
+    // The side of the picture in pixels (0 without one).
+    int side() const { return side_; }
+
+private:
+    std::vector<uint32_t> source_;  // premultiplied, rows from the top
+    RefPtr<Texture2D> turned_;
+    int side_ = 0;
+    int alphaShift_ = 24;
+    float degrees_ = 0;
+    bool smooth_ = false;
+    bool fresh_ = false;  // turned_ shows degrees_, smooth_
+};
+
+}  // namespace engine
