@@ -12,14 +12,15 @@
 
 namespace engine {
 
-struct SDLRenderer::TurnedPicture {
+struct SDLRenderer::KeptPicture {
     SDL_Texture* source = nullptr;
-    uint64_t version = 0;  // the source's pixels when it was turned
+    uint64_t version = 0;  // the source's pixels when it was drawn
     SDL_Rect src{};
     int w = 0, h = 0;     // the part's size on screen, whole pixels
     int tenths = 0;       // the angle in tenths of a degree
     int flip = 0;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_Color color{};
     SDL_Texture* picture = nullptr;  // made on the second frame in a row the part is drawn so
     int pw = 0, ph = 0;
     unsigned lastFrame = 0;
@@ -151,8 +152,9 @@ SDLRenderer* SDLRenderer::from(Renderer* renderer) { return dynamic_cast<SDLRend
 
 SDLRenderer::~SDLRenderer() {
     if (sdl_) {
-        for (const TurnedPicture& t : turned_)
-            if (t.picture) SDL_DestroyTexture(t.picture);
+        for (const KeptPicture& k : kept_)
+            if (k.picture) SDL_DestroyTexture(k.picture);
+        for (const FillPicture& f : fills_) SDL_DestroyTexture(f.picture);
         Texture2D::forgetRenderer(sdl_);
         if (frame_) SDL_DestroyTexture(frame_);
         SDL_DestroyRenderer(sdl_);
@@ -176,9 +178,84 @@ void SDLRenderer::beginFrame(const Color4B& clearColor) {
     targets_.resize(1);
     targets_[0].scissors.clear();
     bindTarget(targets_[0]);
-    clearTarget(clearColor);
+    // Cleared before the first thing drawn, unless that is an opaque backdrop over the whole frame.
+    opening_.pending = true;
+    opening_.clearColor = clearColor;
+    opening_.fills.clear();
+}
+
+bool SDLRenderer::holdOpeningFill(const SDL_FRect& box, const SDL_Color& c) {
+    if (!opening_.pending || targets_.size() != 1 || !targets_[0].scissors.empty() || maskMode_ != MaskMode::None ||
+        c.a != 255 || opening_.fills.size() == 4)
+        return false;
+    if (!opening_.fills.empty()) {
+        const Color4B& first = opening_.fills.front().color;
+        if (first.r != c.r || first.g != c.g || first.b != c.b) return false;
+    }
+    // Whole pixels, clipped to the frame.
+    const int x0 = std::max(0, static_cast<int>(box.x)), y0 = std::max(0, static_cast<int>(box.y));
+    const int x1 = std::min(frameW_, static_cast<int>(box.x + box.w));
+    const int y1 = std::min(frameH_, static_cast<int>(box.y + box.h));
+    opening_.fills.push_back({{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}, {c.r, c.g, c.b, c.a}});
+    if (!openingFillsCoverFrame()) return true;
+    // The frame cleared to the backdrop's colour: the same pixels as the clear and the fills.
+    clearFrame({c.r, c.g, c.b, 255});
+    return true;
+}
+
+bool SDLRenderer::openingFillsCoverFrame() const {
+    // Band by band between the fills' top and bottom edges, the fills spanning a band must
+    // together span the frame's width.
+    std::vector<int> edges{0, frameH_};
+    for (const OpeningFill& f : opening_.fills) edges.insert(edges.end(), {f.rect.y, f.rect.y + f.rect.h});
+    std::sort(edges.begin(), edges.end());
+    std::vector<std::pair<int, int>> spans;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int top = edges[i], bottom = edges[i + 1];
+        if (top >= bottom || top < 0 || bottom > frameH_) continue;
+        spans.clear();
+        for (const OpeningFill& f : opening_.fills)
+            if (f.rect.y <= top && f.rect.y + f.rect.h >= bottom) spans.emplace_back(f.rect.x, f.rect.x + f.rect.w);
+        std::sort(spans.begin(), spans.end());
+        int reach = 0;
+        for (const auto& [from, to] : spans) {
+            if (from > reach) break;
+            reach = std::max(reach, to);
+        }
+        if (reach < frameW_) return false;
+    }
+    return true;
+}
+
+void SDLRenderer::clearFrame(const Color4B& color) const {
+    const int64_t start = nowMicros();
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(sdl_);
     SDL_RenderFlush(sdl_);
-    stats_.clearMicros = nowMicros() - frameStart_;
+    stats_.clearMicros = nowMicros() - start;
+    opening_.pending = false;
+    opening_.fills.clear();
+}
+
+void SDLRenderer::settleOpening() const {
+    if (!opening_.pending) return;
+    const std::vector<OpeningFill> fills = opening_.fills;
+    SDL_SetRenderTarget(sdl_, frame_);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    clearFrame(opening_.clearColor);
+    // The fills held back, drawn as they would have been: opaque, so without blending.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(sdl_, &mode);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    for (const OpeningFill& f : fills) {
+        const SDL_Rect r = toSDL(f.rect);
+        SDL_SetRenderDrawColor(sdl_, f.color.r, f.color.g, f.color.b, f.color.a);
+        SDL_RenderFillRect(sdl_, &r);
+    }
+    SDL_SetRenderDrawBlendMode(sdl_, mode);
+    const Target& t = targets_.back();
+    SDL_SetRenderTarget(sdl_, t.texture);
+    applyScissor(t);
 }
 
 void SDLRenderer::fillScreen(const Color4B& color) {
@@ -213,8 +290,10 @@ bool SDLRenderer::windowToWorld(int windowX, int windowY, Vec2& out) const {
 void SDLRenderer::endFrame() {
     targets_.resize(1);
     targets_[0].scissors.clear();
+    bindTarget(targets_[0]);
+    settleOpening();
     SDL_RenderFlush(sdl_);
-    dropStaleTurnedPictures();
+    dropStaleKeptPictures();
     stats_.drawMicros = nowMicros() - frameStart_;
     lastStats_ = stats_;
     if (!window_) return;
@@ -255,6 +334,7 @@ bool SDLRenderer::scissoredAway() const {
 
 void SDLRenderer::pushTarget(SDL_Texture* texture, int pixelsWide, int pixelsHigh,
                              const AffineTransform& worldToPixels) {
+    settleOpening();
     Target t;
     t.texture = texture;
     t.w = pixelsWide;
@@ -279,6 +359,7 @@ void SDLRenderer::popTarget() {
 }
 
 void SDLRenderer::clearTarget(const Color4B& c) {
+    settleOpening();
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
 }
@@ -350,6 +431,7 @@ void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* tex
         out[i].tex_coord = {v.texCoord.x, v.texCoord.y};
     }
     applyBlend(tex, mask ? BlendFunc::ALPHA_NON_PREMULTIPLIED : blend);
+    if (tex) settleOpening();  // plain fills may stand in for the frame's clear (holdOpeningFill)
     ++stats_.drawCalls;
     stats_.vertices += static_cast<unsigned>(count);
 
@@ -370,6 +452,7 @@ void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* tex
         indices = rest.data();
         indexCount = rest.size();
     }
+    settleOpening();
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
@@ -390,7 +473,8 @@ bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, uint64_t version, const SDL_
     const SDL_FPoint e2{v[3].position.x - v[0].position.x, v[3].position.y - v[0].position.y};  // up the left side
     // A parallelogram only (the fourth corner where the other three say).
     if (!same(v[2].position.x, v[1].position.x + e2.x) || !same(v[2].position.y, v[1].position.y + e2.y)) return false;
-    const bool upright = std::fabs(e1.y) < eps && std::fabs(e2.x) < eps;
+    // A turn that moves no corner by half a pixel is drawn upright: it would look the same.
+    const bool upright = std::fabs(e1.y) < 0.5f && std::fabs(e2.x) < 0.5f;
     const float w = std::sqrt(e1.x * e1.x + e1.y * e1.y), h = std::sqrt(e2.x * e2.x + e2.y * e2.y);
     if (w < eps || h < eps) return true;  // nothing to see
     // Turned rectangles are worth copying only in software (there triangles are slow), and only
@@ -428,12 +512,16 @@ bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, uint64_t version, const SDL_
         if (x1 <= x0 || y1 <= y0) return true;
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (!tex) {
+            SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+            SDL_GetRenderDrawBlendMode(sdl_, &mode);
+            const bool opaque = mode == SDL_BLENDMODE_NONE || (mode == SDL_BLENDMODE_BLEND && c.a == 255);
+            if (opaque && holdOpeningFill(dst, c)) return true;
+            settleOpening();
             SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
             // An opaque colour blended over anything is that colour: filled without blending
             // (in software several times faster), the very same pixels.
-            SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-            SDL_GetRenderDrawBlendMode(sdl_, &mode);
             const bool plain = c.a == 255 && mode == SDL_BLENDMODE_BLEND;
+            if (!plain && mode == SDL_BLENDMODE_BLEND && fillThroughPicture(dst, c)) return true;
             if (plain) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(sdl_, &dst);
             if (plain) SDL_SetRenderDrawBlendMode(sdl_, mode);
@@ -455,81 +543,190 @@ bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, uint64_t version, const SDL_
 
 void SDLRenderer::copy(SDL_Texture* tex, uint64_t version, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                        bool flipX, bool flipY, const SDL_Color& c) {
+    if (outsideTarget(dst, angle)) return;
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    const bool plain = flip == 0 && angle == 0.0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 &&
+                       src.w == std::lround(dst.w) && src.h == std::lround(dst.h);
+    if (!plain && copyKept(tex, version, src, dst, angle, flip, c)) return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
-    if (!flipX && !flipY && angle == 0.0) {
-        SDL_RenderCopyF(sdl_, tex, &src, &dst);
-        return;
-    }
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (angle != 0.0 && copyTurned(tex, version, src, dst, angle, flip, c)) return;
-    SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == 0 && angle == 0.0) SDL_RenderCopyF(sdl_, tex, &src, &dst);
+    else SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-bool SDLRenderer::copyTurned(SDL_Texture* tex, uint64_t version, const SDL_Rect& src, const SDL_FRect& dst,
-                             double angle, int flip, const SDL_Color& c) {
-    if (!software_ || version == 0) return false;
-    ++stats_.turnedCopies;
-    const int tenths = static_cast<int>(std::lround(angle * 10.0));
-    const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(tex, &scaleMode);
-    auto it = std::find_if(turned_.begin(), turned_.end(), [&](const TurnedPicture& t) {
-        return t.source == tex && t.version == version && t.w == w && t.h == h && t.tenths == tenths &&
-               t.flip == flip && t.scaleMode == scaleMode && SDL_RectEquals(&t.src, &src);
+bool SDLRenderer::outsideTarget(const SDL_FRect& dst, double angle) const {
+    const Target& t = targets_.back();
+    PixelRect bounds{0, 0, t.w, t.h};
+    if (!t.scissors.empty()) bounds = t.scissors.back();
+    // The box of the part turned about its centre.
+    const double radians = angle * 3.14159265358979323846 / 180.0;
+    const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+    const double halfW = (dst.w * cs + dst.h * sn) / 2 + 1, halfH = (dst.w * sn + dst.h * cs) / 2 + 1;
+    const double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0;
+    return cx + halfW <= bounds.x || cx - halfW >= bounds.x + bounds.w || cy + halfH <= bounds.y ||
+           cy - halfH >= bounds.y + bounds.h;
+}
+
+SDLRenderer::KeptPicture* SDLRenderer::findKept(const KeptPicture& key) {
+    auto it = std::find_if(kept_.begin(), kept_.end(), [&](const KeptPicture& k) {
+        return k.source == key.source && k.version == key.version && k.w == key.w && k.h == key.h &&
+               k.tenths == key.tenths && k.flip == key.flip && k.scaleMode == key.scaleMode &&
+               k.color.r == key.color.r && k.color.g == key.color.g && k.color.b == key.color.b &&
+               k.color.a == key.color.a && SDL_RectEquals(&k.src, &key.src);
     });
-    if (it == turned_.end()) {  // first seen: drawn directly, remembered
-        turned_.push_back({tex, version, src, w, h, tenths, flip, scaleMode, nullptr, 0, 0, frameNumber_});
-        ++stats_.softwareTurns;
-        return false;
-    }
-    TurnedPicture& t = *it;
-    t.lastFrame = frameNumber_;
-    if (!t.picture) {
-        // Turned once into a transparent picture of the turned box, pixels copied as they are.
-        const double radians = tenths / 10.0 * 3.14159265358979323846 / 180.0;
-        const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
-        t.pw = static_cast<int>(std::ceil(w * cs + h * sn)) + 2;
-        t.ph = static_cast<int>(std::ceil(w * sn + h * cs)) + 2;
-        t.picture = createTargetTexture(t.pw, t.ph);
-        if (!t.picture) return false;
-        SDL_SetRenderTarget(sdl_, t.picture);
-        SDL_RenderSetViewport(sdl_, nullptr);
-        SDL_RenderSetClipRect(sdl_, nullptr);
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-        SDL_RenderClear(sdl_);
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(tex, &mode);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        const SDL_FRect inside{(t.pw - w) / 2.0f, (t.ph - h) / 2.0f, static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyExF(sdl_, tex, &src, &inside, tenths / 10.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_RenderFlush(sdl_);
-        SDL_SetTextureBlendMode(tex, mode);
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        bindTarget(targets_.back());
-        ++stats_.softwareTurns;
-    }
+    return it == kept_.end() ? nullptr : &*it;
+}
+
+bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& src, const SDL_FRect& dst,
+                           double angle, int flip, const SDL_Color& c) {
+    if (!software_ || version == 0) return false;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(tex, &mode);
-    SDL_SetTextureBlendMode(t.picture, mode);
-    SDL_SetTextureColorMod(t.picture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t.picture, c.a);
+    // Without blending a turned box would wipe what lies under its empty corners.
+    if (angle != 0.0 && mode == SDL_BLENDMODE_NONE) return false;
+    KeptPicture key;
+    key.source = tex;
+    key.version = version;
+    key.src = src;
+    key.w = static_cast<int>(std::lround(dst.w));
+    key.h = static_cast<int>(std::lround(dst.h));
+    key.flip = flip;
+    key.color = c;
+    key.lastFrame = frameNumber_;
+    SDL_GetTextureScaleMode(tex, &key.scaleMode);
+    if (key.w <= 0 || key.h <= 0) return true;  // nothing to see
+
+    // The part upright: scaled, mirrored and tinted.
+    KeptPicture* upright = findKept(key);
+    if (!upright) {
+        kept_.push_back(key);
+        upright = &kept_.back();
+        if (!makeUpright(tex, *upright)) return false;
+    }
+    upright->lastFrame = frameNumber_;
+    if (!upright->picture) return false;
+    if (angle == 0.0) {
+        SDL_SetTextureBlendMode(upright->picture, mode);
+        SDL_RenderCopyF(sdl_, upright->picture, nullptr, &dst);
+        return true;
+    }
+
+    // Turned: SDL turns the upright picture; at an angle held (to a tenth of a degree) from the
+    // frame before, the turn is kept too.
+    ++stats_.turnedCopies;
+    key.tenths = static_cast<int>(std::lround(angle * 10.0));
+    KeptPicture* turned = findKept(key);
+    SDL_Texture* uprightPicture = upright->picture;  // the push below may move the entries
+    if (!turned) {
+        kept_.push_back(key);
+        ++stats_.softwareTurns;
+        SDL_SetTextureBlendMode(uprightPicture, mode);
+        SDL_RenderCopyExF(sdl_, uprightPicture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        return true;
+    }
+    turned->lastFrame = frameNumber_;
+    if (!turned->picture && !makeTurned(uprightPicture, *turned)) return false;
+    SDL_SetTextureBlendMode(turned->picture, mode);
     const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
-    const SDL_FRect at{std::round(cx - t.pw / 2.0f), std::round(cy - t.ph / 2.0f), static_cast<float>(t.pw),
-                       static_cast<float>(t.ph)};
-    SDL_RenderCopyF(sdl_, t.picture, nullptr, &at);
+    const SDL_FRect at{std::round(cx - turned->pw / 2.0f), std::round(cy - turned->ph / 2.0f),
+                       static_cast<float>(turned->pw), static_cast<float>(turned->ph)};
+    SDL_RenderCopyF(sdl_, turned->picture, nullptr, &at);
     return true;
 }
 
-void SDLRenderer::dropStaleTurnedPictures() {
+void SDLRenderer::drawIntoPicture(KeptPicture& k) {
+    // The kept pictures together hold at most twice the frame's pixels; past that parts are drawn
+    // directly (a part zoomed far beyond the frame, a screen of many large scaled pictures).
+    const int64_t pixels = static_cast<int64_t>(k.pw) * k.ph;
+    if (keptPixels_ + pixels > 2 * static_cast<int64_t>(frameW_) * frameH_) return;
+    k.picture = createTargetTexture(k.pw, k.ph);
+    if (!k.picture) return;
+    keptPixels_ += pixels;
+    SDL_SetTextureScaleMode(k.picture, k.scaleMode);  // turned later as the source would be
+    SDL_SetRenderTarget(sdl_, k.picture);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+}
+
+bool SDLRenderer::makeUpright(SDL_Texture* tex, KeptPicture& k) {
+    k.pw = k.w;
+    k.ph = k.h;
+    drawIntoPicture(k);
+    if (!k.picture) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, k.color.r, k.color.g, k.color.b);
+    SDL_SetTextureAlphaMod(tex, k.color.a);
+    if (k.flip == 0) SDL_RenderCopy(sdl_, tex, &k.src, nullptr);
+    else SDL_RenderCopyEx(sdl_, tex, &k.src, nullptr, 0.0, nullptr, static_cast<SDL_RendererFlip>(k.flip));
+    SDL_RenderFlush(sdl_);
+    SDL_SetTextureBlendMode(tex, mode);
+    bindTarget(targets_.back());
+    return true;
+}
+
+bool SDLRenderer::makeTurned(SDL_Texture* upright, KeptPicture& k) {
+    // A transparent picture of the turned box, the upright picture turned into it unblended.
+    const double radians = k.tenths / 10.0 * 3.14159265358979323846 / 180.0;
+    const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+    k.pw = static_cast<int>(std::ceil(k.w * cs + k.h * sn)) + 2;
+    k.ph = static_cast<int>(std::ceil(k.w * sn + k.h * cs)) + 2;
+    drawIntoPicture(k);
+    if (!k.picture) return false;
+    SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);
+    const SDL_FRect inside{(k.pw - k.w) / 2.0f, (k.ph - k.h) / 2.0f, static_cast<float>(k.w),
+                           static_cast<float>(k.h)};
+    SDL_RenderCopyExF(sdl_, upright, nullptr, &inside, k.tenths / 10.0, nullptr, SDL_FLIP_NONE);
+    SDL_RenderFlush(sdl_);
+    bindTarget(targets_.back());
+    ++stats_.softwareTurns;
+    return true;
+}
+
+bool SDLRenderer::fillThroughPicture(const SDL_FRect& dst, const SDL_Color& c) {
+    // Only on the frame, which is opaque: the copy leaves its pixels opaque, as blending would.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (!software_ || targets_.size() != 1 || static_cast<int64_t>(w) * h < kFillPictureArea) return false;
+    auto it = std::find_if(fills_.begin(), fills_.end(), [&](const FillPicture& f) {
+        return f.w == w && f.h == h && f.r == c.r && f.g == c.g && f.b == c.b;
+    });
+    if (it == fills_.end()) {
+        SDL_Texture* picture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!picture) return false;
+        // Filled a band of rows at a time.
+        const int rows = std::min(h, 64);
+        const std::vector<uint32_t> band(static_cast<size_t>(w) * rows,
+                                         (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b});
+        for (int y = 0; y < h; y += rows) {
+            const SDL_Rect part{0, y, w, std::min(rows, h - y)};
+            SDL_UpdateTexture(picture, &part, band.data(), w * 4);
+        }
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        fills_.push_back({w, h, c.r, c.g, c.b, picture, frameNumber_});
+        it = fills_.end() - 1;
+    }
+    it->lastFrame = frameNumber_;
+    SDL_SetTextureAlphaMod(it->picture, c.a);
+    SDL_RenderCopyF(sdl_, it->picture, nullptr, &dst);
+    return true;
+}
+
+void SDLRenderer::dropStaleKeptPictures() {
     // Kept while drawn in each frame; a sighting waits one frame for its second use.
-    auto stale = [this](const TurnedPicture& t) { return t.lastFrame + 1 < frameNumber_; };
-    for (const TurnedPicture& t : turned_)
-        if (stale(t) && t.picture) SDL_DestroyTexture(t.picture);
-    turned_.erase(std::remove_if(turned_.begin(), turned_.end(), stale), turned_.end());
+    auto stale = [this](const KeptPicture& k) { return k.lastFrame + 1 < frameNumber_; };
+    for (const KeptPicture& k : kept_)
+        if (stale(k) && k.picture) {
+            SDL_DestroyTexture(k.picture);
+            keptPixels_ -= static_cast<int64_t>(k.pw) * k.ph;
+        }
+    kept_.erase(std::remove_if(kept_.begin(), kept_.end(), stale), kept_.end());
+    auto staleFill = [this](const FillPicture& f) { return f.lastFrame + 1 < frameNumber_; };
+    for (const FillPicture& f : fills_)
+        if (staleFill(f)) SDL_DestroyTexture(f.picture);
+    fills_.erase(std::remove_if(fills_.begin(), fills_.end(), staleFill), fills_.end());
 }
 
 void SDLRenderer::drawTriangleStrip(const AffineTransform& transform, Texture2D* texture, const Vertex* vertices,
@@ -581,6 +778,7 @@ Image SDLRenderer::readPixels() const {
 }
 
 Image SDLRenderer::readPixels(const PixelRect& rect) const {
+    settleOpening();
     const Target& t = targets_.back();
     const PixelRect r = intersect(rect, {0, 0, t.w, t.h});
     if (r.empty()) return {};
@@ -602,6 +800,7 @@ bool SDLRenderer::writePixels(const Image& image, int x, int y) {
     if (image.empty() || !t.texture) return false;
     const PixelRect r = intersect({x, y, image.getWidth(), image.getHeight()}, {0, 0, t.w, t.h});
     if (r.empty()) return false;
+    settleOpening();
     SDL_RenderFlush(sdl_);
     std::vector<uint8_t> native(static_cast<size_t>(r.w) * r.h * 4);
     const uint8_t* src = image.getData().data() + (static_cast<size_t>(r.y - y) * image.getWidth() + (r.x - x)) * 4;

@@ -154,10 +154,30 @@ private:
     bool drawUprightQuad(SDL_Texture* texture, uint64_t version, const ::SDL_Vertex* corners);
     void copy(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src, const ::SDL_FRect& dst, double angle,
               bool flipX, bool flipY, const ::SDL_Color& color);
-    // Software only: a turned copy through a kept picture of the turned part (see TurnedPicture).
-    bool copyTurned(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src, const ::SDL_FRect& dst,
-                    double angle, int flip, const ::SDL_Color& color);
-    void dropStaleTurnedPictures();
+    // Whether a part at dst, turned by angle about its centre, misses the target (or its scissor).
+    bool outsideTarget(const ::SDL_FRect& dst, double angle) const;
+    // Software only: a scaled, turned, mirrored or tinted copy through a kept picture of the part
+    // as it looks on screen (see KeptPicture).
+    struct KeptPicture;
+    bool copyKept(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src, const ::SDL_FRect& dst,
+                  double angle, int flip, const ::SDL_Color& color);
+    KeptPicture* findKept(const KeptPicture& key);
+    void drawIntoPicture(KeptPicture& kept);
+    bool makeUpright(SDL_Texture* texture, KeptPicture& kept);
+    bool makeTurned(SDL_Texture* upright, KeptPicture& kept);
+    void dropStaleKeptPictures();
+    // The frame's clear waits for the first thing drawn: opaque plain fills that together cover
+    // the frame in one colour (a backdrop) make it a clear in that colour and need no drawing.
+    // Anything else first clears the frame in the clear colour and draws the fills held back.
+    bool holdOpeningFill(const ::SDL_FRect& box, const ::SDL_Color& color);
+    bool openingFillsCoverFrame() const;
+    void clearFrame(const Color4B& color) const;
+    void settleOpening() const;  // const: reading pixels back settles it too
+    // Software only: a large translucent fill of the frame as a copy of an opaque picture of its
+    // colour at the fill's alpha, several times faster than SDL's blended fill. The picture is
+    // kept while a fill of its size and colour is drawn in each frame (a fade changes only the
+    // alpha).
+    bool fillThroughPicture(const ::SDL_FRect& dst, const ::SDL_Color& color);
 
     SDL_Renderer* sdl_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -169,14 +189,35 @@ private:
     std::vector<Target> targets_;
     struct Scratch;
     std::unique_ptr<Scratch> scratch_;
-    // SDL's software rotation makes and frees temporary surfaces for every turned copy. A part
-    // drawn at one angle (to a tenth of a degree) in consecutive frames is turned once into a
-    // picture kept while it is drawn so; the first sighting of an angle draws directly, so a
-    // part that keeps turning costs no more than before.
-    struct TurnedPicture;
-    std::vector<TurnedPicture> turned_;
+    // SDL's software blitter is fast at a plain blended copy of a picture at its own size and
+    // several times slower when it scales, tints or mirrors on the way; turning also makes and
+    // frees temporary surfaces for every copy. Such a part is drawn from a picture of it upright
+    // as it looks on screen (scaled, mirrored, tinted), kept while it is drawn so in each frame;
+    // a turned part has SDL turn that picture, and at an angle held (to a tenth of a degree) from
+    // one frame to the next the turned picture is kept too.
+    std::vector<KeptPicture> kept_;
+    int64_t keptPixels_ = 0;
+    struct FillPicture {
+        int w = 0, h = 0;
+        uint8_t r = 0, g = 0, b = 0;
+        SDL_Texture* picture = nullptr;
+        unsigned lastFrame = 0;
+    };
+    static constexpr int64_t kFillPictureArea = 64 * 64;
+    std::vector<FillPicture> fills_;
     unsigned frameNumber_ = 0;
-    Stats stats_, lastStats_;
+    struct OpeningFill {
+        PixelRect rect;
+        Color4B color;
+    };
+    struct Opening {
+        bool pending = false;
+        Color4B clearColor;
+        std::vector<OpeningFill> fills;
+    };
+    mutable Opening opening_;
+    mutable Stats stats_;
+    Stats lastStats_;
     int64_t frameStart_ = 0;
     MaskMode maskMode_ = MaskMode::None;
 };

@@ -59,3 +59,53 @@ TEST_F(FillTest, OpaqueFillsReplaceAndTheRestStillBlend) {
         EXPECT_TRUE(near(at(5, 5), {0, 0, 200, 255}, 0));
     }
 }
+
+TEST_F(FillTest, ALargeTranslucentFillBlendsAndFollowsItsFade) {
+    // A flash over the whole scene, fading: larger fills are drawn a faster way than small ones.
+    scene->addChild(engine::LayerColor::create({0, 0, 200, 255}));
+    engine::LayerColor* flash = engine::LayerColor::create({255, 0, 0, 128});
+    scene->addChild(flash);
+    for (uint8_t alpha : {128, 64, 0}) {
+        flash->setOpacity(alpha);
+        render();
+        const int a = alpha;
+        const Color4B want{static_cast<uint8_t>(255 * a / 255), 0, static_cast<uint8_t>(200 * (255 - a) / 255), 255};
+        EXPECT_TRUE(near(at(50, 50), want, 2)) << "alpha " << a;
+        EXPECT_TRUE(near(at(2, 97), want, 2)) << "alpha " << a;
+    }
+    flash->setOpacity(128);
+    flash->setColor({0, 255, 0});
+    render();
+    EXPECT_TRUE(near(at(50, 50), {0, 128, 100, 255}, 2)) << "the new colour shows";
+}
+
+TEST_F(FillTest, ABackdropOfFillsStandsInForTheClear) {
+    // Opaque fills that together cover the frame in one colour make the frame that colour; a
+    // backdrop with a gap leaves the clear colour in the gap, frame after frame.
+    struct Case {
+        std::vector<engine::Rect> parts;
+        Color4B gap;  // the pixel at (50, 2)
+    };
+    const Case cases[] = {
+        {{{0, 0, 100, 100}}, {40, 40, 40, 255}},
+        {{{0, 0, 100, 50}, {-20, 50, 140, 80}}, {40, 40, 40, 255}},
+        {{{0, 4, 100, 96}}, kBlack},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        for (const engine::Rect& r : c.parts) {
+            engine::LayerColor* part = engine::LayerColor::create({40, 40, 40, 255}, r.size.width, r.size.height);
+            part->setPosition(r.origin);
+            scene->addChild(part);
+        }
+        FillNode* over = FillNode::create({0, 255, 0, 128}, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        scene->addChild(over);
+        for (int i = 0; i < 2; ++i) {
+            render();
+            SCOPED_TRACE(::testing::Message() << c.parts.size() << " parts, frame " << i);
+            EXPECT_TRUE(near(at(50, 2), c.gap, 0));
+            EXPECT_TRUE(near(at(50, 70), {40, 40, 40, 255}, 0));
+            EXPECT_TRUE(near(at(30, 30), {20, 148, 20, 255}, 1));  // the translucent fill over it
+        }
+    }
+}
