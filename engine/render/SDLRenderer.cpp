@@ -8,6 +8,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/render/PixelMix.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -21,9 +22,10 @@ struct SDLRenderer::KeptPicture {
     int flip = 0;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     SDL_Color color{};
-    SDL_Texture* picture = nullptr;  // made on the second frame in a row the part is drawn so
+    SDL_Texture* picture = nullptr;
     int pw = 0, ph = 0;
     unsigned lastFrame = 0;
+    std::vector<uint32_t> pixels;  // an upright picture's, read back once it is turned by the processor
 };
 
 struct SDLRenderer::Scratch {
@@ -155,6 +157,7 @@ SDLRenderer::~SDLRenderer() {
         for (const KeptPicture& k : kept_)
             if (k.picture) SDL_DestroyTexture(k.picture);
         for (const FillPicture& f : fills_) SDL_DestroyTexture(f.picture);
+        if (turnScratch_) SDL_DestroyTexture(turnScratch_);
         Texture2D::forgetRenderer(sdl_);
         if (frame_) SDL_DestroyTexture(frame_);
         SDL_DestroyRenderer(sdl_);
@@ -618,8 +621,10 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     KeptPicture* turned = findKept(key);
     SDL_Texture* uprightPicture = upright->picture;  // the push below may move the entries
     if (!turned) {
+        const size_t uprightIndex = static_cast<size_t>(upright - kept_.data());
         kept_.push_back(key);
         ++stats_.softwareTurns;
+        if (turnOnProcessor(kept_[uprightIndex], dst, angle, mode)) return true;
         SDL_SetTextureBlendMode(uprightPicture, mode);
         SDL_RenderCopyExF(sdl_, uprightPicture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
         return true;
@@ -631,6 +636,75 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     const SDL_FRect at{std::round(cx - turned->pw / 2.0f), std::round(cy - turned->ph / 2.0f),
                        static_cast<float>(turned->pw), static_cast<float>(turned->ph)};
     SDL_RenderCopyF(sdl_, turned->picture, nullptr, &at);
+    return true;
+}
+
+bool SDLRenderer::turnOnProcessor(KeptPicture& upright, const SDL_FRect& dst, double angle, int blendMode) {
+    // SDL's filtered turn costs five times its unfiltered one; this one filters as it does (each
+    // channel between the four nearest pixels) at about the unfiltered cost.
+    if (upright.scaleMode == SDL_ScaleModeNearest) return false;
+    const int w = upright.pw, h = upright.ph;
+    if (upright.pixels.empty()) {
+        upright.pixels.resize(static_cast<size_t>(w) * h);
+        SDL_SetRenderTarget(sdl_, upright.picture);
+        const bool read =
+            SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, upright.pixels.data(), w * 4) == 0;
+        bindTarget(targets_.back());
+        if (!read) {
+            upright.pixels.clear();
+            return false;
+        }
+    }
+    const double radians = angle * 3.14159265358979323846 / 180.0;
+    const double cs = std::cos(radians), sn = std::sin(radians);
+    const int bw = static_cast<int>(std::ceil(w * std::fabs(cs) + h * std::fabs(sn))) + 2;
+    const int bh = static_cast<int>(std::ceil(w * std::fabs(sn) + h * std::fabs(cs))) + 2;
+    if (bw > turnScratchW_ || bh > turnScratchH_) {
+        if (turnScratch_) SDL_DestroyTexture(turnScratch_);
+        turnScratchW_ = std::max(bw, turnScratchW_);
+        turnScratchH_ = std::max(bh, turnScratchH_);
+        turnScratch_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, turnScratchW_,
+                                         turnScratchH_);
+        if (!turnScratch_) {
+            turnScratchW_ = turnScratchH_ = 0;
+            return false;
+        }
+    }
+    const SDL_Rect box{0, 0, bw, bh};
+    void* out = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(sdl_);  // the scratch's last use drawn before it is written again
+    if (SDL_LockTexture(turnScratch_, &box, &out, &pitch) != 0) return false;
+    // Each pixel of the box shows the point of the upright picture that the turn brings there:
+    // the pixel's centre turned back, in 16.16 fixed point.
+    constexpr double kOne = 65536.0;
+    const int32_t du = static_cast<int32_t>(std::lround(cs * kOne)), dv = static_cast<int32_t>(std::lround(-sn * kOne));
+    const uint32_t* src = upright.pixels.data();
+    auto at = [&](int x, int y) -> uint32_t { return x < 0 || y < 0 || x >= w || y >= h ? 0 : src[y * w + x]; };
+    for (int y = 0; y < bh; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * pitch);
+        const double dy = y + 0.5 - bh / 2.0, dx = 0.5 - bw / 2.0;
+        int32_t u = static_cast<int32_t>(std::lround((cs * dx + sn * dy + w / 2.0 - 0.5) * kOne));
+        int32_t v = static_cast<int32_t>(std::lround((-sn * dx + cs * dy + h / 2.0 - 0.5) * kOne));
+        for (int x = 0; x < bw; ++x, u += du, v += dv) {
+            const int ix = u >> 16, iy = v >> 16;  // floor, also left of and above the picture
+            const uint32_t fx = static_cast<uint32_t>(u >> 8 & 255), fy = static_cast<uint32_t>(v >> 8 & 255);
+            if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
+                const uint32_t* p = src + iy * w + ix;
+                row[x] = mixPixels(p[0], p[1], p[w], p[w + 1], fx, fy);
+            } else if (ix >= -1 && iy >= -1 && ix < w && iy < h) {
+                row[x] = mixPixels(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), fx, fy);
+            } else {
+                row[x] = 0;
+            }
+        }
+    }
+    SDL_UnlockTexture(turnScratch_);
+    SDL_SetTextureBlendMode(turnScratch_, static_cast<SDL_BlendMode>(blendMode));
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    const SDL_FRect place{std::round(cx - bw / 2.0f), std::round(cy - bh / 2.0f), static_cast<float>(bw),
+                          static_cast<float>(bh)};
+    SDL_RenderCopyF(sdl_, turnScratch_, &box, &place);
     return true;
 }
 

@@ -165,6 +165,8 @@ private:
     void drawIntoPicture(KeptPicture& kept);
     bool makeUpright(SDL_Texture* texture, KeptPicture& kept);
     bool makeTurned(SDL_Texture* upright, KeptPicture& kept);
+    // A filtered upright picture turned by the processor into a scratch texture and copied.
+    bool turnOnProcessor(KeptPicture& upright, const ::SDL_FRect& dst, double angle, int blendMode);
     void dropStaleKeptPictures();
     // The frame's clear waits for the first thing drawn: opaque plain fills that together cover
     // the frame in one colour (a backdrop) make it a clear in that colour and need no drawing.
@@ -197,6 +199,8 @@ private:
     // one frame to the next the turned picture is kept too.
     std::vector<KeptPicture> kept_;
     int64_t keptPixels_ = 0;
+    SDL_Texture* turnScratch_ = nullptr;
+    int turnScratchW_ = 0, turnScratchH_ = 0;
     struct FillPicture {
         int w = 0, h = 0;
         uint8_t r = 0, g = 0, b = 0;

@@ -6,22 +6,11 @@
 #include <cmath>
 
 #include "engine/render/Image.h"
+#include "engine/render/PixelMix.h"
 
 namespace engine {
 
 namespace {
-
-// Two channels of a pixel at a time: the bytes at bits 0 and 16, then at 8 and 24.
-constexpr uint32_t kEven = 0x00FF00FFu;
-
-uint32_t mix(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
-    const uint32_t w00 = (256 - fx) * (256 - fy) >> 8, w10 = fx * (256 - fy) >> 8, w01 = (256 - fx) * fy >> 8;
-    const uint32_t w11 = 256 - w00 - w10 - w01;
-    const uint32_t even = ((p00 & kEven) * w00 + (p10 & kEven) * w10 + (p01 & kEven) * w01 + (p11 & kEven) * w11) >> 8;
-    const uint32_t odd = ((p00 >> 8 & kEven) * w00 + (p10 >> 8 & kEven) * w10 + (p01 >> 8 & kEven) * w01 +
-                          (p11 >> 8 & kEven) * w11);
-    return (even & kEven) | (odd & ~kEven);
-}
 
 uint32_t unpremultiply(uint32_t p, int alphaShift) {
     const uint32_t a = p >> alphaShift & 255;
@@ -92,9 +81,10 @@ Texture2D* TurningPicture::turnedBy(float degrees, bool smooth) {
                     }
                     const uint32_t* p = source_.data() + static_cast<size_t>(iy) * n + ix;
                     // Smooth: the nearest pixel's centre is half a pixel on, where the filter is even.
-                    const uint32_t mixed = smooth ? mix(p[0], p[1], p[n], p[n + 1], static_cast<uint32_t>(u >> 8 & 255),
-                                                        static_cast<uint32_t>(v >> 8 & 255))
-                                                  : p[(u & 0x8000 ? 1 : 0) + (v & 0x8000 ? n : 0)];
+                    const uint32_t mixed =
+                        smooth ? mixPixels(p[0], p[1], p[n], p[n + 1], static_cast<uint32_t>(u >> 8 & 255),
+                                           static_cast<uint32_t>(v >> 8 & 255))
+                               : p[(u & 0x8000 ? 1 : 0) + (v & 0x8000 ? n : 0)];
                     dst[x] = (mixed >> alphaShift_ & 255) == 255 ? mixed : unpremultiply(mixed, alphaShift_);
                 }
             }

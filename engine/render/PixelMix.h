@@ -1,0 +1,20 @@
+#pragma once
+// Filtering between the four pixels around a point: 32-bit pixels, each of their four bytes
+// mixed alike (whatever the channel order), two bytes at a time.
+#include <cstdint>
+
+namespace engine {
+
+// p00 the pixel at the point's top-left, p10 right of it, p01 below it, p11 diagonal; fx and fy
+// the point's place between them in 256ths.
+inline uint32_t mixPixels(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
+    constexpr uint32_t kEven = 0x00FF00FFu;  // the bytes at bits 0 and 16; then those at 8 and 24
+    const uint32_t w00 = (256 - fx) * (256 - fy) >> 8, w10 = fx * (256 - fy) >> 8, w01 = (256 - fx) * fy >> 8;
+    const uint32_t w11 = 256 - w00 - w10 - w01;
+    const uint32_t even = ((p00 & kEven) * w00 + (p10 & kEven) * w10 + (p01 & kEven) * w01 + (p11 & kEven) * w11) >> 8;
+    const uint32_t odd = ((p00 >> 8 & kEven) * w00 + (p10 >> 8 & kEven) * w10 + (p01 >> 8 & kEven) * w01 +
+                          (p11 >> 8 & kEven) * w11);
+    return (even & kEven) | (odd & ~kEven);
+}
+
+}  // namespace engine
