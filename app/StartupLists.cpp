@@ -1,9 +1,6 @@
 #include "app/StartupLists.h"
 
-#include <algorithm>
-
 #include "app/GameFonts.h"
-#include "shop/Shop.h"
 
 const std::vector<SkeletonToPreload>& startupSkeletons() {
     static const std::vector<SkeletonToPreload> skeletons = {
@@ -81,8 +78,6 @@ const std::vector<std::string>& startupTextures() {
             "missionballs/popup.png", "missionballs/popup_progress.png", "missionballs/done.png",
             "missionballs/button_equip.png", "secretballs_ui/notification.png", "exit/popup.png", "exit/yes.png",
             "exit/no.png"};
-        for (SHOP_ITEM ball = 2000; ball <= 2062; ++ball) paths.push_back(Shop::getItemImgPath(ball));
-        for (SHOP_ITEM ball = 3000; ball <= 3010; ++ball) paths.push_back(Shop::getItemImgPath(ball));
         return paths;
     }();
     return textures;
@@ -108,14 +103,6 @@ const std::vector<std::string>& screenPictures() {
             "fortune_wheel/arrow.png", "fortune_wheel/spin.png", "Challenges/Selection/key.png",
             // a prize won on the wheel, a challenge completed
             "Challenges/big_beams.png", "Challenges/popups/orange.png", "fortune_wheel/line_of_lights.png"};
-        // Every item the customize screen shows, but for those the second stage loads already.
-        const std::vector<std::string>& earlier = startupTextures();
-        for (SHOP_ITEM item : Shop::getItems(SHOP_ITEMS_CATEGORY_ALL)) {
-            std::string path = Shop::getItemImgPath(item);
-            if (std::find(earlier.begin(), earlier.end(), path) == earlier.end() &&
-                std::find(paths.begin(), paths.end(), path) == paths.end())
-                paths.push_back(std::move(path));
-        }
         return paths;
     }();
     return pictures;

@@ -20,10 +20,11 @@ const std::vector<std::string>& firstSceneFonts();
 // The pictures the second stage queues for the loader thread, in the order they are needed: four
 // popup pictures, those of the continue offer, the game-over screen, the pause popup, the
 // ball-mission popup, the mission toast and the quit dialog (so that none of them decodes in the
-// frame it opens), then the balls 2000 to 2062 and 3000 to 3010 of the shop.
+// frame it opens). The shop's balls are not among them: the customize screen has them decoded
+// on the loader thread as it opens, and lets them go as it closes.
 const std::vector<std::string>& startupTextures();
-// The pictures of the screens a player opens from the menu, queued last: the customize screen
-// (its own pictures and every item it shows), the fortune wheel and the popups of a prize won on
-// it or of a challenge completed. Each of these screens decoded 10 to 100 ms of pictures in the
-// frame it opened.
+// The pictures of the screens a player opens from the menu, queued last: the customize screen's
+// own (its items come as it opens), the fortune wheel and the popups of a prize won on it or of a
+// challenge completed. Each of these screens decoded 10 to 100 ms of pictures in the frame it
+// opened.
 const std::vector<std::string>& screenPictures();

@@ -12,6 +12,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/Ball.h"
 #include "rewards/BallMissions.h"
 #include "screens/CoinsAmmountSprite.h"
@@ -99,6 +100,8 @@ void ShopLayerCell::addSelectionRing() {
 void ShopLayerCell::addBallPreview() {
     if (ballPreview) return;
     ballPreview = Ball::create();
+    // The list opens without waiting for its pictures: each comes from the loader thread.
+    engine::TextureCache::getInstance().addImageSoon(Shop::getItemImgPath(number()));
     ballPreview->refresh_ui(number());
     popup_layout::scale_to_width(ballPreview, kBallWidth * getContentSize().width);
     ballPreview->setPosition(centreOf(getContentSize()));

@@ -7,6 +7,7 @@
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "screens/PopupLayout.h"
 #include "shop/Shop.h"
 #include "shop/ShopManager.h"
@@ -58,7 +59,9 @@ void ShopLayerThemeCell::addFrame() {
 void ShopLayerThemeCell::addPicture() {
     if (picture) return;
     const engine::Size s = getContentSize();
-    picture = engine::Sprite::create(item ? item->getImgPath() : std::string());
+    // Decoded on the loader thread: the list opens without waiting for its pictures.
+    picture = item ? engine::Sprite::createWithTexture(engine::TextureCache::getInstance().addImageSoon(item->getImgPath()))
+                   : engine::Sprite::create(std::string());
     popup_layout::scale_to_width(picture, 0.8f * s.width);
     picture->setPosition(0.5f * s.width, 0.5f * s.height);
     addChild(picture, kPictureZ);

@@ -53,12 +53,23 @@ bool Texture2D::initWithSurface(SDL_Surface* surface) {
         surface = converted;
     }
     surface_ = surface;
-    pixelsWide_ = surface_ ? surface_->w : 0;
-    pixelsHigh_ = surface_ ? surface_->h : 0;
-    const float scale = Director::getInstance().getContentScaleFactor();
-    contentSize_ = {pixelsWide_ / scale, pixelsHigh_ / scale};
+    arriving_ = false;
+    setPixelSize(surface_ ? surface_->w : 0, surface_ ? surface_->h : 0);
     markDirty();
     return surface_ != nullptr;
+}
+
+void Texture2D::initArriving(int pixelsWide, int pixelsHigh) {
+    initWithSurface(nullptr);
+    arriving_ = true;
+    setPixelSize(pixelsWide, pixelsHigh);
+}
+
+void Texture2D::setPixelSize(int pixelsWide, int pixelsHigh) {
+    pixelsWide_ = pixelsWide;
+    pixelsHigh_ = pixelsHigh;
+    const float scale = Director::getInstance().getContentScaleFactor();
+    contentSize_ = {pixelsWide_ / scale, pixelsHigh_ / scale};
 }
 
 void Texture2D::markDirty(int x, int y, int w, int h) {

@@ -40,11 +40,15 @@ public:
     ~Texture2D() override;
     bool init() { return true; }
     bool initWithSurface(SDL_Surface* surface);
+    // A picture of that size whose pixels are on their way (initWithSurface brings them): it has
+    // its size at once and draws nothing until they come.
+    void initArriving(int pixelsWide, int pixelsHigh);
+    bool isArriving() const { return arriving_; }
 
     int getPixelsWide() const { return pixelsWide_; }
     int getPixelsHigh() const { return pixelsHigh_; }
     const Size& getContentSize() const { return contentSize_; }
-    bool hasPixels() const { return pixelsWide_ > 0 && pixelsHigh_ > 0; }
+    bool hasPixels() const { return pixelsWide_ > 0 && pixelsHigh_ > 0 && !arriving_; }
     // Whether the decoded pixels are in memory now (besides any renderer's copy).
     bool holdsDecodedPixels() const { return surface_ != nullptr; }
 
@@ -88,6 +92,7 @@ private:
         uint64_t version;
     };
     static uint64_t nextVersion();
+    void setPixelSize(int pixelsWide, int pixelsHigh);
     void applyParams(SDL_Texture* texture) const;
     void dropUploads();
     void upload(Upload& u);
@@ -102,6 +107,7 @@ private:
     TexParams params_;
     std::string path_;
     uint64_t version_ = 0;
+    bool arriving_ = false;
     // Set while the pixels changed only inside the dirty box (pixels, ends excluded) since version
     // *dirtySince_.
     std::optional<uint64_t> dirtySince_;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <fstream>
+
 #include "engine/core/AssetMisses.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -37,13 +40,36 @@ std::string TextureCache::keyFor(const std::string& path, std::string* fullPath)
     return full.empty() ? path : full;
 }
 
+namespace {
+// The size of a PNG picture from its header; false for anything else.
+bool readPictureSize(const std::string& fullPath, int* width, int* height) {
+    if (fullPath.empty()) return false;
+    std::ifstream in(fullPath, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    const auto big = [&](int at) {
+        return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) | head[at + 3];
+    };
+    const uint32_t w = big(16), h = big(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
+}
+}  // namespace
+
+void TextureCache::fill(Texture2D* texture, SDL_Surface* surface, const std::string& requested) {
+    if (texture->initWithSurface(surface)) return;
+    ENGINE_LOG_WARN("texture: cannot load '%s'", requested.c_str());
+    AssetMisses::instance().record("texture", requested);
+}
+
 Texture2D* TextureCache::insertLoaded(const std::string& key, SDL_Surface* surface, const std::string& requested) {
     auto* tex = new Texture2D();
     tex->setPath(key);
-    if (!tex->initWithSurface(surface)) {
-        ENGINE_LOG_WARN("texture: cannot load '%s'", requested.c_str());
-        AssetMisses::instance().record("texture", requested);
-    }
+    fill(tex, surface, requested);
     textures_[key] = tex;  // the creator's reference is the cache's
     return tex;
 }
@@ -53,8 +79,24 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full;
     const std::string key = keyFor(path, &full);
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) return it->second;  // one on its way shows when it comes
     return insertLoaded(key, decodeFileToSurface(full), path);
+}
+
+Texture2D* TextureCache::addImageSoon(const std::string& path) {
+    processCompletedLoads();
+    std::string full;
+    const std::string key = keyFor(path, &full);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    int width = 0, height = 0;
+    if (!readPictureSize(full, &width, &height)) return insertLoaded(key, decodeFileToSurface(full), path);
+    auto* tex = new Texture2D();
+    tex->setPath(key);
+    tex->initArriving(width, height);
+    textures_[key] = tex;
+    queueLoad(key, full, {});
+    return tex;
 }
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback) {
@@ -62,10 +104,15 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     std::string full;
     const std::string key = keyFor(path, &full);
     auto it = textures_.find(key);
-    if (it != textures_.end()) {
+    if (it != textures_.end() && !it->second->isArriving()) {
         if (callback) callback(it->second);
         return;
     }
+    queueLoad(key, full, std::move(callback));
+}
+
+void TextureCache::queueLoad(const std::string& key, const std::string& full,
+                             std::function<void(Texture2D*)> callback) {
     auto& waiting = pending_[key];
     const bool first = waiting.empty();
     waiting.push_back(callback ? std::move(callback) : [](Texture2D*) {});
@@ -107,7 +154,10 @@ void TextureCache::processCompletedLoads() {
     for (Done& d : done) {
         Texture2D* tex = nullptr;
         auto it = textures_.find(d.key);
-        if (it != textures_.end()) {
+        if (it != textures_.end() && it->second->isArriving()) {
+            tex = it->second;
+            fill(tex, d.surface, d.key);
+        } else if (it != textures_.end()) {
             tex = it->second;  // loaded synchronously meanwhile
             if (d.surface) SDL_FreeSurface(d.surface);
         } else {

@@ -28,6 +28,12 @@ public:
     static TextureCache& getInstance();
 
     Texture2D* addImage(const std::string& path);
+    // A texture at once, with its size, whose pixels decode on the loader thread and reach it in a
+    // later frame (what shows it draws nothing until then): for the pictures a screen shows as it
+    // opens, so that opening it decodes nothing. addImage hands out the same texture meanwhile. A
+    // picture whose size cannot be read from its file without decoding it (not a PNG) is decoded
+    // at once, as addImage does.
+    Texture2D* addImageSoon(const std::string& path);
     // Main thread. The call-back (optional) runs on the main thread with the texture.
     void addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback = {});
     // Adds a texture made elsewhere under a key (retained by the cache).
@@ -67,6 +73,8 @@ private:
     };
     std::string keyFor(const std::string& path, std::string* fullPath) const;
     Texture2D* insertLoaded(const std::string& key, SDL_Surface* surface, const std::string& requested);
+    static void fill(Texture2D* texture, SDL_Surface* surface, const std::string& requested);
+    void queueLoad(const std::string& key, const std::string& fullPath, std::function<void(Texture2D*)> callback);
     void loaderLoop();
 
     std::map<std::string, Texture2D*> textures_;  // retained

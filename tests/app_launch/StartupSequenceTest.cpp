@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -158,13 +159,12 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     EXPECT_EQ(sounds.front(), "ev_shop_popup_unlocked_appear");
     EXPECT_EQ(sounds.back(), "ev_token_collect");
     const std::vector<std::string> textures = linesOf("texture");
-    ASSERT_EQ(textures.size(), 103u);
+    ASSERT_EQ(textures.size(), 29u);
     EXPECT_EQ(textures[0], "Challenges/popup_2.png");
     EXPECT_EQ(textures[3], "stuck_ball_button.png");
-    EXPECT_EQ(textures[29], Shop::getItemImgPath(2000));
-    EXPECT_EQ(textures[91], Shop::getItemImgPath(2062));
-    EXPECT_EQ(textures[92], Shop::getItemImgPath(3000));
-    EXPECT_EQ(textures[102], Shop::getItemImgPath(3010));
+    // The shop's balls decode as the customize screen opens, not for the whole process.
+    for (SHOP_ITEM ball : {2000, 2062, 3000, 3010})
+        EXPECT_EQ(std::count(textures.begin(), textures.end(), Shop::getItemImgPath(ball)), 0) << ball;
     EXPECT_EQ(std::set<std::string>(textures.begin(), textures.end()).size(), textures.size()) << "no path twice";
 }
 

@@ -138,3 +138,32 @@ TEST_F(TextureCacheTest, AWrittenTextureKeepsItsPixels) {
     render();
     EXPECT_TRUE(near(at(50, 50), kBlue));
 }
+
+// A picture asked for soon has its size at once and its pixels a frame after the loader decoded
+// them; what shows it meanwhile draws nothing, and a plain request shares the texture on its way.
+TEST_F(TextureCacheTest, APictureAskedForSoonComesFromTheLoader) {
+    TextureCache& cache = TextureCache::getInstance();
+    const std::string path = solidPicture("soon.png", 5, 3, kGreen);
+    Texture2D* soon = cache.addImageSoon(path);
+    EXPECT_EQ(soon->getPixelsWide(), 5);
+    EXPECT_EQ(soon->getContentSize().height, 3);
+    EXPECT_FALSE(soon->hasPixels());
+    Sprite* shown = Sprite::create(path);
+    EXPECT_EQ(shown->getTexture(), soon);
+    shown->setScale(10);
+    shown->setPosition(50, 50);
+    scene->addChild(shown);
+    render();
+    EXPECT_TRUE(near(at(50, 50), kBlack));
+
+    cache.waitForLoader();
+    cache.processCompletedLoads();  // as the next frame does
+    EXPECT_TRUE(soon->hasPixels());
+    render();
+    EXPECT_TRUE(near(at(50, 50), kGreen));
+    EXPECT_EQ(cache.addImageSoon(path), soon);
+
+    // A missing file gives the empty texture at once, as a plain request does.
+    EXPECT_FALSE(cache.addImageSoon("missing.png")->hasPixels());
+    EXPECT_FALSE(cache.isLoading("missing.png"));
+}

@@ -98,7 +98,9 @@ TEST_F(GameSceneChallengeTest, FromTheListThroughTheInfoCardIntoPlay) {
     // The finish's beams are decoded in the background from the start of the run.
     engine::TextureCache& pictures = engine::TextureCache::getInstance();
     const char* const beams[] = {"baskets/gold/beams.png", "Challenges/big_beams.png"};
-    for (const char* picture : beams) EXPECT_TRUE(pictures.isLoading(picture)) << picture;
+    // (A fast loader may have handed them over already, to a later picture request of the frame.)
+    for (const char* picture : beams)
+        EXPECT_TRUE(pictures.isLoading(picture) || pictures.getTextureForKey(picture)) << picture;
     GameScene* run = afterFade();
     pictures.waitForLoader();
     pictures.processCompletedLoads();

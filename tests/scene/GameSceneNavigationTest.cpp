@@ -18,6 +18,7 @@
 #include "rewards/FortuneWheelInfoPopup.h"
 #include "rewards/FortuneWheelLayer.h"
 #include "scene/GameSceneScreensFixture.h"
+#include "gameplay/Ball.h"
 #include "platform/GamesService.h"
 #include "scene/HudLayer.h"
 #include "screens/PauseLayer.h"
@@ -28,6 +29,7 @@
 #include "screens/MenuLayer.h"
 #include "screens/SettingsLayer.h"
 #include "screens/StarMultiplierButton.h"
+#include "shop/Shop.h"
 #include "shop/ShopLayer.h"
 #include "shop/ShopLayerCell.h"
 #include "shop/ShopTabSprite.h"
@@ -204,13 +206,40 @@ TEST_F(NavigationTest, AClosedScreenLetsItsPicturesGo) {
     frames(30);
     const char* const settingsPictures[] = {"settings/separator.png", "settings/facebook.png"};
     for (const char* picture : settingsPictures) EXPECT_NE(cache.getTextureForKey(picture), nullptr) << picture;
-    cache.waitForLoader();  // the preloaded picture is decoded; the frames below hand it over
+    cache.waitForLoader();  // the preloaded picture is decoded and handed over
+    cache.processCompletedLoads();
     click(game->getSettingsLayer()->getBackButton());
     frames(3);
     for (const char* picture : settingsPictures) EXPECT_EQ(cache.getTextureForKey(picture), nullptr) << picture;
     ASSERT_NE(cache.getTextureForKey(ready), nullptr);
     EXPECT_TRUE(cache.getTextureForKey(ready)->hasPixels());
     EXPECT_NE(cache.getTextureForKey("pause/button_pause.png"), nullptr);  // still shown by the scene
+}
+
+// The customize screen opens without decoding its balls: each cell's ball has its size at once
+// and its picture from the loader thread in a later frame; closed, the screen lets them go.
+TEST_F(NavigationTest, TheCustomizeScreenTakesItsBallsFromTheLoader) {
+    GameScene* game = open();
+    frames(120);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const std::string picture = Shop::getItemImgPath(kRegularBall);
+    cache.removeTextureForKey(picture);  // as on a first opening
+    click(game->getMenu()->getCustomizeButton());
+    ASSERT_NE(game->getShopLayer(), nullptr);
+    auto* cell = dynamic_cast<ShopLayerCell*>(ballCell(game->getShopLayer()->getCollectionViews().front(), kRegularBall));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getBallPreview(), nullptr);
+    engine::Texture2D* ball = cell->getBallPreview()->getTexture();
+    EXPECT_EQ(ball, cache.getTextureForKey(picture));
+    EXPECT_TRUE(ball->hasPixels() || ball->isArriving());
+    EXPECT_GT(ball->getContentSize().width, 0);
+    cache.waitForLoader();
+    cache.processCompletedLoads();  // as the next frame does
+    EXPECT_TRUE(ball->hasPixels());
+
+    click(game->getShopLayer()->getBackButton());
+    frames(3);
+    EXPECT_EQ(cache.getTextureForKey(picture), nullptr);
 }
 
 // A second tap on the coin counter leaves the open coin shop and the counters alone.

@@ -33,6 +33,9 @@ protected:
     }
     void TearDown() override {
         ShopManager::destroyInstance();
+        // No picture load may outlive the test (a screen may have queued its pictures): the loader
+        // would still decode while the process takes its statics down.
+        engine::TextureCache::getInstance().shutdown();
         engine::TextureCache::getInstance().removeAllTextures();
         ShellTest::TearDown();
     }
