@@ -6,12 +6,15 @@
 #include <filesystem>
 
 #include "desktop/App.h"
+#include "tools/shot-planner/WorldClock.h"
 
 namespace bench_run {
 
-std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& arguments) {
+std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& arguments,
+                                               const std::map<std::string, std::string>& settings) {
     char pattern[] = "/tmp/corvatta-bench-XXXXXX";
     if (!::mkdtemp(pattern)) return std::nullopt;
+    if (!settings.empty() && !shot_watch::storeSettings(pattern, settings)) return std::nullopt;
     std::vector<std::string> args = {"corvatta", "--headless", "--frame-stats", "--data-dir", pattern};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;

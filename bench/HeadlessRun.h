@@ -2,6 +2,7 @@
 // One headless run of the whole game from a first launch (a fresh data folder of its own),
 // for the benches that read its frame figures.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,10 @@ namespace bench_run {
 constexpr int64_t kFrameBudgetMicros = 16'667;
 
 // Runs `corvatta --headless --frame-stats --data-dir <a fresh folder>` with the other arguments
-// given; the frame figures of the run, or nothing when it could not run or failed.
-std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& arguments);
+// given, the plain `settings` stored in the folder first (as store-dump --set does); the frame
+// figures of the run, or nothing when it could not run or failed.
+std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& arguments,
+                                               const std::map<std::string, std::string>& settings = {});
 
 // How many of the frames took longer than the budget.
 size_t framesOverBudget(const std::vector<int64_t>& frameMicros);

@@ -7,11 +7,13 @@
 // in median frame clears of the same frames (a ratio that holds on a loaded machine).
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/HeadlessRun.h"
+#include "tools/shot-planner/WorldClock.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ struct Screen {
     const char* largeScript;  // at 1080 x 1920
     size_t opened;            // its first frame
     size_t closed;            // the frame that leaves it
+    bool worldClock = false;  // the run needs a world clock (shot_watch::WorldClock)
 };
 
 // tests/data/screens*.script: the menu, CUSTOMIZE with its two tabs, the coin shop.
@@ -31,15 +34,21 @@ const Screen kScreens[] = {
     {"coin_shop", "screens.script", "screens-1080.script", 2904, 3500},
     // tests/data/wheel*.script: the fortune wheel, its first spin turning from frame 1253 to 1613.
     {"fortune_wheel", "wheel.script", "wheel-1080.script", 1124, 2400},
+    // tests/data/free-gift*.script: five minutes on the wheel for the gift's cooldown, then the
+    // free gift from its fade in (frame 18484) and six throws at the pinata.
+    {"free_gift", "free-gift.script", "free-gift-1080.script", 18520, 19600, true},
 };
 
 void runScreen(benchmark::State& state, const Screen& screen, bool large) {
     const std::string script = std::string(CORVATTA_TEST_DATA) + "/" + (large ? screen.largeScript : screen.script);
     desktop::FrameStats stats;
+    std::optional<shot_watch::WorldClock> clock;
+    if (screen.worldClock) clock.emplace();
     for (auto _ : state) {
         const std::optional<desktop::FrameStats> run =
             bench_run::runHeadless({"--seed", "7", "--input", script, "--size", large ? "1080x1920" : "540x960",
-                                    "--frames", std::to_string(screen.closed)});
+                                    "--frames", std::to_string(screen.closed)},
+                                   clock ? clock->settings() : std::map<std::string, std::string>{});
         if (!run || run->frames() < screen.closed) {
             state.SkipWithError("the run failed");
             break;

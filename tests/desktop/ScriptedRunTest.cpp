@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/render/Image.h"
 #include "engine/services/AtomicFile.h"
 #include "tools/shot-planner/RunWatch.h"
+#include "tools/shot-planner/WorldClock.h"
 
 using shot_watch::FrameState;
 using shot_watch::Landing;
@@ -51,6 +53,9 @@ struct ScriptedRun {
     }
     bool usable() const { return script.error.empty() && !script.events.empty() && seed && !dir.empty(); }
 
+    // Plain settings stored in the data folder before the first launch (as store-dump --set does).
+    std::map<std::string, std::string> settings;
+
     // Plays the script and `extra` frames more, or until `done` holds.
     void play(unsigned extra, std::vector<std::string> args, std::function<bool(const FrameState&)> done) {
         shot_watch::RunRequest r;
@@ -58,6 +63,9 @@ struct ScriptedRun {
         r.script = text;
         r.dataDir = dir + "/data";
         r.frames = script.events.back().frame + extra;
+        if (!settings.empty()) {
+            ASSERT_TRUE(shot_watch::storeSettings(r.dataDir, settings));
+        }
         r.extraArgs = std::move(args);
         r.keepGoing = [&](const std::vector<FrameState>& s) { return !done(s.back()); };
         states = shot_watch::run(r);
@@ -256,5 +264,36 @@ TEST(ScriptedRun, TheWheelScriptsOpenTheWheelAndSpinIt) {
         }
         EXPECT_FALSE(run.at(2410).wheel);
         EXPECT_EQ(run.at(2410).shopTab, 3);
+    }
+}
+
+// The free gift's measuring runs: its cooldown runs out on the world time of a local server while
+// the script waits on the wheel, FREE GIFT! opens the gift, every throw hits the pinata, and the
+// gift is still open at the end.
+TEST(ScriptedRun, TheFreeGiftScriptsOpenTheGiftOnceItsCooldownIsOverAndHitThePinata) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "five and a half minutes of frames: run on the optimised build";
+#endif
+    const shot_watch::WorldClock clock;
+    ASSERT_FALSE(clock.settings().empty());
+    for (const auto& [script, size] :
+         {std::pair{"free-gift.script", "540x960"}, {"free-gift-1080.script", "1080x1920"}}) {
+        SCOPED_TRACE(script);
+        ScriptedRun run(script);
+        ASSERT_TRUE(run.usable()) << run.script.error;
+        run.settings = clock.settings();
+        run.play(420, {"--size", size}, [](const FrameState&) { return false; });
+        ASSERT_GE(run.states.size(), 19600u);
+        EXPECT_TRUE(run.at(18000).wheel);
+        EXPECT_TRUE(run.at(18470).menu);
+        EXPECT_FALSE(run.at(18470).freeGift);
+        const int opened = run.first(18480, [](const FrameState& s) { return s.freeGift && !s.fading; });
+        EXPECT_GT(opened, 18480);
+        EXPECT_LE(opened, 18520);
+        for (unsigned f = 18520; f < 19600; ++f) ASSERT_TRUE(run.at(static_cast<int>(f)).freeGift) << "at frame " << f;
+        // Each throw hits, some twice; the pinata holds (it bursts at its twelfth hit).
+        for (const unsigned thrown : {18707u, 18827u, 18947u, 19067u, 19187u})
+            EXPECT_GT(run.at(static_cast<int>(thrown) + 100).pinataHits, run.at(static_cast<int>(thrown)).pinataHits);
+        EXPECT_LT(run.at(19599).pinataHits, 12);
     }
 }
