@@ -156,10 +156,21 @@ void Pinata::prepare() {
 
 void Pinata::hit_pinata(int hits) {
     if (!crackSprite || !known(type)) return;
+    picture.forget();  // the cracks change
     if (hits > 2) crackSprite->setOpacity(get_crack_opacity(hits));
     crackSprite->setTexture(get_crack_texture_path(type, get_crack_stage(hits)));
     const float own = crackSprite->getContentSize().width;
     if (own > 0) crackSprite->setScale(getContentSize().width / own);
+}
+
+void Pinata::visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
+                   const engine::DisplayState& parent) {
+    // A fading pinata (its burst) is drawn as its pieces fade.
+    const bool fading = getOpacity() < 255 || (crackSprite && crackSprite->getNumberOfRunningActions() > 0);
+    if (picture.isMaking() || fading || !picture.draw(*this, renderer, parentTransform, parent)) {
+        if (fading) picture.forget();
+        ZQPhysicsSprite::visit(renderer, parentTransform, parent);
+    }
 }
 
 std::vector<engine::Vec2> Pinata::get_all_stars_positions() const {

@@ -3,11 +3,15 @@
 // shape file, a crack overlay that darkens as hits add up, and an invisible skeleton whose
 // numbered bones mark where the burst's coins start. The first ten gifts come in a fixed order of
 // shapes, later ones at random. Main thread only.
+//
+// It swings on its rope all the time: it is drawn from one picture of itself and its cracks,
+// turned with it (made again after each hit; drawn piece by piece while it fades in its burst).
 #include <box2d/box2d.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/render/TurningPicture.h"
 #include "gameplay/physics/ZQPhysicsSprite.h"
 
 namespace engine {
@@ -64,6 +68,11 @@ public:
     void preload_assets();
     void unload_assets();
 
+    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
+               const engine::DisplayState& parent) override;
+    // Whether the pinata is drawn from its picture.
+    bool isPictured() const { return picture.has(); }
+
 private:
     engine::Size requestedSize;
     b2World* world = nullptr;  // the scene's, not owned
@@ -71,4 +80,5 @@ private:
     engine::Sprite* crackSprite = nullptr;
     engine::SkeletonAnimation* starsPositions = nullptr;
     std::vector<std::string> loadedTextures;
+    engine::TurningSnapshot picture{false};
 };

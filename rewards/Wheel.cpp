@@ -1,12 +1,8 @@
 #include "rewards/Wheel.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/core/Director.h"
 #include "engine/render/Create.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/SDLRenderer.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/WheelPart.h"
 
@@ -56,66 +52,12 @@ bool Wheel::segmentsChanging() const {
     return std::any_of(segments.begin(), segments.end(), [](const WheelPart* part) { return part->isRefilling(); });
 }
 
-void Wheel::makePicture(float scale) {
-    picture.reset();
-    const engine::Size own = getContentSize();
-    const float csf = engine::Director::getInstance().getContentScaleFactor();
-    // The wheel at its size on the screen in a square of whole pixels, with a clear border of a
-    // few pixels all round. A render texture is sized in points of `csf` pixels.
-    const float side = std::ceil(std::max(own.width, own.height) * scale) + 4;
-    const int points = static_cast<int>(std::ceil(side / csf));
-    engine::RenderTexture* target = engine::RenderTexture::create(points, points);
-    if (!target || target->getPixelsWide() != target->getPixelsHigh()) return;
-    // Drawn as a child of nothing, the wheel has its own transform: undone, it stands upright
-    // in the middle of the picture.
-    const float pixels = static_cast<float>(target->getPixelsWide());
-    const engine::AffineTransform toPicture{scale / csf, 0, 0, scale / csf, (pixels - own.width * scale) / 2 / csf,
-                                            (pixels - own.height * scale) / 2 / csf};
-    target->setWorldToTexture(toPicture * getNodeToParentTransform().inverse());
-    makingPicture = true;
-    target->beginWithClear(0, 0, 0, 0);
-    target->render(this);
-    target->end();
-    makingPicture = false;
-    // A render target blends onto its transparent clear, which leaves its colours multiplied by
-    // their alpha: the turning picture takes them so.
-    picture = std::make_unique<engine::TurningPicture>(target->getTexture());
-    if (picture->side() == 0) picture.reset();
-    pictureScale = scale;
-}
-
 void Wheel::visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
                   const engine::DisplayState& parent) {
-    engine::SDLRenderer* sdl = engine::SDLRenderer::from(renderer);
-    if (makingPicture || !sdl || !isVisible() || segmentsChanging()) {
-        if (!makingPicture) picture.reset();  // pictured anew once the segments are done
+    if (picture.isMaking() || segmentsChanging()) {
+        if (!picture.isMaking()) picture.forget();  // pictured anew once the segments are done
         Sprite::visit(renderer, parentTransform, parent);
         return;
     }
-    const engine::AffineTransform world = parentTransform * getNodeToParentTransform();
-    const engine::Size points = sdl->getSizeInPoints();
-    const float pixelsPerPoint = points.width > 0 ? sdl->getFramePixelsWide() / points.width : 1.0f;
-    const float scale = std::hypot(world.a, world.b) * pixelsPerPoint;
-    if (!(scale > 0)) return;
-    // A picture of another size is made again once the wheel's size holds.
-    const bool settled = std::fabs(scale - lastScale) <= 1e-4f * scale;
-    lastScale = scale;
-    if (!picture || (settled && std::fabs(scale - pictureScale) > 1e-3f * scale)) makePicture(scale);
-    // World points have y up: a turn the other way round is clockwise on the screen.
-    const float degrees = -std::atan2(world.b, world.a) * 180.0f / 3.14159265f;
-    // Turning, a quick turn; once the angle holds, a smooth one.
-    const bool holding = degrees == lastDegrees;
-    lastDegrees = degrees;
-    engine::Texture2D* turned = picture ? picture->turnedBy(degrees, holding) : nullptr;
-    if (!turned) {
-        Sprite::visit(renderer, parentTransform, parent);
-        return;
-    }
-    // Upright and at the size it was made at: the renderer copies it as it is.
-    const engine::Size own = getContentSize();
-    const engine::Vec2 centre = world.apply({own.width / 2, own.height / 2});
-    const float half = picture->side() / pixelsPerPoint / 2 * scale / pictureScale;
-    const engine::Color4B tint{parent.color.r, parent.color.g, parent.color.b, parent.opacity};
-    sdl->drawQuad(engine::AffineTransform::IDENTITY, turned, {centre.x - half, centre.y - half, 2 * half, 2 * half},
-                  {0, 0, 1, 1}, tint, engine::BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    if (!picture.draw(*this, renderer, parentTransform, parent)) Sprite::visit(renderer, parentTransform, parent);
 }

@@ -7,7 +7,6 @@
 // instead of eight sectors with their badges, icons and labels. While a segment refills the
 // wheel is drawn piece by piece and pictured anew once it is done; a picture made while the
 // wheel's size changes is made again at the size it settles at.
-#include <memory>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -32,18 +31,12 @@ public:
     void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
                const engine::DisplayState& parent) override;
     // Whether the wheel is drawn from its picture (made on the first frame it is drawn).
-    bool isPictured() const { return picture != nullptr; }
+    bool isPictured() const { return picture.has(); }
 
 private:
     bool segmentsChanging() const;
-    // Pictures the disc and its segments upright, at `scale` screen pixels to a point of the wheel.
-    void makePicture(float scale);
 
     std::vector<WheelPart*> segments;  // children of the wheel
     bool ready = true;
-    std::unique_ptr<engine::TurningPicture> picture;
-    float pictureScale = 0;  // screen pixels per point of the wheel the picture was made at
-    float lastScale = 0;     // the same, as the wheel was last drawn
-    float lastDegrees = 0;   // its turn on the screen, as last drawn
-    bool makingPicture = false;
+    engine::TurningSnapshot picture{true};  // of the disc and its segments
 };

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelMix.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SDLRenderer.h"
 
 namespace engine {
 
@@ -92,6 +95,65 @@ Texture2D* TurningPicture::turnedBy(float degrees, bool smooth) {
     }
     turned_->markDirty();
     return turned_.get();
+}
+
+void TurningSnapshot::make(Node& node, float scale) {
+    picture_.reset();
+    const Size own = node.getContentSize();
+    const float csf = Director::getInstance().getContentScaleFactor();
+    // The node at its size on the screen in a square of whole pixels, with a clear border of a
+    // few pixels all round. A render texture is sized in points of `csf` pixels.
+    const float reach = round_ ? std::max(own.width, own.height) : std::hypot(own.width, own.height);
+    const float side = std::ceil(reach * scale) + 4;
+    const int points = static_cast<int>(std::ceil(side / csf));
+    RenderTexture* target = RenderTexture::create(points, points);
+    if (!target || target->getPixelsWide() != target->getPixelsHigh()) return;
+    // Drawn as a child of nothing, the node has its own transform: undone, it stands upright in
+    // the middle of the picture.
+    const float pixels = static_cast<float>(target->getPixelsWide());
+    const AffineTransform toPicture{scale / csf, 0, 0, scale / csf, (pixels - own.width * scale) / 2 / csf,
+                                    (pixels - own.height * scale) / 2 / csf};
+    target->setWorldToTexture(toPicture * node.getNodeToParentTransform().inverse());
+    making_ = true;
+    target->beginWithClear(0, 0, 0, 0);
+    target->render(&node);
+    target->end();
+    making_ = false;
+    // A render target blends onto its transparent clear, which leaves its colours multiplied by
+    // their alpha: the turning picture takes them so.
+    picture_ = std::make_unique<TurningPicture>(target->getTexture());
+    if (picture_->side() == 0) picture_.reset();
+    pictureScale_ = scale;
+}
+
+bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform& parentTransform,
+                           const DisplayState& parent) {
+    SDLRenderer* sdl = SDLRenderer::from(renderer);
+    if (!sdl || making_) return false;
+    if (!node.isVisible()) return true;
+    const AffineTransform world = parentTransform * node.getNodeToParentTransform();
+    const Size points = sdl->getSizeInPoints();
+    const float pixelsPerPoint = points.width > 0 ? sdl->getFramePixelsWide() / points.width : 1.0f;
+    const float scale = std::hypot(world.a, world.b) * pixelsPerPoint;
+    if (!(scale > 0)) return true;
+    const bool settled = std::fabs(scale - lastScale_) <= 1e-4f * scale;
+    lastScale_ = scale;
+    if (!picture_ || (settled && std::fabs(scale - pictureScale_) > 1e-3f * scale)) make(node, scale);
+    // World points have y up: a turn the other way round is clockwise on the screen.
+    const float degrees = -std::atan2(world.b, world.a) * 180.0f / 3.14159265f;
+    // Turning, a quick turn; once the angle holds, a smooth one.
+    const bool holding = degrees == lastDegrees_;
+    lastDegrees_ = degrees;
+    Texture2D* turned = picture_ ? picture_->turnedBy(degrees, holding) : nullptr;
+    if (!turned) return false;
+    // Upright and at the size it was made at: the renderer copies it as it is.
+    const Size own = node.getContentSize();
+    const Vec2 centre = world.apply({own.width / 2, own.height / 2});
+    const float half = picture_->side() / pixelsPerPoint / 2 * scale / pictureScale_;
+    const Color4B tint{parent.color.r, parent.color.g, parent.color.b, parent.opacity};
+    sdl->drawQuad(AffineTransform::IDENTITY, turned, {centre.x - half, centre.y - half, 2 * half, 2 * half},
+                  {0, 0, 1, 1}, tint, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    return true;
 }
 
 }  // namespace engine

@@ -9,12 +9,16 @@
 // What lies outside that circle is never shown, so the picture should be a disc with a clear
 // border of a pixel or two. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
+
+class Renderer;
 
 class TurningPicture {
 public:
@@ -37,6 +41,35 @@ private:
     float degrees_ = 0;
     bool smooth_ = false;
     bool fresh_ = false;  // turned_ shows degrees_, smooth_
+};
+
+// A node drawn from a picture of itself: made upright, at the node's size on the screen, the
+// first time it is drawn, and turned with the node by a TurningPicture. The node's visit hands
+// over to draw(); while the picture is being made (isMaking) the node draws itself as ever, and
+// after a change of its look it forgets the picture. A picture made while the node's size on
+// the screen changes is drawn scaled, and made again once the size holds. Main thread only.
+class TurningSnapshot {
+public:
+    // `round`: the node is a disc in its box; otherwise the picture has room for every turn of
+    // the box (its diagonal).
+    explicit TurningSnapshot(bool round) : round_(round) {}
+
+    // Draws `node` under `parentTransform` from the picture, tinted by what the parent hands
+    // down; false when it cannot (no renderer of ours), and the node draws itself instead.
+    bool draw(Node& node, Renderer* renderer, const AffineTransform& parentTransform, const DisplayState& parent);
+    bool isMaking() const { return making_; }
+    bool has() const { return picture_ != nullptr; }
+    void forget() { picture_.reset(); }
+
+private:
+    void make(Node& node, float scale);
+
+    bool round_;
+    bool making_ = false;
+    std::unique_ptr<TurningPicture> picture_;
+    float pictureScale_ = 0;  // screen pixels per point of the node the picture was made at
+    float lastScale_ = 0;     // the same, as the node was last drawn
+    float lastDegrees_ = 0;   // its turn on the screen, as last drawn
 };
 
 }  // namespace engine

@@ -187,4 +187,36 @@ TEST_F(FreeGiftSceneTest, BallsThatMissThePinataCountTowardTheMissMission) {
     EXPECT_EQ(mercy(), 6);
 }
 
+// The swinging pinata is drawn from one picture of itself and its cracks, made again after each
+// hit: the cracks show as they are drawn piece by piece.
+TEST_F(FreeGiftTest, ThePinataIsDrawnFromAPictureOfItselfMadeAgainAfterEachHit) {
+    FreeGiftScene* gift = openGift();
+    ASSERT_NE(gift, nullptr);
+    renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    engine::Director::getInstance().setRenderer(renderer.get());
+    Pinata* pinata = gift->getPinata();
+    // The mean brightness of the pinata's middle, on the last frame.
+    auto middle = [&] {
+        const engine::Image frame = renderer->readPixels();
+        const engine::Vec2 at = pinata->convertToWorldSpace({pinata->getContentSize().width / 2, pinata->getContentSize().height / 2});
+        const int cx = static_cast<int>(at.x), cy = static_cast<int>(kHeight - at.y);
+        double sum = 0;
+        for (int y = cy - 30; y <= cy + 30; ++y)
+            for (int x = cx - 30; x <= cx + 30; ++x) {
+                const engine::Color4B p = frame.getPixel(x, y);
+                sum += p.r + p.g + p.b;
+            }
+        return sum / (61 * 61 * 3);
+    };
+    frames(30);
+    EXPECT_TRUE(pinata->isPictured());
+    const double whole = middle();
+    hits(gift, 10);
+    EXPECT_FALSE(pinata->isPictured()) << "its cracks changed";
+    frames(1);
+    EXPECT_TRUE(pinata->isPictured());
+    const double cracked = middle();
+    EXPECT_LT(cracked, whole - 10) << "the cracks show";
+}
+
 }  // namespace
