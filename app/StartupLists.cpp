@@ -97,13 +97,19 @@ const std::vector<std::string>& screenPictures() {
             "shop/price_tag.png", "shop/price_tag_premium.png", "shop/video_ball.png", "shop/locked_ball_challenge.png",
             "missionballs/info_bg.png", "missionballs/info_without_bg.png", "missionballs/bg_without_i.png",
             "circle_0.png", "secretballs_ui/secret.png", "fortune_wheel/locked_fortune.png",
-            // the fortune wheel
-            "fortune_wheel/free.png", "fortune_wheel/circle.png", "fortune_wheel/circles/01.png",
-            "fortune_wheel/circles/02.png", "fortune_wheel/circles/03.png", "fortune_wheel/circles/04.png",
-            "fortune_wheel/arrow.png", "fortune_wheel/spin.png", "Challenges/Selection/key.png",
-            // a prize won on the wheel, a challenge completed
-            "Challenges/big_beams.png", "Challenges/popups/orange.png", "fortune_wheel/line_of_lights.png"};
+            // a challenge completed
+            "Challenges/popups/orange.png"};
         return paths;
     }();
+    return pictures;
+}
+
+const std::vector<std::string>& wheelPictures() {
+    static const std::vector<std::string> pictures = {
+        "fortune_wheel/free.png", "fortune_wheel/circle.png", "fortune_wheel/circles/01.png",
+        "fortune_wheel/circles/02.png", "fortune_wheel/circles/03.png", "fortune_wheel/circles/04.png",
+        "fortune_wheel/arrow.png", "fortune_wheel/spin.png", "Challenges/Selection/key.png",
+        // a prize won on it
+        "Challenges/big_beams.png", "fortune_wheel/line_of_lights.png"};
     return pictures;
 }

@@ -24,7 +24,9 @@ const std::vector<std::string>& firstSceneFonts();
 // on the loader thread as it opens, and lets them go as it closes.
 const std::vector<std::string>& startupTextures();
 // The pictures of the screens a player opens from the menu, queued last: the customize screen's
-// own (its items come as it opens), the fortune wheel and the popups of a prize won on it or of a
-// challenge completed. Each of these screens decoded 10 to 100 ms of pictures in the frame it
-// opened.
+// own (its items come as it opens) and the popup of a challenge completed. Each of these screens
+// decoded 10 to 100 ms of pictures in the frame it opened.
 const std::vector<std::string>& screenPictures();
+// The fortune wheel's pictures and those of a prize won on it, kept ready while a screen the
+// wheel opens from (the customize screen, the challenge list) is open.
+const std::vector<std::string>& wheelPictures();

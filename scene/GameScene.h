@@ -523,6 +523,11 @@ private:
         engine::TextureCache::getInstance().removeUnusedTexturesSoon();
     }
 
+    // The wheel opens from the customize screen and the challenge list: its pictures are kept
+    // ready while either is open, and let go with the last of them.
+    void keep_wheel_pictures_ready();
+    bool wheelPicturesKept = false;
+
     ShopLayer* shopLayer = nullptr;
     SettingsLayer* settingsLayer = nullptr;
     StarShopLayer* starShopLayer = nullptr;

@@ -63,6 +63,7 @@ void GameScene::didSelect_menu_challenges() {
     challengeSelectLayer->lockedFortuneCallback = [this] { didSelect_shop_fortune_wheel(); };
     challengeSelectLayer->setDelegate(this);
     addChild(challengeSelectLayer, Z_CHALLENGE_LIST);
+    keep_wheel_pictures_ready();
 }
 
 void GameScene::didSelect_back_challenges() {
@@ -71,9 +72,8 @@ void GameScene::didSelect_back_challenges() {
         tokensSprite->setVisible(false);
         tokensSprite->color_dark();
     }
-    if (!challengeSelectLayer) return;
-    challengeSelectLayer->removeFromParentAndCleanup(true);
-    challengeSelectLayer = nullptr;
+    close_screen(challengeSelectLayer);
+    keep_wheel_pictures_ready();
 }
 
 void GameScene::didSelect_decrease_timer(CHALLENGE_TYPE) {

@@ -28,6 +28,9 @@ void setInactive(ZQButton* button) {
 
 GameScene::~GameScene() {
     unregister_services();
+    shopLayer = nullptr;  // gone with the scene
+    challengeSelectLayer = nullptr;
+    keep_wheel_pictures_ready();
     engine::TextureCache::getInstance().removeUnusedTexturesSoon();  // the pictures only this scene showed
 }
 

@@ -199,6 +199,7 @@ void GameScene::didSelect_menu_shop() {
     }
     shopLayer->didSelectCategory(SHOP_ITEMS_CATEGORY_BALLS);
     if (!gameOverPopup) shopLayer->scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY_BALLS);
+    keep_wheel_pictures_ready();
 }
 
 // The game-over screen is modal and lies over the shop's usual place: the shop rises above it, and
@@ -221,6 +222,7 @@ void GameScene::didSelect_back_shop() {
         const SHOP_ITEM ball = ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
         if (ball != shopLayer->getBallAtOpening() && world && !world->is_playing) world->ball_drop_to_basket();
         close_screen(shopLayer);
+        keep_wheel_pictures_ready();
     }
     if (gameOverPopup && gameOverPopup->getNewBallButton() && Game::getCoins() < kBallPrice)
         gameOverPopup->getNewBallButton()->setVisible(false);

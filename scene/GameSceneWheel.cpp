@@ -1,6 +1,7 @@
 // The fortune wheel in the game scene: opening it over the shop (or the challenge list), paying
 // for its spins, granting its prizes, and the info popup a locked fortune ball opens.
 #include "app/Game.h"
+#include "app/StartupLists.h"
 #include "challenges/ChallengeSelectLayer.h"
 #include "challenges/Challenges.h"
 #include "rewards/BallMissionPopup.h"
@@ -12,6 +13,19 @@
 #include "screens/CoinsAmmountSprite.h"
 #include "shop/ShopLayer.h"
 #include "widgets/ZQButton.h"
+
+void GameScene::keep_wheel_pictures_ready() {
+    const bool wanted = shopLayer || challengeSelectLayer;
+    if (wanted == wheelPicturesKept) return;
+    wheelPicturesKept = wanted;
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (const std::string& picture : wheelPictures()) {
+        if (wanted)
+            cache.preload(picture);
+        else
+            cache.letGoOfPreload(picture);
+    }
+}
 
 void GameScene::didSelect_shop_fortune_wheel() {
     // The screen the wheel came from stays open underneath.

@@ -212,8 +212,13 @@ void TextureCache::removeTexture(Texture2D* texture) {
 }
 
 void TextureCache::preload(const std::string& path, std::function<void(Texture2D*)> callback) {
-    preloaded_.insert(keyFor(path, nullptr));
+    ++preloaded_[keyFor(path, nullptr)];
     addImageAsync(path, std::move(callback));
+}
+
+void TextureCache::letGoOfPreload(const std::string& path) {
+    auto it = preloaded_.find(keyFor(path, nullptr));
+    if (it != preloaded_.end() && --it->second <= 0) preloaded_.erase(it);
 }
 
 void TextureCache::removeUnusedTexturesSoon() {

@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,8 +43,10 @@ public:
     void removeTextureForKey(const std::string& path);
     void removeTexture(Texture2D* texture);
     // Loads a picture on the loader thread, as addImageAsync does, and keeps it through
-    // removeUnusedTextures: a picture the game wants ready before anything shows it.
+    // removeUnusedTextures: a picture the game wants ready before anything shows it. Counted:
+    // it is kept until as many letGoOfPreload calls as preloads.
     void preload(const std::string& path, std::function<void(Texture2D*)> callback = {});
+    void letGoOfPreload(const std::string& path);
     // Drops every texture that nothing but the cache holds, but the preloaded ones.
     void removeUnusedTextures();
     // The same early in the frame after next, once the nodes of a screen closed now (and the
@@ -78,7 +79,7 @@ private:
     void loaderLoop();
 
     std::map<std::string, Texture2D*> textures_;  // retained
-    std::set<std::string> preloaded_;               // keys kept through removeUnusedTextures
+    std::map<std::string, int> preloaded_;          // keys kept through removeUnusedTextures
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
 
     mutable std::mutex mutex_;  // guards jobs_, done_, busy_, quit_

@@ -10,6 +10,7 @@
 
 #include "app/Game.h"
 #include "app/Settings.h"
+#include "challenges/ChallengeSelectLayer.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/Label.h"
 #include "engine/render/SDLRenderer.h"
@@ -240,6 +241,33 @@ TEST_F(NavigationTest, TheCustomizeScreenTakesItsBallsFromTheLoader) {
     click(game->getShopLayer()->getBackButton());
     frames(3);
     EXPECT_EQ(cache.getTextureForKey(picture), nullptr);
+}
+
+// The wheel's pictures are kept ready while a screen it opens from is open, and go with the last.
+TEST_F(NavigationTest, TheWheelsPicturesAreReadyWhileItsScreensAreOpen) {
+    GameScene* game = open();
+    frames(120);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const std::string wheel = "fortune_wheel/circles/01.png";
+    EXPECT_EQ(cache.getTextureForKey(wheel), nullptr);
+    click(game->getMenu()->getCustomizeButton());
+    click(game->getMenu()->getChallengesButton());
+    ASSERT_NE(game->getShopLayer(), nullptr);
+    ASSERT_NE(game->getChallengeSelectLayer(), nullptr);
+    cache.waitForLoader();
+    cache.processCompletedLoads();
+    for (const auto& close : std::vector<std::function<void()>>{
+             [&] { click(game->getChallengeSelectLayer()->getBackButton()); },
+             [&] { click(game->getShopLayer()->getBackButton()); }}) {
+        cache.removeUnusedTextures();
+        ASSERT_NE(cache.getTextureForKey(wheel), nullptr);
+        EXPECT_TRUE(cache.getTextureForKey(wheel)->hasPixels());
+        close();
+        frames(3);
+    }
+    EXPECT_EQ(game->getShopLayer(), nullptr);
+    EXPECT_EQ(game->getChallengeSelectLayer(), nullptr);
+    EXPECT_EQ(cache.getTextureForKey(wheel), nullptr);
 }
 
 // A second tap on the coin counter leaves the open coin shop and the counters alone.
