@@ -76,8 +76,18 @@ void BM_Tour(benchmark::State& state) {
     state.counters["peak_rss_mb"] = peakResidentMegabytes();
 }
 
+double least(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+double most(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
+
 }  // namespace
 
-// Argument 0: 540 x 960; 1: 1080 x 1920.
-BENCHMARK(BM_ScoredRun)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+// Argument 0: 540 x 960; 1: 1080 x 1920. With --benchmark_repetitions=3 (or more) the scored run
+// also gives each figure's least, median and greatest over the runs (peak memory: of them all).
+BENCHMARK(BM_ScoredRun)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->ComputeStatistics("min", least)
+    ->ComputeStatistics("max", most);
 BENCHMARK(BM_Tour)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
