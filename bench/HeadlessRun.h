@@ -16,9 +16,14 @@ constexpr int64_t kFrameBudgetMicros = 16'667;
 
 // Runs `corvatta --headless --frame-stats --data-dir <a fresh folder>` with the other arguments
 // given, the plain `settings` stored in the folder first (as store-dump --set does); the frame
-// figures of the run, or nothing when it could not run or failed.
+// figures of the run, or nothing when it could not run or failed. Each run is a child process of
+// its own, as a launch is: what the game keeps for the process's life (the screen's size class,
+// caches, parsed files) starts afresh, so runs at different sizes in one bench measure what they
+// would alone.
 std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& arguments,
                                                const std::map<std::string, std::string>& settings = {});
+// The peak resident memory of the last run's process, in megabytes.
+double lastPeakResidentMegabytes();
 
 // How many of the frames took longer than the budget.
 size_t framesOverBudget(const std::vector<int64_t>& frameMicros);

@@ -5,11 +5,9 @@
 // slowest start-up frame (the first 300 frames: the splash, loading and intro) and the frames over
 // 16.7 ms in it and after it (bench_startup has the start-up frames of several launches), the
 // median draw time in median frame clears of the same run (a ratio that holds on a loaded
-// machine), and the process's peak resident memory; the tour, its peak resident memory and the
-// frames over 16.7 ms after start-up. One run per size: run each benchmark and size in a process
-// of its own (--benchmark_filter=BM_Tour/1/, say) for a peak memory of that run alone.
+// machine), and the run's peak resident memory; the tour, its peak resident memory and the
+// frames over 16.7 ms after start-up. Each run is a process of its own (see runHeadless).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <optional>
@@ -41,12 +39,6 @@ desktop::FrameStats runScript(benchmark::State& state, const char* script, const
     return stats;
 }
 
-double peakResidentMegabytes() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 void BM_ScoredRun(benchmark::State& state) {
     const desktop::FrameStats stats = runScript(state, "scoring-3min.script", "scoring-3min-1080.script", 11250);
 
@@ -64,7 +56,7 @@ void BM_ScoredRun(benchmark::State& state) {
     state.counters["over_16ms_after_startup"] = static_cast<double>(over);
     state.counters["draw_in_clears"] = stats.drawInClears();
     state.counters["update_p99_ms"] = stats.update().p99 / 1000.0;
-    state.counters["peak_rss_mb"] = peakResidentMegabytes();
+    state.counters["peak_rss_mb"] = bench_run::lastPeakResidentMegabytes();
 }
 
 void BM_Tour(benchmark::State& state) {
@@ -73,7 +65,7 @@ void BM_Tour(benchmark::State& state) {
     const size_t afterStartUp = stats.frames() > kStartUpFrames ? stats.frames() - kStartUpFrames : 0;
     state.counters["over_16ms_after_startup"] =
         static_cast<double>(bench_run::framesOverBudget(stats.slice(kStartUpFrames, afterStartUp).frameMicros()));
-    state.counters["peak_rss_mb"] = peakResidentMegabytes();
+    state.counters["peak_rss_mb"] = bench_run::lastPeakResidentMegabytes();
 }
 
 double least(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
@@ -82,7 +74,7 @@ double most(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_e
 }  // namespace
 
 // Argument 0: 540 x 960; 1: 1080 x 1920. With --benchmark_repetitions=3 (or more) the scored run
-// also gives each figure's least, median and greatest over the runs (peak memory: of them all).
+// also gives each figure's least, median and greatest over the runs.
 BENCHMARK(BM_ScoredRun)
     ->Arg(0)
     ->Arg(1)

@@ -25,6 +25,11 @@ public:
     Summary clear() const { return summarise(clear_); }
     // Each frame's whole time (input, update and draw), in frame order.
     const std::vector<int64_t>& frameMicros() const { return frame_; }
+    // Each frame's parts, in frame order.
+    const std::vector<int64_t>& inputMicros() const { return input_; }
+    const std::vector<int64_t>& updateMicros() const { return update_; }
+    const std::vector<int64_t>& drawMicros() const { return draw_; }
+    const std::vector<int64_t>& clearMicros() const { return clear_; }
     // The frames from `first` on, at most `count` of them, summarised on their own.
     FrameStats slice(size_t first, size_t count) const;
     // The median draw time in median clears of the same run; 0 without clears.
