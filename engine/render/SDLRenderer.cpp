@@ -63,6 +63,14 @@ bool builtInMode(const BlendFunc& b, SDL_BlendMode& mode) {
 
 SDL_Rect toSDL(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// The box a picture of w x h pixels needs turned by angle degrees, with a pixel spare each side.
+void turnedBox(int w, int h, double angle, int& bw, int& bh) {
+    const double radians = angle * 3.14159265358979323846 / 180.0;
+    const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+    bw = static_cast<int>(std::ceil(w * cs + h * sn)) + 2;
+    bh = static_cast<int>(std::ceil(w * sn + h * cs)) + 2;
+}
+
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -601,6 +609,10 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
 
     // The part upright: scaled, mirrored and tinted.
     KeptPicture* upright = findKept(key);
+    // Drawn the frame before at another size: the part is zooming.
+    const bool resizing = !upright && std::any_of(kept_.begin(), kept_.end(), [&](const KeptPicture& k) {
+        return k.source == tex && SDL_RectEquals(&k.src, &src) && (k.w != key.w || k.h != key.h);
+    });
     if (!upright) {
         kept_.push_back(key);
         upright = &kept_.back();
@@ -614,23 +626,26 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
         return true;
     }
 
-    // Turned: SDL turns the upright picture; at an angle held (to a tenth of a degree) from the
-    // frame before, the turn is kept too.
+    // Turned. A part is likely to hold its angle (a pose held under a tolerance, a part at rest):
+    // its turn is kept at once, so a new angle costs one turn. A part that changes size each frame
+    // (a zoom) is turned for this frame alone.
     ++stats_.turnedCopies;
     key.tenths = static_cast<int>(std::lround(angle * 10.0));
     KeptPicture* turned = findKept(key);
-    SDL_Texture* uprightPicture = upright->picture;  // the push below may move the entries
-    if (!turned) {
+    if (!turned && !resizing) {
         const size_t uprightIndex = static_cast<size_t>(upright - kept_.data());
-        kept_.push_back(key);
+        kept_.push_back(key);  // may move the entries
+        upright = &kept_[uprightIndex];
+        turned = &kept_.back();
+    }
+    if (turned) turned->lastFrame = frameNumber_;
+    if (!turned || (!turned->picture && !keepTurn(*upright, *turned))) {
         ++stats_.softwareTurns;
-        if (turnOnProcessor(kept_[uprightIndex], dst, angle, mode)) return true;
-        SDL_SetTextureBlendMode(uprightPicture, mode);
-        SDL_RenderCopyExF(sdl_, uprightPicture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        if (turnOnProcessor(*upright, dst, angle, mode)) return true;
+        SDL_SetTextureBlendMode(upright->picture, mode);
+        SDL_RenderCopyExF(sdl_, upright->picture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
         return true;
     }
-    turned->lastFrame = frameNumber_;
-    if (!turned->picture && !makeTurned(uprightPicture, *turned)) return false;
     SDL_SetTextureBlendMode(turned->picture, mode);
     const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
     const SDL_FRect at{std::round(cx - turned->pw / 2.0f), std::round(cy - turned->ph / 2.0f),
@@ -639,10 +654,49 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     return true;
 }
 
+bool SDLRenderer::keepTurn(KeptPicture& upright, KeptPicture& k) {
+    if (upright.scaleMode == SDL_ScaleModeNearest) return makeTurned(upright.picture, k);
+    turnedBox(k.w, k.h, k.tenths / 10.0, k.pw, k.ph);
+    if (!reserveKept(k, SDL_TEXTUREACCESS_STREAMING)) return false;
+    if (turnPixels(upright, k.tenths / 10.0, k.picture, {0, 0, k.pw, k.ph})) {
+        ++stats_.softwareTurns;
+        return true;
+    }
+    keptPixels_ -= static_cast<int64_t>(k.pw) * k.ph;
+    SDL_DestroyTexture(k.picture);
+    k.picture = nullptr;
+    return false;
+}
+
 bool SDLRenderer::turnOnProcessor(KeptPicture& upright, const SDL_FRect& dst, double angle, int blendMode) {
+    if (upright.scaleMode == SDL_ScaleModeNearest) return false;
+    int bw = 0, bh = 0;
+    turnedBox(upright.pw, upright.ph, angle, bw, bh);
+    if (bw > turnScratchW_ || bh > turnScratchH_) {
+        if (turnScratch_) SDL_DestroyTexture(turnScratch_);
+        turnScratchW_ = std::max(bw, turnScratchW_);
+        turnScratchH_ = std::max(bh, turnScratchH_);
+        turnScratch_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, turnScratchW_,
+                                         turnScratchH_);
+        if (!turnScratch_) {
+            turnScratchW_ = turnScratchH_ = 0;
+            return false;
+        }
+    }
+    const SDL_Rect box{0, 0, bw, bh};
+    SDL_RenderFlush(sdl_);  // the scratch's last use drawn before it is written again
+    if (!turnPixels(upright, angle, turnScratch_, box)) return false;
+    SDL_SetTextureBlendMode(turnScratch_, static_cast<SDL_BlendMode>(blendMode));
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    const SDL_FRect place{std::round(cx - bw / 2.0f), std::round(cy - bh / 2.0f), static_cast<float>(bw),
+                          static_cast<float>(bh)};
+    SDL_RenderCopyF(sdl_, turnScratch_, &box, &place);
+    return true;
+}
+
+bool SDLRenderer::turnPixels(KeptPicture& upright, double angle, SDL_Texture* into, const SDL_Rect& box) {
     // SDL's filtered turn costs five times its unfiltered one; this one filters as it does (each
     // channel between the four nearest pixels) at about the unfiltered cost.
-    if (upright.scaleMode == SDL_ScaleModeNearest) return false;
     const int w = upright.pw, h = upright.ph;
     if (upright.pixels.empty()) {
         upright.pixels.resize(static_cast<size_t>(w) * h);
@@ -657,24 +711,10 @@ bool SDLRenderer::turnOnProcessor(KeptPicture& upright, const SDL_FRect& dst, do
     }
     const double radians = angle * 3.14159265358979323846 / 180.0;
     const double cs = std::cos(radians), sn = std::sin(radians);
-    const int bw = static_cast<int>(std::ceil(w * std::fabs(cs) + h * std::fabs(sn))) + 2;
-    const int bh = static_cast<int>(std::ceil(w * std::fabs(sn) + h * std::fabs(cs))) + 2;
-    if (bw > turnScratchW_ || bh > turnScratchH_) {
-        if (turnScratch_) SDL_DestroyTexture(turnScratch_);
-        turnScratchW_ = std::max(bw, turnScratchW_);
-        turnScratchH_ = std::max(bh, turnScratchH_);
-        turnScratch_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, turnScratchW_,
-                                         turnScratchH_);
-        if (!turnScratch_) {
-            turnScratchW_ = turnScratchH_ = 0;
-            return false;
-        }
-    }
-    const SDL_Rect box{0, 0, bw, bh};
+    const int bw = box.w, bh = box.h;
     void* out = nullptr;
     int pitch = 0;
-    SDL_RenderFlush(sdl_);  // the scratch's last use drawn before it is written again
-    if (SDL_LockTexture(turnScratch_, &box, &out, &pitch) != 0) return false;
+    if (SDL_LockTexture(into, &box, &out, &pitch) != 0) return false;
     // Each pixel of the box shows the point of the upright picture that the turn brings there:
     // the pixel's centre turned back, in 16.16 fixed point.
     constexpr double kOne = 65536.0;
@@ -699,23 +739,25 @@ bool SDLRenderer::turnOnProcessor(KeptPicture& upright, const SDL_FRect& dst, do
             }
         }
     }
-    SDL_UnlockTexture(turnScratch_);
-    SDL_SetTextureBlendMode(turnScratch_, static_cast<SDL_BlendMode>(blendMode));
-    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
-    const SDL_FRect place{std::round(cx - bw / 2.0f), std::round(cy - bh / 2.0f), static_cast<float>(bw),
-                          static_cast<float>(bh)};
-    SDL_RenderCopyF(sdl_, turnScratch_, &box, &place);
+    SDL_UnlockTexture(into);
+    return true;
+}
+
+bool SDLRenderer::reserveKept(KeptPicture& k, int access) {
+    // The kept pictures together hold at most twice the frame's pixels; past that parts are drawn
+    // directly (a part zoomed far beyond the frame, a screen of many large scaled pictures).
+    const int64_t pixels = static_cast<int64_t>(k.pw) * k.ph;
+    if (keptPixels_ + pixels > 2 * static_cast<int64_t>(frameW_) * frameH_) return false;
+    k.picture = access == SDL_TEXTUREACCESS_TARGET
+                    ? createTargetTexture(k.pw, k.ph)
+                    : SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, access, k.pw, k.ph);
+    if (!k.picture) return false;
+    keptPixels_ += pixels;
     return true;
 }
 
 void SDLRenderer::drawIntoPicture(KeptPicture& k) {
-    // The kept pictures together hold at most twice the frame's pixels; past that parts are drawn
-    // directly (a part zoomed far beyond the frame, a screen of many large scaled pictures).
-    const int64_t pixels = static_cast<int64_t>(k.pw) * k.ph;
-    if (keptPixels_ + pixels > 2 * static_cast<int64_t>(frameW_) * frameH_) return;
-    k.picture = createTargetTexture(k.pw, k.ph);
-    if (!k.picture) return;
-    keptPixels_ += pixels;
+    if (!reserveKept(k, SDL_TEXTUREACCESS_TARGET)) return;
     SDL_SetTextureScaleMode(k.picture, k.scaleMode);  // turned later as the source would be
     SDL_SetRenderTarget(sdl_, k.picture);
     SDL_RenderSetViewport(sdl_, nullptr);
@@ -744,10 +786,7 @@ bool SDLRenderer::makeUpright(SDL_Texture* tex, KeptPicture& k) {
 
 bool SDLRenderer::makeTurned(SDL_Texture* upright, KeptPicture& k) {
     // A transparent picture of the turned box, the upright picture turned into it unblended.
-    const double radians = k.tenths / 10.0 * 3.14159265358979323846 / 180.0;
-    const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
-    k.pw = static_cast<int>(std::ceil(k.w * cs + k.h * sn)) + 2;
-    k.ph = static_cast<int>(std::ceil(k.w * sn + k.h * cs)) + 2;
+    turnedBox(k.w, k.h, k.tenths / 10.0, k.pw, k.ph);
     drawIntoPicture(k);
     if (!k.picture) return false;
     SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);

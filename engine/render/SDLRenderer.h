@@ -162,11 +162,17 @@ private:
     bool copyKept(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src, const ::SDL_FRect& dst,
                   double angle, int flip, const ::SDL_Color& color);
     KeptPicture* findKept(const KeptPicture& key);
+    // A texture for a kept picture, within the pixels kept pictures may hold together.
+    bool reserveKept(KeptPicture& kept, int access);
     void drawIntoPicture(KeptPicture& kept);
     bool makeUpright(SDL_Texture* texture, KeptPicture& kept);
     bool makeTurned(SDL_Texture* upright, KeptPicture& kept);
+    // A turned picture kept at once: turned by the processor (filtered pictures) or by SDL.
+    bool keepTurn(KeptPicture& upright, KeptPicture& turned);
     // A filtered upright picture turned by the processor into a scratch texture and copied.
     bool turnOnProcessor(KeptPicture& upright, const ::SDL_FRect& dst, double angle, int blendMode);
+    // The processor's turn of an upright picture into a box of a streaming texture.
+    bool turnPixels(KeptPicture& upright, double angle, SDL_Texture* into, const ::SDL_Rect& box);
     void dropStaleKeptPictures();
     // The frame's clear waits for the first thing drawn: opaque plain fills that together cover
     // the frame in one colour (a backdrop) make it a clear in that colour and need no drawing.
@@ -195,8 +201,8 @@ private:
     // several times slower when it scales, tints or mirrors on the way; turning also makes and
     // frees temporary surfaces for every copy. Such a part is drawn from a picture of it upright
     // as it looks on screen (scaled, mirrored, tinted), kept while it is drawn so in each frame;
-    // a turned part has SDL turn that picture, and at an angle held (to a tenth of a degree) from
-    // one frame to the next the turned picture is kept too.
+    // a turned part has that picture turned and kept at once, while its angle holds (to a tenth
+    // of a degree), unless the part changes size from frame to frame.
     std::vector<KeptPicture> kept_;
     int64_t keptPixels_ = 0;
     SDL_Texture* turnScratch_ = nullptr;

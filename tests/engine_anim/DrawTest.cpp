@@ -199,22 +199,29 @@ TEST_F(SkeletonDrawTest, APartLoadsItsPictureTheFirstTimeItShows) {
 // with 10 degrees the drawn pose holds for about seven frames, and the renderer keeps its turned
 // picture meanwhile. A change past the tolerance (the scale doubled at once) shows at once.
 TEST_F(SkeletonDrawTest, APoseToleranceHoldsTheDrawnPoseUntilTheSwayPassesIt) {
-    for (const float tolerance : {0.0f, 10.0f}) {
+    for (const float tolerance : {10.0f, 0.0f}) {
         SCOPED_TRACE(::testing::Message() << "tolerance " << tolerance);
         scene->removeAllChildren();
         SkeletonAnimation* node = addEffect({100, 100});
         node->setPoseTolerance(tolerance);
         node->setAnimation(0, "idle", true);
-        unsigned framesTurned = 0;  // frames in which SDL turned a picture
+        unsigned framesTurned = 0;  // frames in which a picture was turned
+        bool turnedBefore = false;
         for (int i = 0; i < 50; ++i) {
             frames(1);
-            framesTurned += renderer->lastFrameStats().softwareTurns > 0;
+            const bool turned = renderer->lastFrameStats().softwareTurns > 0;
+            framesTurned += turned;
+            // A held pose is turned in its first frame and copied after.
+            if (tolerance > 0) {
+                EXPECT_FALSE(turned && turnedBefore) << "frame " << i;
+            }
+            turnedBefore = turned;
         }
         if (tolerance == 0) {
             EXPECT_GE(framesTurned, 48u);
         } else {
-            EXPECT_LE(framesTurned, 16u);  // 75 degrees in steps of 10: 8 poses, each turned in two frames
-            EXPECT_GE(framesTurned, 7u);   // but the sway goes on
+            EXPECT_LE(framesTurned, 8u);  // 75 degrees in steps of 10: 8 poses, each turned once
+            EXPECT_GE(framesTurned, 7u);  // but the sway goes on
         }
         // 50 frames: 75 degrees; the skin (40 x 20) stands nearly upright, its top end near (105, 119).
         render();

@@ -40,13 +40,11 @@ TEST_F(TurnTest, AHeldAngleIsTurnedOnceAndLooksTheSame) {
     s->setOpacity(200);
     scene->addChild(s);
 
-    render();  // first sighting: SDL turns it
+    render();  // first sighting: turned once, into the kept picture
     const Image direct = frame;
     EXPECT_EQ(turnedCopies(), 1u);
     EXPECT_EQ(turns(), 1u);
-    render();  // held: turned once more, into the kept picture
-    EXPECT_EQ(turns(), 1u);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         render();
         EXPECT_EQ(turns(), 0u) << "frame " << i;
         EXPECT_EQ(turnedCopies(), 1u);
