@@ -23,14 +23,21 @@ void resumeSound() {
 
 }  // namespace
 
-std::shared_ptr<AdManager> AdManager::getInstance() {
-    static const std::shared_ptr<AdManager> instance = [] {
-        std::shared_ptr<AdManager> manager(new AdManager());
-        PlatformManager::setCallBack(manager->outcomeReceiver());
-        return manager;
-    }();
-    return instance;
+std::shared_ptr<AdManager>& AdManager::instanceSlot() {
+    static auto* slot = new std::shared_ptr<AdManager>();  // lives to the end of the process
+    return *slot;
 }
+
+std::shared_ptr<AdManager> AdManager::getInstance() {
+    std::shared_ptr<AdManager>& slot = instanceSlot();
+    if (!slot) {
+        slot.reset(new AdManager());
+        PlatformManager::setCallBack(slot->outcomeReceiver());
+    }
+    return slot;
+}
+
+void AdManager::destroyInstance() { instanceSlot().reset(); }
 
 std::function<void(const char*, int)> AdManager::outcomeReceiver() {
     return [self = shared_from_this()](const char* name, int code) {

@@ -52,6 +52,9 @@ public:
 
     // Made on first use; it then receives the host's rewarded-video outcomes.
     static std::shared_ptr<AdManager> getInstance();
+    // Forgets the manager (its delegate, video type and banner count), as a new process would
+    // start; the next getInstance() makes one that receives the outcomes.
+    static void destroyInstance();
 
     virtual ~AdManager() = default;
 
@@ -89,6 +92,7 @@ public:
 
 private:
     AdManager() = default;
+    static std::shared_ptr<AdManager>& instanceSlot();
     void tellDelegate(int code);
 
     WATCH_VIDEO_TYPE videoType = WATCH_VIDEO_TYPE_NONE;

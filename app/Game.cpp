@@ -41,12 +41,20 @@ void addToBalance(const char* key, int n) {
 
 std::string scoreKey(int mode) { return "score_" + std::to_string(mode); }
 
+std::shared_ptr<Game>& instanceSlot() {
+    static auto* slot = new std::shared_ptr<Game>();  // lives to the end of the process
+    return *slot;
+}
+
 }  // namespace
 
 std::shared_ptr<Game> Game::getInstance() {
-    static const std::shared_ptr<Game> instance(new Game());
-    return instance;
+    std::shared_ptr<Game>& slot = instanceSlot();
+    if (!slot) slot.reset(new Game());
+    return slot;
 }
+
+void Game::destroyInstance() { instanceSlot().reset(); }
 
 // ---- lasting counters
 

@@ -43,6 +43,8 @@ public:
     static constexpr int kPinataNotificationDelay = 259200;  // 3 days
 
     static std::shared_ptr<Game> getInstance();
+    // Forgets the per-process state: the next getInstance() starts as in a fresh process.
+    static void destroyInstance();
     virtual ~Game() = default;
 
     // ---- lasting counters. The add operations take negative amounts for spending; coins,

@@ -8,6 +8,7 @@
 #include "app/GameRoute.h"
 #include "app/GameSceneHooks.h"
 #include "app/LoadingScene.h"
+#include "app/NativeHelper.h"
 #include "app/PlatformManager.h"
 #include "app/PreloadScreen.h"
 #include "app/Settings.h"
@@ -26,8 +27,11 @@
 #include "gameplay/Gameplayb2d.h"
 #include "gameplay/physics/GB2ShapeCache.h"
 #include "platform/GamesService.h"
+#include "rewards/BallMissions.h"
+#include "rewards/FortuneWheelManager.h"
 #include "shop/Shop.h"
 #include "shop/ShopManager.h"
+#include "zq/ZQHTTPRequestHelper.h"
 #include "zq/ZQTimers.h"
 #include "zq/ZQUserDefault.h"
 #include "zq/ZQWorldTime.h"
@@ -55,6 +59,19 @@ GameApplication* createGameApplication() {
     theApplication() = std::make_unique<GameApplication>();  // made (and current) before the old one goes
     ENGINE_LOG_DEBUG("main: the game is loaded");
     return theApplication().get();
+}
+
+void endGameLaunch() {
+    ShopManager::destroyInstance();
+    BallMissions::destroyInstance();
+    FortuneWheelManager::destroyInstance();
+    ZQTimers::destroyInstance();
+    ZQWorldTime::destroyInstance();
+    ZQHTTPRequestHelper::destroyInstance();
+    AdManager::destroyInstance();
+    NativeHelper::forgetReceivers();
+    SpaceDirector::destroyInstance();
+    Game::destroyInstance();
 }
 
 bool GameApplication::applicationDidFinishLaunching() {

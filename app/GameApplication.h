@@ -50,3 +50,10 @@ private:
 // replaces (and deletes) the first. The host then calls the hooks through
 // engine::Application::getInstance().
 GameApplication* createGameApplication();
+
+// Forgets what the game keeps for the life of the process, once a launch has ended (its scenes
+// gone, its stores written): the per-process flags, the screen's size class and design area, the
+// shop, missions, fortune wheel, timers, world clock, downloads, ads and the host's answer
+// receivers. A later launch in this process then starts as a fresh process does, on its own
+// data folder and screen size.
+void endGameLaunch();

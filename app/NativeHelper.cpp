@@ -79,6 +79,10 @@ void NativeHelper::show(const std::string& text, int delay, int id) {
 
 void NativeHelper::cancel(int id) { platform::callHostInt(host(), "cancelLocalNotification", id); }
 
+void NativeHelper::forgetReceivers() {
+    Receivers previous = std::exchange(receivers(), Receivers{});  // destroyed after the slots are empty
+}
+
 void NativeHelper::setHeyzapCallback(HeyzapCallback fn) { store(&Receivers::callBackForHeyzap, std::move(fn)); }
 
 void NativeHelper::callFuncForHeyzapWithCallback(const char* name, HeyzapCallback fn) {

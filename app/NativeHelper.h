@@ -39,4 +39,7 @@ public:
     static void callFuncWithCallback(const char* name, NameCallback fn);
     static void callFuncStrWithCallback2(const char* name, const char* s1, const char* s2,
                                          NamePairCallback fn);
+    // Drops every stored receiver (and what it keeps alive): the host's answers reach nobody
+    // until a receiver is stored again, as in a new process.
+    static void forgetReceivers();
 };

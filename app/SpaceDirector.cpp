@@ -26,10 +26,22 @@ T byClass(int type, T small, T medium, T large) {
 
 }  // namespace
 
-std::shared_ptr<SpaceDirector> SpaceDirector::getInstance() {
-    static const std::shared_ptr<SpaceDirector> instance = std::make_shared<SpaceDirector>();
-    return instance;
+namespace {
+
+std::shared_ptr<SpaceDirector>& instanceSlot() {
+    static auto* slot = new std::shared_ptr<SpaceDirector>();  // lives to the end of the process
+    return *slot;
 }
+
+}  // namespace
+
+std::shared_ptr<SpaceDirector> SpaceDirector::getInstance() {
+    std::shared_ptr<SpaceDirector>& slot = instanceSlot();
+    if (!slot) slot = std::make_shared<SpaceDirector>();
+    return slot;
+}
+
+void SpaceDirector::destroyInstance() { instanceSlot().reset(); }
 
 SpaceDirector::SpaceDirector() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();

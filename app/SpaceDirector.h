@@ -7,7 +7,7 @@
 // scale. The design area is the centred 9:16 box of the visible size.
 //
 // The cache holds the data of every skeleton preloaded at start, by skeleton name (the first one
-// preloaded under a name wins), for the life of the process; every skeleton node of the game is
+// preloaded under a name wins), for the life of the launch; every skeleton node of the game is
 // built over it. Main thread only.
 #include <functional>
 #include <map>
@@ -22,6 +22,9 @@
 class SpaceDirector {
 public:
     static std::shared_ptr<SpaceDirector> getInstance();
+    // Forgets the size class, the design area and the skeleton cache: the next getInstance()
+    // measures the screen of its own launch.
+    static void destroyInstance();
 
     // Fixes the design area from the director's visible size now.
     SpaceDirector();

@@ -1,5 +1,6 @@
 #include "desktop/Lifecycle.h"
 
+#include "app/GameApplication.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/FrameHooks.h"
@@ -37,7 +38,7 @@ bool Lifecycle::shutdown() {
     engine::Director::getInstance().reset();
     const bool settingsSaved = engine::UserDefault::getInstance().flush();
     const bool shopSaved = ShopManager::flush();
-    ShopManager::destroyInstance();  // a later run in this process reads its own data folder
+    endGameLaunch();  // a later run in this process starts as a fresh one, on its own data folder
     engine::TextureCache::getInstance().shutdown();
     return settingsSaved && shopSaved;
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "desktop/InputScript.h"
@@ -183,6 +184,61 @@ TEST(ScriptedRun, FromTheTutorialThroughTheContinueOfferAndGameOverToANewGame) {
     EXPECT_EQ(next.score, 0);
     EXPECT_FALSE(next.gameOver);
     EXPECT_FALSE(next.continueOffer || next.gameOverScreen);
+}
+
+// Runs in one process, as the benches and the tests play them, each play as a fresh process
+// would: nothing the game kept from an earlier run (the screen's size class, the first scene's
+// intro, the shop, the missions, the wheel's slots and the random draws they took) changes how the
+// next run goes. A first launch in a forked copy is the reference; then, here in this process, a
+// run of another kind (a consent country's age gate, at the other size) and the same script twice.
+TEST(ScriptedRun, RunsOneAfterAnotherInOneProcessEachPlayAsAFreshLaunch) {
+    ScriptedRun run("scoring-3min-1080.script");
+    ASSERT_TRUE(run.usable()) << run.script.error;
+    int played = 0;
+    const auto play = [&](bool here) {  // from a first launch: a data folder of its own
+        shot_watch::RunRequest r;
+        r.seed = run.seed;
+        r.script = run.text;
+        r.dataDir = run.dir + "/play" + std::to_string(played++);
+        r.frames = 1500;  // the first dozen throws
+        r.extraArgs = {"--size", "1080x1920"};
+        return here ? shot_watch::runHere(r) : shot_watch::run(r);
+    };
+    const std::vector<FrameState> fresh = play(false);
+
+    const std::string host = run.dir + "/host.json";
+    std::ofstream(host) << R"({"consentCountry": true, "consentReadyAfter": 0.1})";
+    shot_watch::RunRequest consent;
+    consent.dataDir = run.dir + "/consent";
+    consent.frames = 300;
+    consent.extraArgs = {"--host", host};
+    int rc = -1;
+    EXPECT_FALSE(shot_watch::runHere(consent, &rc).empty());
+    EXPECT_EQ(rc, 0);
+    const std::vector<FrameState> plays[] = {play(true), play(true)};
+
+    ASSERT_EQ(fresh.size(), 1500u);
+    EXPECT_GE(shot_watch::shots(fresh).size(), 5u);
+    EXPECT_GT(fresh.back().score, 0);
+    const auto same = [](const FrameState& a, const FrameState& b) {
+        return std::tie(a.fading, a.tutorialDone, a.playing, a.gameOver, a.aiming, a.inFlight, a.settled, a.fire,
+                        a.smoke, a.baskets, a.power, a.dotsShown, a.score, a.streak, a.bounces, a.cameraY,
+                        a.continueOffer, a.menu) ==
+               std::tie(b.fading, b.tutorialDone, b.playing, b.gameOver, b.aiming, b.inFlight, b.settled, b.fire,
+                        b.smoke, b.baskets, b.power, b.dotsShown, b.score, b.streak, b.bounces, b.cameraY,
+                        b.continueOffer, b.menu);
+    };
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n == 0 ? "the play after the consent run" : "the play after the first play");
+        ASSERT_EQ(plays[n].size(), fresh.size());
+        for (size_t f = 0; f < fresh.size(); ++f) {
+            const FrameState& a = fresh[f];
+            const FrameState& b = plays[n][f];
+            ASSERT_TRUE(same(a, b)) << "parts from a fresh launch at frame " << f << ": score " << a.score << " / "
+                                    << b.score << ", in flight " << a.inFlight << " / " << b.inFlight << ", camera "
+                                    << a.cameraY << " / " << b.cameraY;
+        }
+    }
 }
 
 // The measuring runs: three minutes of play at each screen size in which every throw lands in the
