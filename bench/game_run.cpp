@@ -6,7 +6,9 @@
 // 16.7 ms in it and after it (bench_startup has the start-up frames of several launches), the
 // median draw time in median frame clears of the same run (a ratio that holds on a loaded
 // machine), and the run's peak resident memory; the tour, its peak resident memory and the
-// frames over 16.7 ms after start-up. Each run is a process of its own (see runHeadless).
+// frames over 16.7 ms after start-up. Each run is a process of its own (see runHeadless). A run
+// that ends early or leaves its script's plan (a missed throw in the scored run, a screen of the
+// tour not open when its header says) fails the benchmark: no figure comes from a broken run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,17 +23,21 @@ namespace {
 constexpr size_t kStartUpFrames = 300;
 
 // The frame figures of the benchmark's runs of a script of tests/data/ (the last run's), at
-// 1080 x 1920 when the argument is 1 and at 540 x 960 when it is 0; empty when a run failed.
-desktop::FrameStats runScript(benchmark::State& state, const char* script, const char* largeScript, int frames) {
+// 1080 x 1920 when the argument is 1 and at 540 x 960 when it is 0; empty (and the benchmark
+// skipped with the reason) when a run failed, ended early or left the script's plan.
+desktop::FrameStats runScript(benchmark::State& state, const char* script, const char* largeScript,
+                              const bench_run::Plan& plan) {
     const bool large = state.range(0) != 0;
     const std::string path = std::string(CORVATTA_TEST_DATA) + "/" + (large ? largeScript : script);
     desktop::FrameStats stats;
     for (auto _ : state) {
-        const std::optional<desktop::FrameStats> run = bench_run::runHeadless({"--seed", "7", "--input", path, "--size",
-                                                                               large ? "1080x1920" : "540x960",
-                                                                               "--frames", std::to_string(frames)});
+        std::string why;
+        const std::optional<desktop::FrameStats> run =
+            bench_run::runHeadless({"--seed", "7", "--input", path, "--size", large ? "1080x1920" : "540x960",
+                                    "--frames", std::to_string(plan.frames)},
+                                   {}, plan, &why);
         if (!run) {
-            state.SkipWithError("the run failed");
+            state.SkipWithError(why.c_str());
             break;
         }
         stats = *run;
@@ -40,7 +46,13 @@ desktop::FrameStats runScript(benchmark::State& state, const char* script, const
 }
 
 void BM_ScoredRun(benchmark::State& state) {
-    const desktop::FrameStats stats = runScript(state, "scoring-3min.script", "scoring-3min-1080.script", 11250);
+    // Every throw lands in the next basket: no miss, no game over, to the last frame.
+    constexpr size_t kFrames = 11250;
+    const desktop::FrameStats stats =
+        runScript(state, "scoring-3min.script", "scoring-3min-1080.script",
+                  {kFrames, {{0, kFrames, "every throw caught", [](const shot_watch::FrameState& s) {
+                                  return !s.gameOver && !s.continueOffer;
+                              }}}});
 
     const std::vector<int64_t>& frames = stats.frameMicros();
     const auto startUpEnd = frames.begin() + static_cast<long>(std::min(kStartUpFrames, frames.size()));
@@ -60,7 +72,14 @@ void BM_ScoredRun(benchmark::State& state) {
 }
 
 void BM_Tour(benchmark::State& state) {
-    const desktop::FrameStats stats = runScript(state, "tour.script", "tour-1080.script", 5400);
+    // Some of the screens it opens, as the script's header gives them.
+    using shot_watch::FrameState;
+    const desktop::FrameStats stats = runScript(
+        state, "tour.script", "tour-1080.script",
+        {5400,
+         {{2904, 3500, "the coin shop open", [](const FrameState& s) { return s.coinShop; }},
+          {4804, 5100, "the fortune wheel open", [](const FrameState& s) { return s.wheel; }},
+          {5204, 5400, "the menu open", [](const FrameState& s) { return s.menu && s.shopTab < 0 && !s.coinShop; }}}});
     state.counters["frames"] = static_cast<double>(stats.frames());
     const size_t afterStartUp = stats.frames() > kStartUpFrames ? stats.frames() - kStartUpFrames : 0;
     state.counters["over_16ms_after_startup"] =

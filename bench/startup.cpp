@@ -7,7 +7,8 @@
 // runs in the benchmark's process.
 // Reports over the runs (iterations) the slowest start-up frame and the number of frames over
 // 16.7 ms, each as min, median and max of the runs, and the frame number of the slowest frame of
-// all.
+// all. A launch that fails or ends early, or a returning player's first launch that does not end
+// the tutorial, fails the benchmark.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -30,11 +31,13 @@ constexpr int kStartUpFrames = 400;
 struct Figures {
     int64_t slowestMicros = 0;
     int64_t slowestFrame = 0;
-    int64_t over = 0;  // frames over the budget
+    int64_t over = 0;    // frames over the budget
+    int64_t frames = 0;  // played
+    bool tutorialDone = false;  // by the last frame
 };
 
 // One launch of the game in a child process, for `frames` frames with the other arguments given;
-// false when it could not run or failed.
+// false when it could not run, failed or ended before its last frame.
 bool launch(const std::string& size, const std::string& dataDir, Figures& out, int frames = kStartUpFrames,
             std::vector<std::string> more = {}) {
     int pipeEnds[2];
@@ -54,6 +57,11 @@ bool launch(const std::string& size, const std::string& dataDir, Figures& out, i
                 f.slowestFrame = slowest - frames.begin();
             }
             f.over = static_cast<int64_t>(bench_run::framesOverBudget(frames));
+            f.frames = static_cast<int64_t>(frames.size());
+        });
+        desktop::setFrameWatcher([&f](unsigned frame) {
+            f.tutorialDone = shot_watch::sample(frame).tutorialDone;
+            return true;
         });
         std::vector<std::string> args = {"corvatta", "--headless", "--seed", "7", "--size", size, "--data-dir", dataDir,
                                          "--frames", std::to_string(frames), "--frame-stats"};
@@ -69,7 +77,7 @@ bool launch(const std::string& size, const std::string& dataDir, Figures& out, i
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return received && WIFEXITED(status) && WEXITSTATUS(status) == 0 && out.frames == frames;
 }
 
 void report(benchmark::State& state, const char* name, std::vector<double> values) {
@@ -103,7 +111,11 @@ void BM_StartUp(benchmark::State& state) {
         std::error_code ec;
         std::filesystem::remove_all(pattern, ec);
         if (!ran) {
-            state.SkipWithError("a launch failed");
+            state.SkipWithError("a launch failed or ended early");
+            break;
+        }
+        if (kind == 2 && !first.tutorialDone) {
+            state.SkipWithError("the first launch did not score: its script did not play as planned");
             break;
         }
         if (kind == 0) f = first;
