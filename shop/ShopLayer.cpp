@@ -187,6 +187,7 @@ void ShopLayer::didSelectCategory(SHOP_ITEMS_CATEGORY category) {
         if (node) node->setVisible(balls);
     for (engine::Node* node : {static_cast<engine::Node*>(tokensCounter), static_cast<engine::Node*>(fortuneWheelButton)})
         if (node) node->setVisible(!balls);
+    updatePictures();
 }
 
 void ShopLayer::refresh_video_reward_button(int mode) {
@@ -202,6 +203,7 @@ void ShopLayer::update_video_button(float) {
 void ShopLayer::refresh_balls() {
     for (ZQCollectionView* view : collectionViews)
         if (view->getTag() == SHOP_ITEMS_CATEGORY_BALLS) view->reloadData();
+    updatePictures();
 }
 
 void ShopLayer::clickBack() {

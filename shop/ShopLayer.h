@@ -52,6 +52,8 @@ public:
     float getSeperatorAfter(ZQCollectionView* view, int section) override;
     float getSeperatorBefore(ZQCollectionView* view, int section) override;
     engine::Sprite* getSectionBefore(ZQCollectionView* view, int section) override;
+    void didBecomeVisible(ZQCollectionView* view, int section, int item) override { updatePictures(); }
+    void didBecomeUnVisible(ZQCollectionView* view, int section, int item) override { updatePictures(); }
     using ZQCollectionViewDelegate::getCellSize;
 
     // ---- read by the game scene
@@ -92,6 +94,9 @@ private:
     void buyBall(ZQCollectionView* view, ShopLayerCell* cell, SHOP_ITEM id);
     // As if the back button were tapped: its click handler closes the shop.
     void clickBack();
+    // The cells of the shown list near its sight get their pictures; those far from it, and every
+    // cell of the hidden list, let theirs go. Run as cells scroll in and out and as a list shows.
+    void updatePictures();
 
     ZQButton* videoButton = nullptr;
     ZQButton* fortuneWheelButton = nullptr;

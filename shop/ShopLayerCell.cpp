@@ -37,6 +37,9 @@ constexpr float kRingWidth = 0.95f;  // of the cell's width
 constexpr float kPulseScale = 0.95f, kPulseTime = 0.35f, kPulseRate = 2.2f;
 constexpr float kRingPopTime = 0.25f, kRingPopPeriod = 2.5f;
 constexpr uint8_t kMissionDimmed = 125;
+// The ring and the ball lie under the lock and the badges, the ball over the ring, whenever the
+// ball is made.
+constexpr int kRingZ = -1, kBallZ = -1;
 constexpr int kSecretCircleZ = 10;
 
 // Whole percent, 0 when nothing is required, bounded to 0..100 whatever the store holds.
@@ -89,23 +92,36 @@ void ShopLayerCell::updateContent() {
     overlay->setVisible(!owned);
     selectionRing->setVisible(selected);
     const bool hiddenWhileLocked = challengeBall || secretBall || fortuneBall || videoBall;
-    ballPreview->setVisible(owned || !hiddenWhileLocked);
+    if (ballPreview) ballPreview->setVisible(owned || !hiddenWhileLocked);
     setSelected(selected, false, nullptr);
 }
 
+void ShopLayerCell::setPictureWanted(bool value) {
+    if (value == pictureWanted) return;
+    pictureWanted = value;
+    if (value) {
+        if (overlay) updateContent();  // drawn before: the ball comes back with its looks
+        return;
+    }
+    if (!ballPreview) return;
+    ballPreview->removeFromParent();
+    ballPreview = nullptr;
+    pulseNode = nullptr;
+}
+
 void ShopLayerCell::addSelectionRing() {
-    if (!selectionRing) selectionRing = addCentred(this, kRingPicture, kRingWidth * getContentSize().width);
+    if (!selectionRing) selectionRing = addCentred(this, kRingPicture, kRingWidth * getContentSize().width, kRingZ);
 }
 
 void ShopLayerCell::addBallPreview() {
-    if (ballPreview) return;
+    if (ballPreview || !pictureWanted) return;
     ballPreview = Ball::create();
     // The list opens without waiting for its pictures: each comes from the loader thread.
     engine::TextureCache::getInstance().addImageSoon(Shop::getItemImgPath(number()));
     ballPreview->refresh_ui(number());
     popup_layout::scale_to_width(ballPreview, kBallWidth * getContentSize().width);
     ballPreview->setPosition(centreOf(getContentSize()));
-    addChild(ballPreview);
+    addChild(ballPreview, kBallZ);
     pulseNode = ballPreview;
 }
 
@@ -199,7 +215,7 @@ void ShopLayerCell::updateWonBall() {
         progressRing->setVisible(false);
         infoBackground->setVisible(false);
     }
-    if (missionBall && !secretBall && !fortuneBall && !videoBall) {
+    if (ballPreview && missionBall && !secretBall && !fortuneBall && !videoBall) {
         // A skeleton skin draws itself; its base picture stays clear.
         engine::Node* drawn = ballPreview->spineSkin && ballPreview->spineAnimation
                                   ? static_cast<engine::Node*>(ballPreview->spineAnimation)

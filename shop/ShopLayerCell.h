@@ -11,7 +11,9 @@
 // owned ball is shown plain, and the selected one pulses inside its ring.
 //
 // The pieces are made by the first updateContent that needs them and only shown, hidden or
-// recoloured after that. The cell holds the only reference to its item. Main thread only.
+// recoloured after that; the ball itself only while its picture is wanted (the screen lets the
+// balls of cells far out of sight go). The cell holds the only reference to its item. Main
+// thread only.
 #include <functional>
 
 #include "engine/core/Ref.h"
@@ -42,11 +44,17 @@ public:
     // while selected. The look is always the same; `animated` and `callback` are not used.
     void setSelected(bool value, bool animated, std::function<void()> callback);
 
+    // While not wanted the cell holds no ball (nor the ball's picture); wanted again, it makes
+    // the ball anew once it has been drawn. A new cell wants its picture.
+    void setPictureWanted(bool value);
+    bool isPictureWanted() const { return pictureWanted; }
+
     ShopItem* getItem() const { return item.get(); }
     bool isSelected() const { return selected; }
     bool isPurchased() const { return owned; }
 
-    // The pieces, none until the first updateContent that needs them.
+    // The pieces, none until the first updateContent that needs them (the ball none while its
+    // picture is not wanted).
     engine::Sprite* getOverlay() const { return overlay; }
     Ball* getBallPreview() const { return ballPreview; }
     engine::Sprite* getPriceTag() const { return priceTag; }
@@ -94,4 +102,5 @@ private:
     engine::Label* videosLeftLabel = nullptr;
     bool selected = false;
     bool owned = false;
+    bool pictureWanted = true;
 };

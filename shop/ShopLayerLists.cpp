@@ -1,6 +1,7 @@
 // The customize screen's two lists: what each section holds, how cells and headers look, what a
 // tap on a cell buys or selects, and the jump to the selected cell.
 #include <algorithm>
+#include <cmath>
 
 #include "app/Game.h"
 #include "app/GameFonts.h"
@@ -25,6 +26,8 @@ constexpr const char* kSoundSelect = "ev_shop_select";
 constexpr const char* kSoundBuy = "ev_shop_buy";
 constexpr const char* kSoundLocked = "ev_shop_locked";
 constexpr int kBallSections = 6, kThemeSections = 2;
+// How far from a list's sight, in heights of the list, a cell gets its picture and lets it go.
+constexpr float kPictureNear = 0.5f, kPictureFar = 1.0f;
 
 bool isBallList(const ZQCollectionView* view) { return view && view->getTag() == SHOP_ITEMS_CATEGORY_BALLS; }
 bool isThemeList(const ZQCollectionView* view) { return view && view->getTag() == SHOP_ITEMS_CATEGORY_THEMES; }
@@ -88,8 +91,32 @@ template <class Cell>
 Cell* cellFor(ZQCollectionView* view, int section, int item) {
     if (auto* cell = dynamic_cast<Cell*>(view->dequeCellItem(section, item))) return cell;
     Cell* cell = Cell::create();
-    if (cell) view->addCell(cell);
+    if (!cell) return nullptr;
+    cell->setPictureWanted(false);  // until it comes near the list's sight
+    view->addCell(cell);
     return cell;
+}
+
+// Whether the cell of either kind changed its mind.
+bool wantPicture(ZQCollectionViewCell* cell, bool wanted) {
+    if (auto* ball = dynamic_cast<ShopLayerCell*>(cell); ball && ball->isPictureWanted() != wanted) {
+        ball->setPictureWanted(wanted);
+        return true;
+    }
+    if (auto* theme = dynamic_cast<ShopLayerThemeCell*>(cell); theme && theme->isPictureWanted() != wanted) {
+        theme->setPictureWanted(wanted);
+        return true;
+    }
+    return false;
+}
+
+engine::Rect worldBox(const engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();
+    const engine::Node* parent = node->getParent();
+    if (!parent) return box;
+    const engine::Vec2 a = parent->convertToWorldSpace(box.origin);
+    const engine::Vec2 b = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 }  // namespace
@@ -245,6 +272,23 @@ void ShopLayer::buyBall(ZQCollectionView* view, ShopLayerCell* cell, SHOP_ITEM i
     playSound(kSoundBuy);
 }
 
+void ShopLayer::updatePictures() {
+    bool letGo = false;
+    for (ZQCollectionView* view : collectionViews) {
+        const engine::Rect sight = worldBox(view);
+        const float near = kPictureNear * sight.size.height, far = kPictureFar * sight.size.height;
+        for (ZQCollectionViewCell* cell : view->getCells()) {
+            const engine::Rect box = worldBox(cell);
+            const float gap = std::max({sight.getMinY() - box.getMaxY(), box.getMinY() - sight.getMaxY(), 0.0f});
+            if (view->isVisible() && gap <= near)
+                wantPicture(cell, true);
+            else if (!view->isVisible() || gap > far)
+                letGo = wantPicture(cell, false) || letGo;
+        }
+    }
+    if (letGo) engine::TextureCache::getInstance().removeUnusedTexturesSoon();
+}
+
 void ShopLayer::scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY category) {
     for (ZQCollectionView* view : collectionViews) {
         if (view->getTag() != category) continue;
@@ -256,4 +300,5 @@ void ShopLayer::scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY catego
                              nullptr);
         view->visibilityUpdate(0);
     }
+    updatePictures();
 }

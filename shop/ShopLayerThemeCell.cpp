@@ -52,12 +52,25 @@ void ShopLayerThemeCell::updateContent() {
     setOpacity(0);
 }
 
+void ShopLayerThemeCell::setPictureWanted(bool value) {
+    if (value == pictureWanted) return;
+    pictureWanted = value;
+    if (value) {
+        if (frame) updateContent();  // drawn before: the picture comes back
+        return;
+    }
+    if (!picture) return;
+    picture->removeFromParent();
+    picture = nullptr;
+    daysLeftLabel = nullptr;  // went with the picture
+}
+
 void ShopLayerThemeCell::addFrame() {
     if (!frame) frame = addFramePicture(this, 0.825f, 0.85f, kFrameZ);
 }
 
 void ShopLayerThemeCell::addPicture() {
-    if (picture) return;
+    if (picture || !pictureWanted) return;
     const engine::Size s = getContentSize();
     // Decoded on the loader thread: the list opens without waiting for its pictures.
     picture = item ? engine::Sprite::createWithTexture(engine::TextureCache::getInstance().addImageSoon(item->getImgPath()))
@@ -68,6 +81,10 @@ void ShopLayerThemeCell::addPicture() {
 }
 
 void ShopLayerThemeCell::showDaysLeft() {
+    const auto manager = ShopManager::getInstance();
+    const SHOP_ITEM theme = item ? item->getId() : -1;
+    limitedTime = manager->is_limmited_time_item(theme);
+    if (!picture) return;
     if (!daysLeftLabel) {
         const engine::Size p = picture->getContentSize();
         daysLeftLabel = engine::Label::createWithTTF("", game_fonts::kBold, 0.115f * p.height);
@@ -75,10 +92,6 @@ void ShopLayerThemeCell::showDaysLeft() {
         picture->addChild(daysLeftLabel, kDaysLeftZ);
     }
     daysLeftLabel->setVisible(false);
-
-    const auto manager = ShopManager::getInstance();
-    const SHOP_ITEM theme = item ? item->getId() : -1;
-    limitedTime = manager->is_limmited_time_item(theme);
     if (!limitedTime) return;
     for (const ShopLimitedTimeItem& entry : manager->get_limmited_time_items()) {
         if (entry.item != theme || entry.days_left <= 0) continue;

@@ -28,6 +28,11 @@ public:
     void setIsPurchased(bool value) { owned = value; }
     void setItem(ShopItem* value) { item = value; }
 
+    // While not wanted the card holds no theme picture; wanted again, it makes the picture anew
+    // once the card has been drawn. A new card wants its picture.
+    void setPictureWanted(bool value);
+    bool isPictureWanted() const { return pictureWanted; }
+
     ShopItem* getItem() const { return item.get(); }
     bool isSelected() const { return selected; }
     bool isPurchased() const { return owned; }
@@ -35,6 +40,7 @@ public:
 
     engine::Sprite* getFrame() const { return frame; }
     engine::Sprite* getSelectionFrame() const { return selectionFrame; }
+    // None while the picture is not wanted; the days-left label is the picture's.
     engine::Sprite* getPicture() const { return picture; }
     engine::Sprite* getLockOverlay() const { return lockOverlay; }
     engine::Label* getDaysLeftLabel() const { return daysLeftLabel; }
@@ -58,4 +64,5 @@ private:
     engine::Label* priceLabel = nullptr;
     bool selected = false;
     bool owned = false;
+    bool pictureWanted = true;
 };

@@ -3,10 +3,12 @@
 // buying a ball through the shop and the star-multiplier button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/Settings.h"
@@ -33,6 +35,7 @@
 #include "shop/Shop.h"
 #include "shop/ShopLayer.h"
 #include "shop/ShopLayerCell.h"
+#include "shop/ShopManager.h"
 #include "shop/ShopTabSprite.h"
 #include "shop/StarShopLayer.h"
 #include "shop/VideoBallUnlockPopup.h"
@@ -241,6 +244,67 @@ TEST_F(NavigationTest, TheCustomizeScreenTakesItsBallsFromTheLoader) {
     click(game->getShopLayer()->getBackButton());
     frames(3);
     EXPECT_EQ(cache.getTextureForKey(picture), nullptr);
+}
+
+// The balls list holds the pictures of the balls near its sight only: a ball dragged into sight
+// gets its picture from the loader, and the balls dragged far away let theirs go.
+TEST_F(NavigationTest, TheBallsListHoldsOnlyThePicturesNearItsSight) {
+    GameScene* game = open();
+    frames(120);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+    ASSERT_NE(game->getShopLayer(), nullptr);
+    ZQCollectionView* balls = game->getShopLayer()->getCollectionViews().front();
+    balls->scrollToTop();
+    frames(3);
+    cache.waitForLoader();
+    frames(3);
+    const SHOP_ITEM selected = ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
+    std::vector<ShopLayerCell*> cells;
+    for (ZQCollectionViewCell* c : balls->getCells())
+        if (auto* cell = dynamic_cast<ShopLayerCell*>(c)) cells.push_back(cell);
+    ASSERT_GT(cells.size(), 100u);
+    const auto held = [&] {
+        int count = 0;
+        for (ShopLayerCell* cell : cells) {
+            const SHOP_ITEM id = cell->getItem()->getId();
+            if (id != selected && cache.getTextureForKey(Shop::getItemImgPath(id))) ++count;
+        }
+        return count;
+    };
+    ShopLayerCell* first = cells.front()->getItem()->getId() == selected ? cells[1] : cells.front();
+    // The last ball that shows a picture of its own (secret and fortune balls show a stand-in).
+    const auto ownPicture = [](SHOP_ITEM id) { return id < 4000 || id > 6002; };
+    ShopLayerCell* last = *std::find_if(cells.rbegin(), cells.rend(), [&](ShopLayerCell* c) { return ownPicture(c->getItem()->getId()); });
+    EXPECT_NE(first->getBallPreview(), nullptr);
+    EXPECT_EQ(last->getBallPreview(), nullptr);
+    EXPECT_LT(held(), 40) << "of " << cells.size();
+
+    // Finger drags up the list, through the event dispatcher, until the last ball is in sight.
+    engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+    const engine::Rect sight = balls->getBoundingBox();
+    const engine::Vec2 centre = balls->getParent()->convertToWorldSpace({sight.getMidX(), sight.getMidY()});
+    const float stroke = 0.4f * sight.size.height;
+    for (int drag = 0; drag < 40 && !last->isVisible(); ++drag) {
+        input.handleTouchBegan(1, centre - engine::Vec2(0, stroke / 2));
+        for (int step = 1; step <= 8; ++step) {
+            input.handleTouchMoved(1, centre + engine::Vec2(0, stroke * (step / 8.0f - 0.5f)));
+            frames(1);
+        }
+        input.handleTouchEnded(1, centre + engine::Vec2(0, stroke / 2));
+        frames(10);
+    }
+    ASSERT_TRUE(last->isVisible()) << "the drags reached the end of the list";
+    ASSERT_NE(last->getBallPreview(), nullptr);
+    engine::Texture2D* ball = last->getBallPreview()->getTexture();
+    ASSERT_EQ(ball, cache.getTextureForKey(Shop::getItemImgPath(last->getItem()->getId())));
+    cache.waitForLoader();
+    frames(1);
+    EXPECT_TRUE(ball->hasPixels());
+    frames(3);
+    EXPECT_EQ(first->getBallPreview(), nullptr);
+    EXPECT_EQ(cache.getTextureForKey(Shop::getItemImgPath(first->getItem()->getId())), nullptr);
+    EXPECT_LT(held(), 40);
 }
 
 // The wheel's pictures are kept ready while a screen it opens from is open, and go with the last.
