@@ -93,13 +93,14 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Scene* scene = engine::Scene::create();
     if (PreloadScreen* splash = PreloadScreen::create()) scene->addChild(splash);
     director.runWithScene(scene);
-    // The first game scene's pictures decode on the loader thread while the splash shows, and go
-    // to the renderer a few a frame as they come.
+    // The first game scene's pictures decode while the splash shows, on the loader thread and in
+    // the idle main thread, and go to the renderer a few a frame as they come.
     for (const std::string& path : firstScenePictures()) {
         engine::TextureCache::getInstance().preload(
             path, [this, alive = std::weak_ptr<void>(alive_)](engine::Texture2D* texture) {
                 if (!alive.expired()) uploads_.add(texture);
             });
+        decodes_.add(path);
     }
     // The call dies with this object: a replaced application object starts nothing.
     scene->runAction(engine::Sequence::create(
@@ -116,9 +117,10 @@ void GameApplication::second_stage() {
     // What the first game scene reads besides its pictures, so that building it reads no file: the
     // shop (its file is written on a first launch) with the selected ball's picture, the shape
     // file and the font files.
-    steps.add("shop", [] {
+    steps.add("shop", [this] {
         const SHOP_ITEM ball = ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
         engine::TextureCache::getInstance().preload(Shop::getItemImgPath(ball));
+        decodes_.add(Shop::getItemImgPath(ball));
     });
     steps.add("shapes", [] { GB2ShapeCache::sharedGB2ShapeCache()->preload(kGameShapeFile); });
     steps.add("obstacle pictures", [] { Gameplayb2d::preload_obstacle_pictures(); });

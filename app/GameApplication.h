@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/DecodesAhead.h"
 #include "app/SkeletonPrefetch.h"
 #include "app/StartupSteps.h"
 #include "app/UploadsAhead.h"
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // watched by the launch's delayed call
     SkeletonPrefetch skeletons_;  // parsed on worker threads from launch on, filed by the second stage
     StartupSteps secondStage_;
+    DecodesAhead decodes_;  // the first game scene's pictures, decoded before it is built
     UploadsAhead uploads_;  // the first game scene's pictures, to the renderer before it shows them
 };
 

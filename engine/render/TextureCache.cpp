@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -128,7 +129,7 @@ void TextureCache::queueLoad(const std::string& key, const std::string& full,
 void TextureCache::loaderLoop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return quit_ || (!held_ && !jobs_.empty()); });
         if (quit_) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -171,6 +172,38 @@ void TextureCache::processCompletedLoads() {
         for (auto& cb : callbacks) cb(tex);
         tex->release();
     }
+}
+
+bool TextureCache::loadWaitingHere(const std::string& path, long maxPixels) {
+    std::string full;
+    const std::string key = keyFor(path, &full);
+    if (pending_.count(key) == 0) return false;
+    int width = 0, height = 0;
+    if (!readPictureSize(full, &width, &height) || static_cast<long>(width) * height > maxPixels) return false;
+    Job job;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = std::find_if(jobs_.begin(), jobs_.end(), [&key](const Job& j) { return j.key == key; });
+        if (it == jobs_.end()) return false;  // begun, or decoded and not yet handed over
+        job = std::move(*it);
+        jobs_.erase(it);
+    }
+    SDL_Surface* surface = decodeFileToSurface(job.fullPath);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_.push_back({job.key, surface});
+        if (jobs_.empty() && !busy_) idle_.notify_all();
+    }
+    processCompletedLoads();
+    return true;
+}
+
+void TextureCache::holdLoader(bool held) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_one();
 }
 
 void TextureCache::waitForLoader() {

@@ -57,8 +57,16 @@ public:
 
     // Hands over finished asynchronous loads now (the frame does this by itself).
     void processCompletedLoads();
-    // Blocks until the loader thread has nothing left to decode.
+    // Decodes here (main thread) a picture still waiting in the loader's queue, not yet begun, of
+    // at most `maxPixels` by its header, and hands it over at once with its call-backs, as the
+    // loader's would be. False, and nothing done, for a picture waiting for nothing (loaded, never
+    // asked for, being decoded) or a larger one: the loader keeps it.
+    bool loadWaitingHere(const std::string& path, long maxPixels);
+    // Blocks until the loader thread has nothing left to decode (never while it is held).
     void waitForLoader();
+    // Holds the loader thread before its next picture, or lets it go on: for tests of what the
+    // main thread does on its own.
+    void holdLoader(bool held);
     // Stops the loader thread (pending loads are dropped); call before the process ends.
     void shutdown();
     bool isLoading(const std::string& path) const;
@@ -82,11 +90,12 @@ private:
     std::map<std::string, int> preloaded_;          // keys kept through removeUnusedTextures
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
 
-    mutable std::mutex mutex_;  // guards jobs_, done_, busy_, quit_
+    mutable std::mutex mutex_;  // guards jobs_, done_, busy_, held_, quit_
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
     std::vector<Done> done_;
     bool busy_ = false;
+    bool held_ = false;
     bool quit_ = false;
     std::thread loader_;
 };

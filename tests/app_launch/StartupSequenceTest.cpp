@@ -222,6 +222,37 @@ TEST_F(StartupTest, TheFirstGameSceneFindsItsPicturesPreloaded) {
     EXPECT_EQ(cache.getTextureCount(), preloaded);
 }
 
+// However little time the frames leave the loader thread (a headless run does not wait between
+// frames), the first game scene's smaller pictures and the selected ball's are decoded during the
+// splash, one a frame on the main thread, so building the scene decodes none of them. Full-screen
+// pictures are the loader's alone: one of them would take a frame's whole budget at 1080 x 1920.
+TEST_F(StartupTest, TheMainThreadDecodesTheFirstScenePicturesTheLoaderHasNotReached) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.waitForLoader();
+    cache.processCompletedLoads();
+    const std::string ball = Shop::getItemImgPath(ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS));
+    for (const std::string& path : firstScenePictures()) cache.removeTextureForKey(path);  // an earlier launch's
+    cache.removeTextureForKey(ball);
+    struct Held {
+        Held() { engine::TextureCache::getInstance().holdLoader(true); }
+        ~Held() { engine::TextureCache::getInstance().holdLoader(false); }
+    } held;
+    launch();
+    const auto decoded = [&cache](const std::string& path) {
+        return !cache.isLoading(path) && cache.getTextureForKey(path) != nullptr;
+    };
+    frame();
+    EXPECT_TRUE(decoded("circle_0_small.png")) << "the last asked for, in the first frame";
+    EXPECT_FALSE(decoded("pause/button_pause.png")) << "one a frame, not all at once";
+    ASSERT_TRUE(framesUntil([this] { return stageDone(); }));
+    ASSERT_NE(dynamic_cast<LoadingScene*>(running()), nullptr) << "the game scene is not built yet";
+    for (const std::string& path :
+         {ball, std::string("spine/finger/hand.png"), std::string("baskets/basket_0/net.png"),
+          std::string("pause/button_pause.png"), std::string("menubuttons/button.png"), std::string("tail.png")})
+        EXPECT_TRUE(decoded(path)) << path;
+    EXPECT_TRUE(cache.isLoading("darkmode/bg02.png")) << "a full-screen backdrop waits for the loader";
+}
+
 // With a renderer, the first game scene's pictures and the glyph atlas are copied to it while the
 // splash shows, a few a frame, so the scene's first frame copies none of them (each copy of a
 // large picture took milliseconds of that frame at 1080 x 1920).
