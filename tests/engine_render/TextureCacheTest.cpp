@@ -144,6 +144,7 @@ TEST_F(TextureCacheTest, AWrittenTextureKeepsItsPixels) {
 TEST_F(TextureCacheTest, APictureAskedForSoonComesFromTheLoader) {
     TextureCache& cache = TextureCache::getInstance();
     const std::string path = solidPicture("soon.png", 5, 3, kGreen);
+    cache.holdLoader(true);  // the frame below must come before the loader is done
     Texture2D* soon = cache.addImageSoon(path);
     EXPECT_EQ(soon->getPixelsWide(), 5);
     EXPECT_EQ(soon->getContentSize().height, 3);
@@ -156,6 +157,7 @@ TEST_F(TextureCacheTest, APictureAskedForSoonComesFromTheLoader) {
     render();
     EXPECT_TRUE(near(at(50, 50), kBlack));
 
+    cache.holdLoader(false);
     cache.waitForLoader();
     cache.processCompletedLoads();  // as the next frame does
     EXPECT_TRUE(soon->hasPixels());
