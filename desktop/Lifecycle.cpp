@@ -5,6 +5,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/render/TextureCache.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
 #include "shop/ShopManager.h"
 
@@ -40,6 +42,10 @@ bool Lifecycle::shutdown() {
     const bool shopSaved = ShopManager::flush();
     endGameLaunch();  // a later run in this process starts as a fresh one, on its own data folder
     engine::TextureCache::getInstance().shutdown();
+    // The sound device's and the transfers' threads end with the run: a process forked later
+    // does not inherit a lock one of them held.
+    engine::AudioEngine::getInstance().end();
+    engine::HttpClient::shutdown();
     return settingsSaved && shopSaved;
 }
 
