@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/GameFonts.h"
 #include "app/SpaceDirector.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "screens/PopupLayout.h"
 
 namespace {
@@ -69,6 +71,18 @@ void keepBetween(engine::Label* label, float from, float to, float margin) {
     shrinkTo(label, 2.0f * std::min(x - from, to - x) - margin);
 }
 
+// The list opens without waiting for its pictures: each has its size at once and its pixels from
+// the loader thread a frame later.
+engine::Sprite* pictureSoon(const std::string& path) {
+    return engine::Sprite::createWithTexture(engine::TextureCache::getInstance().addImageSoon(path));
+}
+
+void showSoon(engine::Sprite* sprite, const std::string& path) {
+    engine::Texture2D* texture = engine::TextureCache::getInstance().addImageSoon(path);
+    sprite->setTexture(texture);
+    sprite->setTextureRect({engine::Vec2::ZERO, texture->getContentSize()});
+}
+
 }  // namespace
 
 ChallengeCell* ChallengeCell::create() {
@@ -83,22 +97,22 @@ engine::Sprite* ChallengeCell::add(engine::Sprite* part, int z) {
 // ---- the parts
 
 engine::Sprite* ChallengeCell::getBg() {
-    if (!bg_) bg_ = add(engine::Sprite::create(kFramePicture));
+    if (!bg_) bg_ = add(pictureSoon(kFramePicture));
     return bg_;
 }
 
 engine::Sprite* ChallengeCell::getIcon() {
-    if (!icon_) icon_ = add(engine::Sprite::create(Challenges::get_challenge_select_bg(static_cast<CHALLENGE_TYPE>(type))));
+    if (!icon_) icon_ = add(pictureSoon(Challenges::get_challenge_select_bg(static_cast<CHALLENGE_TYPE>(type))));
     return icon_;
 }
 
 engine::Sprite* ChallengeCell::getPlay() {
-    if (!play_) play_ = add(engine::Sprite::create(kPlayPicture));
+    if (!play_) play_ = add(pictureSoon(kPlayPicture));
     return play_;
 }
 
 engine::Sprite* ChallengeCell::getLogo() {
-    if (!logo_) logo_ = add(engine::Sprite::create(Challenges::get_challenge_logo(static_cast<CHALLENGE_TYPE>(type))), kLogoZ);
+    if (!logo_) logo_ = add(pictureSoon(Challenges::get_challenge_logo(static_cast<CHALLENGE_TYPE>(type))), kLogoZ);
     return logo_;
 }
 
@@ -113,7 +127,7 @@ engine::Label* ChallengeCell::getTitle() {
 }
 
 engine::Sprite* ChallengeCell::getLock() {
-    if (!lock_) lock_ = add(engine::Sprite::create(kLockPicture));
+    if (!lock_) lock_ = add(pictureSoon(kLockPicture));
     return lock_;
 }
 
@@ -188,7 +202,7 @@ void ChallengeCell::showOpen() {
 void ChallengeCell::showFinished() {
     const engine::Size s = getContentSize();
     getLogo()->setPosition(0.38f * s.width, 0.5f * s.height);
-    getBg()->setTexture(kCompletedBg);
+    showSoon(getBg(), kCompletedBg);
     popup_layout::scale_to_width(bg_, s.width);
     centre(bg_, s);
     fitSpine(0.975f * s.width);
@@ -205,7 +219,7 @@ void ChallengeCell::showFinished() {
 
 void ChallengeCell::showLocked() {
     const engine::Size s = getContentSize();
-    getBg()->setTexture(kLockedBg);
+    showSoon(getBg(), kLockedBg);
     popup_layout::scale_to_width(bg_, s.width);
     centre(bg_, s);
     popup_layout::scale_to_height(getLock(), 0.2f * s.height);
@@ -227,7 +241,7 @@ void ChallengeCell::showLockedFortune() {
     const engine::Size s = getContentSize();
     popup_layout::scale_to_width(getBg(), s.width);
     centre(bg_, s);
-    getIcon()->setTexture(kFortuneDisabled);
+    showSoon(getIcon(), kFortuneDisabled);
     popup_layout::scale_to_width(icon_, 0.98f * s.width);
     centre(icon_, s);
     fitSpine(icon_->getBoundingBox().size.width);
@@ -236,7 +250,7 @@ void ChallengeCell::showLockedFortune() {
         spine_->setAnimation(0, "idle", true);
     }
     placeProgress();
-    getPlay()->setTexture(kWheelPicture);
+    showSoon(getPlay(), kWheelPicture);
     popup_layout::scale_to_width(play_, 0.115f * s.width);
     play_->setColor(kMint);
     play_->setPosition(0.88f * s.width, 0.5f * s.height);
@@ -244,7 +258,7 @@ void ChallengeCell::showLockedFortune() {
     titleLabel_->setColor(kMint);
     popup_layout::scale_to_height(titleLabel_, 0.3f * s.height);
     titleLabel_->setPosition(0.6f * s.width, 0.5f * s.height);
-    getLogo()->setTexture(kKeyPicture);
+    showSoon(getLogo(), kKeyPicture);
     logo_->setPosition(0.33f * s.width, 0.5f * s.height);
     popup_layout::scale_to_width(logo_, 0.07f * s.width);
     logo_->setColor(kMint);

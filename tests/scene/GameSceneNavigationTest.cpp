@@ -12,6 +12,7 @@
 
 #include "app/Game.h"
 #include "app/Settings.h"
+#include "challenges/ChallengeCell.h"
 #include "challenges/ChallengeSelectLayer.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/Label.h"
@@ -244,6 +245,32 @@ TEST_F(NavigationTest, TheCustomizeScreenTakesItsBallsFromTheLoader) {
     click(game->getShopLayer()->getBackButton());
     frames(3);
     EXPECT_EQ(cache.getTextureForKey(picture), nullptr);
+}
+
+// The challenges list opens without decoding its pictures: each card's picture has its size at
+// once and its pixels from the loader thread in a later frame.
+TEST_F(NavigationTest, TheChallengesListTakesItsPicturesFromTheLoader) {
+    GameScene* game = open();
+    frames(120);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.waitForLoader();
+    frames(1);
+    cache.removeUnusedTextures();  // as on a first opening
+    tapThroughDispatcher(game->getMenu()->getChallengesButton());
+    ASSERT_NE(game->getChallengeSelectLayer(), nullptr);
+    std::vector<engine::Texture2D*> pictures;
+    for (ZQCollectionViewCell* c : game->getChallengeSelectLayer()->getCollectionView()->getCells())
+        if (auto* cell = dynamic_cast<ChallengeCell*>(c)) pictures.push_back(cell->getIcon()->getTexture());
+    ASSERT_FALSE(pictures.empty());
+    int arriving = 0;
+    for (engine::Texture2D* picture : pictures) {
+        EXPECT_GT(picture->getContentSize().width, 0);
+        if (picture->isArriving()) ++arriving;
+    }
+    EXPECT_GT(arriving, 0) << "none decoded on opening";
+    cache.waitForLoader();
+    frames(1);
+    for (engine::Texture2D* picture : pictures) EXPECT_TRUE(picture->hasPixels());
 }
 
 // The balls list holds the pictures of the balls near its sight only: a ball dragged into sight
