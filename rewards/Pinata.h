@@ -80,5 +80,5 @@ private:
     engine::Sprite* crackSprite = nullptr;
     engine::SkeletonAnimation* starsPositions = nullptr;
     std::vector<std::string> loadedTextures;
-    engine::TurningSnapshot picture{false};
+    engine::TurningSnapshot picture{false, true};  // swings slowly: smooth on every frame
 };

@@ -141,10 +141,10 @@ bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform
     if (!picture_ || (settled && std::fabs(scale - pictureScale_) > 1e-3f * scale)) make(node, scale);
     // World points have y up: a turn the other way round is clockwise on the screen.
     const float degrees = -std::atan2(world.b, world.a) * 180.0f / 3.14159265f;
-    // Turning, a quick turn; once the angle holds, a smooth one.
-    const bool holding = degrees == lastDegrees_;
+    // Turning, a quick turn (unless asked smooth in motion); once the angle holds, a smooth one.
+    const bool smooth = smoothInMotion_ || degrees == lastDegrees_;
     lastDegrees_ = degrees;
-    Texture2D* turned = picture_ ? picture_->turnedBy(degrees, holding) : nullptr;
+    Texture2D* turned = picture_ ? picture_->turnedBy(degrees, smooth) : nullptr;
     if (!turned) return false;
     // Upright and at the size it was made at: the renderer copies it as it is.
     const Size own = node.getContentSize();

@@ -51,8 +51,10 @@ private:
 class TurningSnapshot {
 public:
     // `round`: the node is a disc in its box; otherwise the picture has room for every turn of
-    // the box (its diagonal).
-    explicit TurningSnapshot(bool round) : round_(round) {}
+    // the box (its diagonal). `smoothInMotion`: turned smooth on every frame, for a node that
+    // keeps turning slowly (a quick turn's hard edges show there); otherwise quick while it
+    // turns and smooth once its angle holds (a fast spin hides them).
+    explicit TurningSnapshot(bool round, bool smoothInMotion = false) : round_(round), smoothInMotion_(smoothInMotion) {}
 
     // Draws `node` under `parentTransform` from the picture, tinted by what the parent hands
     // down; false when it cannot (no renderer of ours), and the node draws itself instead.
@@ -65,6 +67,7 @@ private:
     void make(Node& node, float scale);
 
     bool round_;
+    bool smoothInMotion_;
     bool making_ = false;
     std::unique_ptr<TurningPicture> picture_;
     float pictureScale_ = 0;  // screen pixels per point of the node the picture was made at

@@ -149,3 +149,47 @@ TEST_F(TurnTest, ATurningPictureGivesStraightColours) {
         EXPECT_EQ(out.getPixel(0, 0).a, 0);  // outside the circle
     }
 }
+
+namespace {
+
+// A sprite drawn from a picture of itself, as the game's turning nodes are.
+class SnapshotSprite : public Sprite {
+public:
+    explicit SnapshotSprite(bool smoothInMotion) : picture(false, smoothInMotion) {}
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, const DisplayState& parent) override {
+        if (picture.isMaking() || !picture.draw(*this, renderer, parentTransform, parent))
+            Sprite::visit(renderer, parentTransform, parent);
+    }
+    TurningSnapshot picture;
+};
+
+}  // namespace
+
+// A node that keeps turning is turned quick (nearest pixels: hard edges) unless it asks to stay
+// smooth in motion, when its edges blend into what is under it on every frame, as when it holds.
+TEST_F(TurnTest, ASnapshotAskedSmoothInMotionKeepsSoftEdgesWhileItTurns) {
+    const std::string file = solidPicture("white.png", 40, 40, kWhite);
+    for (const bool smoothInMotion : {false, true}) {
+        SCOPED_TRACE(smoothInMotion ? "smooth in motion" : "quick in motion");
+        auto* s = new SnapshotSprite(smoothInMotion);
+        ASSERT_TRUE(s->initWithFile(file));
+        s->autorelease();
+        s->setPosition(50, 50);
+        scene->addChild(s);
+        int softest = 0;  // edge pixels between the black clear and white, on the last turning frame
+        for (int i = 0; i < 6; ++i) {
+            s->setRotation(20.0f + 3.0f * i);
+            render();
+            softest = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    const int g = frame.getPixel(x, y).g;
+                    softest += g > 40 && g < 215;
+                }
+        }
+        ASSERT_TRUE(s->picture.has());
+        if (smoothInMotion) EXPECT_GT(softest, 60);
+        else EXPECT_LT(softest, 10);
+        s->removeFromParent();
+    }
+}
