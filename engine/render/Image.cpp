@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -52,11 +53,19 @@ SDL_Surface* decodeToSurface(const uint8_t* data, size_t size) {
     return converted;
 }
 
+namespace {
+std::atomic<uint64_t> g_filesDecoded{0};
+}  // namespace
+
 SDL_Surface* decodeFileToSurface(const std::string& path) {
     if (path.empty()) return nullptr;
     const std::vector<uint8_t> bytes = FileUtils::getInstance().getDataFromFile(path);
-    return decodeToSurface(bytes.data(), bytes.size());
+    SDL_Surface* surface = decodeToSurface(bytes.data(), bytes.size());
+    if (surface) ++g_filesDecoded;
+    return surface;
 }
+
+uint64_t filesDecoded() { return g_filesDecoded; }
 
 Image::Image(int width, int height)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),

@@ -48,6 +48,8 @@ private:
 SDL_Surface* decodeToSurface(const uint8_t* data, size_t size);
 // The same for a file, looked up through the search paths (nullptr when missing or undecodable).
 SDL_Surface* decodeFileToSurface(const std::string& path);
+// How many times decodeFileToSurface has decoded a file in this process, on any thread.
+uint64_t filesDecoded();
 // The pixel format of every surface and texture of the drawing layer.
 uint32_t renderPixelFormat();
 

@@ -81,6 +81,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     const std::string key = keyFor(path, &full);
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;  // one on its way shows when it comes
+    if (pending_.count(key) && finishLoadHere(key)) return textures_.at(key);
     return insertLoaded(key, decodeFileToSurface(full), path);
 }
 
@@ -134,12 +135,13 @@ void TextureCache::loaderLoop() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
+        decoding_ = job.key;
         lock.unlock();
         SDL_Surface* surface = decodeFileToSurface(job.fullPath);
         lock.lock();
         done_.push_back({job.key, surface});
         busy_ = false;
-        if (jobs_.empty()) idle_.notify_all();
+        idle_.notify_all();
         lock.unlock();
         MainThreadQueue::instance().post([] { TextureCache::getInstance().processCompletedLoads(); });
         lock.lock();
@@ -180,22 +182,35 @@ bool TextureCache::loadWaitingHere(const std::string& path, long maxPixels) {
     if (pending_.count(key) == 0) return false;
     int width = 0, height = 0;
     if (!readPictureSize(full, &width, &height) || static_cast<long>(width) * height > maxPixels) return false;
+    if (!decodeWaitingHere(key)) return false;  // begun, or decoded and not yet handed over
+    processCompletedLoads();
+    return true;
+}
+
+bool TextureCache::decodeWaitingHere(const std::string& key) {
     Job job;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = std::find_if(jobs_.begin(), jobs_.end(), [&key](const Job& j) { return j.key == key; });
-        if (it == jobs_.end()) return false;  // begun, or decoded and not yet handed over
+        if (it == jobs_.end()) return false;
         job = std::move(*it);
         jobs_.erase(it);
     }
     SDL_Surface* surface = decodeFileToSurface(job.fullPath);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        done_.push_back({job.key, surface});
-        if (jobs_.empty() && !busy_) idle_.notify_all();
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_.push_back({job.key, surface});
+    idle_.notify_all();
+    return true;
+}
+
+bool TextureCache::finishLoadHere(const std::string& key) {
+    if (!decodeWaitingHere(key)) {
+        // Begun on the loader: its decode is the one the picture gets.
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [&] { return !busy_ || decoding_ != key; });
     }
     processCompletedLoads();
-    return true;
+    return textures_.count(key) > 0;
 }
 
 void TextureCache::holdLoader(bool held) {
@@ -247,6 +262,11 @@ void TextureCache::removeTexture(Texture2D* texture) {
 void TextureCache::preload(const std::string& path, std::function<void(Texture2D*)> callback) {
     ++preloaded_[keyFor(path, nullptr)];
     addImageAsync(path, std::move(callback));
+}
+
+Texture2D* TextureCache::preloadSoon(const std::string& path) {
+    ++preloaded_[keyFor(path, nullptr)];
+    return addImageSoon(path);
 }
 
 void TextureCache::letGoOfPreload(const std::string& path) {

@@ -7,8 +7,9 @@
 // texture (logged once, recorded as an asset miss), never nullptr from addImage.
 //
 // Asynchronous loads decode on one loader thread and are handed over on the main thread, in the
-// frame's main-thread queue. A synchronous request for a path that is still loading decodes it at
-// once; the pending load then completes with that same texture.
+// frame's main-thread queue. A synchronous request for a path that is still loading takes it from
+// the loader's queue and decodes it at once, or waits for the loader's decode when it has begun:
+// either way the picture is decoded once, and the pending load completes with that same texture.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -46,6 +47,9 @@ public:
     // removeUnusedTextures: a picture the game wants ready before anything shows it. Counted:
     // it is kept until as many letGoOfPreload calls as preloads.
     void preload(const std::string& path, std::function<void(Texture2D*)> callback = {});
+    // The same with the texture at once, as addImageSoon gives it: for the pictures of a screen that
+    // opens now, some of which it shows only later (a tab, a state of a button).
+    Texture2D* preloadSoon(const std::string& path);
     void letGoOfPreload(const std::string& path);
     // Drops every texture that nothing but the cache holds, but the preloaded ones.
     void removeUnusedTextures();
@@ -84,17 +88,23 @@ private:
     Texture2D* insertLoaded(const std::string& key, SDL_Surface* surface, const std::string& requested);
     static void fill(Texture2D* texture, SDL_Surface* surface, const std::string& requested);
     void queueLoad(const std::string& key, const std::string& fullPath, std::function<void(Texture2D*)> callback);
+    // Decodes here a picture waiting in the loader's queue, not yet begun; false when it is not there.
+    bool decodeWaitingHere(const std::string& key);
+    // Hands over a pending load now: decoded here, or the loader's decode waited for. False when the
+    // picture still is not in the cache.
+    bool finishLoadHere(const std::string& key);
     void loaderLoop();
 
     std::map<std::string, Texture2D*> textures_;  // retained
     std::map<std::string, int> preloaded_;          // keys kept through removeUnusedTextures
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
 
-    mutable std::mutex mutex_;  // guards jobs_, done_, busy_, held_, quit_
-    std::condition_variable wake_, idle_;
+    mutable std::mutex mutex_;  // guards jobs_, done_, busy_, decoding_, held_, quit_
+    std::condition_variable wake_, idle_;  // idle_: a decode ended
     std::deque<Job> jobs_;
     std::vector<Done> done_;
     bool busy_ = false;
+    std::string decoding_;  // while busy_: the key the loader is decoding
     bool held_ = false;
     bool quit_ = false;
     std::thread loader_;

@@ -79,6 +79,36 @@ TEST_F(TextureCacheTest, SyncRequestWhileLoadingSharesTheTexture) {
     EXPECT_EQ(cache.getTextureForKey(a), now);
 }
 
+// A plain request for a picture the loader was asked for joins that load: it takes the picture
+// from the loader's queue, or waits for the loader's decode when it has begun. The picture is
+// decoded once, and what asked for it on either side gets the one texture.
+TEST_F(TextureCacheTest, APictureRequestedWhileLoadingIsDecodedOnce) {
+    TextureCache& cache = TextureCache::getInstance();
+    const struct {
+        const char* loader;
+        bool held;
+        int side;
+    } cases[] = {{"has not begun it", true, 6}, {"may be decoding it", false, 900}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("the loader ") + c.loader);
+        const std::string path = solidPicture(std::string("race_") + (c.held ? "held" : "free") + ".png", c.side,
+                                              c.side, kRed);
+        Texture2D* fromLoader = nullptr;
+        const uint64_t before = filesDecoded();
+        cache.holdLoader(c.held);
+        cache.addImageAsync(path, [&](Texture2D* t) { fromLoader = t; });
+        Texture2D* now = cache.addImage(path);
+        EXPECT_TRUE(now->hasPixels());
+        EXPECT_EQ(fromLoader, now);  // handed over with it
+        cache.holdLoader(false);
+        cache.waitForLoader();
+        director().step(1.0f / 60);
+        EXPECT_EQ(filesDecoded() - before, 1u);
+        EXPECT_FALSE(cache.isLoading(path));
+        EXPECT_EQ(cache.getTextureForKey(path), now);
+    }
+}
+
 TEST_F(TextureCacheTest, LoadsSurviveAClearedFrameQueue) {
     TextureCache& cache = TextureCache::getInstance();
     const std::string a = solidPicture("a.png", 6, 6, kRed);
