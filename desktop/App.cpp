@@ -1,6 +1,9 @@
 #include "desktop/App.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -321,6 +324,19 @@ int runWindow(const Options& o, const InputScript& script, platform::DesktopHost
     return rc;
 }
 
+// The process's memory policy. Pictures are large blocks (a full-screen one is 8 MB at 1080 x
+// 1920) that come and go with the screens. glibc's malloc raises its mmap threshold each time it
+// frees such a block, up to 32 MB, and from then on serves pictures from its heap, where a freed
+// one stays with the process: over a tour of the screens that kept more than 100 MB the game no
+// longer held. A fixed threshold keeps every block of a megabyte or more in a mapping of its own,
+// given back to the system as it is freed. Smaller blocks (the renderer's kept pictures of parts
+// made and dropped as the game plays) stay in the heap, where they cost no fresh pages.
+void applyMemoryPolicy() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 void setFrameWatcher(FrameWatcher watcher) { frameWatcher() = std::move(watcher); }
@@ -333,6 +349,7 @@ int runApp(int argc, char** argv) {
         return 2;
     }
     const Options& o = parsed.options;
+    applyMemoryPolicy();
     if (o.help) {
         std::fputs(usage().c_str(), stdout);
         return 0;
