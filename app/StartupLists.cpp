@@ -84,9 +84,13 @@ const std::vector<std::string>& startupTextures() {
 }
 
 const std::vector<std::string>& screenPictures() {
+    static const std::vector<std::string> pictures = {"Challenges/popups/orange.png"};  // a challenge completed
+    return pictures;
+}
+
+const std::vector<std::string>& customizePictures() {
     static const std::vector<std::string> pictures = [] {
         std::vector<std::string> paths = {
-            // the customize screen
             "buttons/back.png", "shop/top_ornament_white.png", "gameover/button_video_without_coins.png",
             "gameover/button_video_disabled_without_coins.png", "fortune_wheel/fortune_wheel_button/Asset 8.png",
             "fortune_wheel/fortune_wheel_button/Asset 9.png", "fortune_wheel/fortune_wheel_button/Asset 10.png",
@@ -96,9 +100,7 @@ const std::vector<std::string>& screenPictures() {
             "missionballs/separator_no_line.png", "shop/selected_ball.png", "shop/locked_and_question_together.png",
             "shop/price_tag.png", "shop/price_tag_premium.png", "shop/video_ball.png", "shop/locked_ball_challenge.png",
             "missionballs/info_bg.png", "missionballs/info_without_bg.png", "missionballs/bg_without_i.png",
-            "circle_0.png", "secretballs_ui/secret.png", "fortune_wheel/locked_fortune.png",
-            // a challenge completed
-            "Challenges/popups/orange.png"};
+            "circle_0.png", "secretballs_ui/secret.png", "fortune_wheel/locked_fortune.png"};
         return paths;
     }();
     return pictures;

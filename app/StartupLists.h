@@ -23,10 +23,12 @@ const std::vector<std::string>& firstSceneFonts();
 // frame it opens). The shop's balls are not among them: the customize screen has them decoded
 // on the loader thread as it opens, and lets them go as it closes.
 const std::vector<std::string>& startupTextures();
-// The pictures of the screens a player opens from the menu, queued last: the customize screen's
-// own (its items come as it opens) and the popup of a challenge completed. Each of these screens
-// decoded 10 to 100 ms of pictures in the frame it opened.
+// The pictures queued last: the popup of a challenge completed.
 const std::vector<std::string>& screenPictures();
+// The customize screen's own pictures (its items come with their cells). They are decoded on the
+// loader thread as the screen opens (it showed 15 MB of them at 1080 x 1920, and decoded them in
+// its opening frame for 100 ms) and let go as it closes.
+const std::vector<std::string>& customizePictures();
 // The fortune wheel's pictures and those of a prize won on it, kept ready while a screen the
 // wheel opens from (the customize screen, the challenge list) is open.
 const std::vector<std::string>& wheelPictures();

@@ -527,6 +527,13 @@ private:
     // ready while either is open, and let go with the last of them.
     void keep_wheel_pictures_ready();
     bool wheelPicturesKept = false;
+    // The customize screen's own pictures: asked of the loader thread as it opens (with their sizes
+    // at once, so that its opening frame decodes none of them), let go as it closes.
+    void keep_customize_pictures_ready(bool wanted);
+    bool customizePicturesKept = false;
+    // Keeps pictures in the texture cache while `wanted` (queued on the loader thread as it turns
+    // true, with their textures at once when `soon`) and lets them go as it turns false.
+    static void keep_pictures_ready(const std::vector<std::string>& pictures, bool wanted, bool& kept, bool soon);
 
     ShopLayer* shopLayer = nullptr;
     SettingsLayer* settingsLayer = nullptr;

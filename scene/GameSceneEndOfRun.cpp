@@ -31,6 +31,7 @@ GameScene::~GameScene() {
     shopLayer = nullptr;  // gone with the scene
     challengeSelectLayer = nullptr;
     keep_wheel_pictures_ready();
+    keep_customize_pictures_ready(false);
     engine::TextureCache::getInstance().removeUnusedTexturesSoon();  // the pictures only this scene showed
 }
 

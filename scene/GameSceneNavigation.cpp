@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/PlatformManager.h"
 #include "app/Settings.h"
+#include "app/StartupLists.h"
 #include "challenges/ChallengeSelectLayer.h"
 #include "consent/LegalScreen.h"
 #include "engine/core/Actions.h"
@@ -175,6 +176,24 @@ void GameScene::didSelect_coins_video() { AdManager::getInstance()->show_VideoAd
 
 // ---- the shop
 
+void GameScene::keep_pictures_ready(const std::vector<std::string>& pictures, bool wanted, bool& kept, bool soon) {
+    if (wanted == kept) return;
+    kept = wanted;
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (const std::string& picture : pictures) {
+        if (!wanted)
+            cache.letGoOfPreload(picture);
+        else if (soon)
+            cache.preloadSoon(picture);
+        else
+            cache.preload(picture);
+    }
+}
+
+void GameScene::keep_customize_pictures_ready(bool wanted) {
+    keep_pictures_ready(customizePictures(), wanted, customizePicturesKept, true);
+}
+
 void GameScene::didSelect_menu_shop() {
     if (!tutorialCompleted) return;
     coinsSprite->color_white();
@@ -183,8 +202,12 @@ void GameScene::didSelect_menu_shop() {
     game_check_ball_mission_complete();
     if (PlatformManager::isVantorraSquareShows()) PlatformManager::hideVantorraSquare();
     if (!shopLayer) {
+        keep_customize_pictures_ready(true);
         shopLayer = ShopLayer::create();
-        if (!shopLayer) return;
+        if (!shopLayer) {
+            keep_customize_pictures_ready(false);
+            return;
+        }
         addChild(shopLayer, Z_SHOP);
         on_click(shopLayer->getBackButton(), [this] { didSelect_back_shop(); });
         shopLayer->missionBallCallback = [this](SHOP_ITEM item) { open_popup_ballmission(item); };
@@ -222,6 +245,7 @@ void GameScene::didSelect_back_shop() {
         const SHOP_ITEM ball = ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
         if (ball != shopLayer->getBallAtOpening() && world && !world->is_playing) world->ball_drop_to_basket();
         close_screen(shopLayer);
+        keep_customize_pictures_ready(false);
         keep_wheel_pictures_ready();
     }
     if (gameOverPopup && gameOverPopup->getNewBallButton() && Game::getCoins() < kBallPrice)

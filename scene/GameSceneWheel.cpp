@@ -15,16 +15,7 @@
 #include "widgets/ZQButton.h"
 
 void GameScene::keep_wheel_pictures_ready() {
-    const bool wanted = shopLayer || challengeSelectLayer;
-    if (wanted == wheelPicturesKept) return;
-    wheelPicturesKept = wanted;
-    engine::TextureCache& cache = engine::TextureCache::getInstance();
-    for (const std::string& picture : wheelPictures()) {
-        if (wanted)
-            cache.preload(picture);
-        else
-            cache.letGoOfPreload(picture);
-    }
+    keep_pictures_ready(wheelPictures(), shopLayer || challengeSelectLayer, wheelPicturesKept, false);
 }
 
 void GameScene::didSelect_shop_fortune_wheel() {

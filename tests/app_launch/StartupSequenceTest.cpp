@@ -331,6 +331,8 @@ TEST_F(StartupTest, SecondStageLeavesSkeletonsTimersAndPicturesReady) {
             EXPECT_GT(texture->getPixelsWide(), 0) << path;
         }
     }
+    // The customize screen's own pictures come as it opens, not for the whole process.
+    for (const std::string& path : customizePictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
 }
 
 // The games service is asked to sign in again only for a player who signed in before.

@@ -12,6 +12,7 @@
 
 #include "app/Game.h"
 #include "app/Settings.h"
+#include "app/StartupLists.h"
 #include "challenges/ChallengeCell.h"
 #include "challenges/ChallengeSelectLayer.h"
 #include "engine/core/EventDispatcher.h"
@@ -245,6 +246,45 @@ TEST_F(NavigationTest, TheCustomizeScreenTakesItsBallsFromTheLoader) {
     click(game->getShopLayer()->getBackButton());
     frames(3);
     EXPECT_EQ(cache.getTextureForKey(picture), nullptr);
+}
+
+// The customize screen's own pictures come from the loader thread as it opens (none is decoded in
+// its opening frame) and go as it closes; opened again, it brings them back and looks the same.
+TEST_F(NavigationTest, TheCustomizeScreenHoldsItsOwnPicturesOnlyWhileOpen) {
+    auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    ASSERT_NE(renderer, nullptr);
+    engine::Director::getInstance().setRenderer(renderer.get());
+    GameScene* game = open();
+    frames(120);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto openShop = [&] {
+        cache.holdLoader(true);  // what the opening frame decodes itself has its pixels at once
+        tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+        frames(1);
+        ASSERT_NE(game->getShopLayer(), nullptr);
+        for (const std::string& path : customizePictures()) {
+            engine::Texture2D* texture = cache.getTextureForKey(path);
+            ASSERT_NE(texture, nullptr) << path;
+            EXPECT_TRUE(texture->isArriving()) << path;
+            EXPECT_GT(texture->getContentSize().width, 0) << path;
+        }
+        cache.holdLoader(false);
+        cache.waitForLoader();
+        frames(90);
+        for (const std::string& path : customizePictures()) EXPECT_TRUE(cache.getTextureForKey(path)->hasPixels()) << path;
+    };
+    openShop();
+    const engine::Image first = renderer->readPixels();
+    tapThroughDispatcher(game->getShopLayer()->getBackButton());
+    frames(3);
+    EXPECT_EQ(game->getShopLayer(), nullptr);
+    for (const std::string& path : customizePictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
+
+    openShop();
+    const engine::Image again = renderer->readPixels();
+    ASSERT_EQ(again.getWidth(), first.getWidth());
+    EXPECT_TRUE(again.getData() == first.getData()) << "the screen opened again looks as it did";
+    engine::Director::getInstance().setRenderer(nullptr);
 }
 
 // The challenges list opens without decoding its pictures: each card's picture has its size at
