@@ -23,9 +23,6 @@ constexpr float kEase = 0.35f;
 // ...until it is this close, in ball widths; from then on it sits on the point.
 constexpr float kSettleDistance = 0.05f;
 
-// Skins whose own picture stays as it was: the skeleton alone draws them.
-bool keepsPicture(SHOP_ITEM item) { return (item >= 4000 && item <= 5999) || (item >= 6000 && item <= 6002); }
-
 }  // namespace
 
 Ball* Ball::create() { return engine::createAutoreleased<Ball>(); }
@@ -39,6 +36,11 @@ bool Ball::init() {
     return true;
 }
 
+bool Ball::shows_skin_picture(SHOP_ITEM item) {
+    // The skeleton alone draws these skins; the ball's picture stays as it was.
+    return !(item >= 4000 && item <= 5999) && !(item >= 6000 && item <= 6002);
+}
+
 float Ball::width() const { return scaled_width(this); }
 
 void Ball::refresh_ui(SHOP_ITEM item) {
@@ -46,7 +48,7 @@ void Ball::refresh_ui(SHOP_ITEM item) {
     skin = item != 0 ? item : ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
     if (skin == kRandomBall) {
         randomBall = true;
-    } else if (!keepsPicture(skin)) {
+    } else if (shows_skin_picture(skin)) {
         set_picture(this, Shop::getItemImgPath(skin), kDefaultPicture);
     }
     if (!is_spine_skin(skin)) {

@@ -43,6 +43,9 @@ public:
     // The factor by which a spine skin's skeleton turns against the ball's rotation.
     static float spine_counter_rotation(SHOP_ITEM item);
     static bool is_spine_skin(SHOP_ITEM item);
+    // Whether refresh_ui shows the skin's own picture ("balls/..."): not for the skins whose
+    // skeleton draws over the picture the ball already has.
+    static bool shows_skin_picture(SHOP_ITEM item);
 
     // Idle (looping), or active once and then idle; nothing for a plain skin.
     void animate_spine(BALL_SPINE_ANIMATION_STATES state);

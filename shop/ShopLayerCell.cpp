@@ -116,8 +116,10 @@ void ShopLayerCell::addSelectionRing() {
 void ShopLayerCell::addBallPreview() {
     if (ballPreview || !pictureWanted) return;
     ballPreview = Ball::create();
-    // The list opens without waiting for its pictures: each comes from the loader thread.
-    engine::TextureCache::getInstance().addImageSoon(Shop::getItemImgPath(number()));
+    // The list opens without waiting for its pictures: each comes from the loader thread. A skin
+    // its skeleton draws never shows its own picture: that one is not asked for.
+    if (Ball::shows_skin_picture(number()))
+        engine::TextureCache::getInstance().addImageSoon(Shop::getItemImgPath(number()));
     ballPreview->refresh_ui(number());
     popup_layout::scale_to_width(ballPreview, kBallWidth * getContentSize().width);
     ballPreview->setPosition(centreOf(getContentSize()));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -314,7 +315,8 @@ TEST_F(NavigationTest, TheChallengesListTakesItsPicturesFromTheLoader) {
 }
 
 // The balls list holds the pictures of the balls near its sight only: a ball dragged into sight
-// gets its picture from the loader, and the balls dragged far away let theirs go.
+// gets its picture from the loader, and the balls dragged far away let theirs go. A secret or
+// fortune ball, drawn by its skeleton, asks for no picture of its own.
 TEST_F(NavigationTest, TheBallsListHoldsOnlyThePicturesNearItsSight) {
     GameScene* game = open();
     frames(120);
@@ -340,13 +342,24 @@ TEST_F(NavigationTest, TheBallsListHoldsOnlyThePicturesNearItsSight) {
         return count;
     };
     ShopLayerCell* first = cells.front()->getItem()->getId() == selected ? cells[1] : cells.front();
-    // The last ball that shows a picture of its own (secret and fortune balls show a stand-in).
-    const auto ownPicture = [](SHOP_ITEM id) { return id < 4000 || id > 6002; };
-    ShopLayerCell* last = *std::find_if(cells.rbegin(), cells.rend(), [&](ShopLayerCell* c) { return ownPicture(c->getItem()->getId()); });
+    // The last ball that shows a picture of its own (the skeletons of secret and fortune balls draw them).
+    ShopLayerCell* last = *std::find_if(cells.rbegin(), cells.rend(),
+                                        [](ShopLayerCell* c) { return Ball::shows_skin_picture(c->getItem()->getId()); });
     EXPECT_NE(first->getBallPreview(), nullptr);
     EXPECT_EQ(last->getBallPreview(), nullptr);
     EXPECT_LT(held(), 40) << "of " << cells.size();
 
+    // Balls drawn by their skeletons made so far, and those of them whose own picture was asked for.
+    std::set<SHOP_ITEM> skeletonsMade, ownPicturesAsked;
+    const auto watchSkeletons = [&] {
+        for (ShopLayerCell* cell : cells) {
+            const SHOP_ITEM id = cell->getItem()->getId();
+            if (!cell->getBallPreview() || Ball::shows_skin_picture(id)) continue;
+            skeletonsMade.insert(id);
+            const std::string picture = Shop::getItemImgPath(id);
+            if (cache.getTextureForKey(picture) || cache.isLoading(picture)) ownPicturesAsked.insert(id);
+        }
+    };
     // Finger drags up the list, through the event dispatcher, until the last ball is in sight.
     engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
     const engine::Rect sight = balls->getBoundingBox();
@@ -357,11 +370,14 @@ TEST_F(NavigationTest, TheBallsListHoldsOnlyThePicturesNearItsSight) {
         for (int step = 1; step <= 8; ++step) {
             input.handleTouchMoved(1, centre + engine::Vec2(0, stroke * (step / 8.0f - 0.5f)));
             frames(1);
+            watchSkeletons();
         }
         input.handleTouchEnded(1, centre + engine::Vec2(0, stroke / 2));
         frames(10);
     }
     ASSERT_TRUE(last->isVisible()) << "the drags reached the end of the list";
+    EXPECT_FALSE(skeletonsMade.empty());
+    EXPECT_EQ(ownPicturesAsked, std::set<SHOP_ITEM>{}) << "by balls their skeletons draw";
     ASSERT_NE(last->getBallPreview(), nullptr);
     engine::Texture2D* ball = last->getBallPreview()->getTexture();
     ASSERT_EQ(ball, cache.getTextureForKey(Shop::getItemImgPath(last->getItem()->getId())));
