@@ -38,12 +38,16 @@ struct Screen {
     bool worldClock = false;  // the run needs a world clock (shot_watch::WorldClock)
 };
 
-// tests/data/screens*.script: the menu, CUSTOMIZE with its two tabs, the coin shop.
+// tests/data/screens*.script: the menu, CUSTOMIZE with its two tabs, the coin shop (each mostly at
+// rest).
 const Screen kScreens[] = {
     {"menu", "screens.script", "screens-1080.script", 1000, 1600, menu},
     {"customize_balls", "screens.script", "screens-1080.script", 1604, 2200, ballsTab},
     {"customize_themes", "screens.script", "screens-1080.script", 2204, 2800, themesTab},
     {"coin_shop", "screens.script", "screens-1080.script", 2904, 3500, coinShop},
+    // tests/data/customize-scroll*.script: the two lists of CUSTOMIZE scrolled without a pause.
+    {"customize_balls_scroll", "customize-scroll.script", "customize-scroll-1080.script", 1700, 2900, ballsTab},
+    {"customize_themes_scroll", "customize-scroll.script", "customize-scroll-1080.script", 3100, 4300, themesTab},
     // tests/data/wheel*.script: the fortune wheel, its first spin turning from frame 1253 to 1613.
     {"fortune_wheel", "wheel.script", "wheel-1080.script", 1124, 2400, wheel},
     // tests/data/free-gift*.script: five minutes on the wheel for the gift's cooldown, then the
