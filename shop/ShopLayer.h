@@ -10,6 +10,7 @@
 // buttons (the back button's click closes the shop), hands it its header counters, and removes it
 // when the shop closes — which may happen inside a tap on a cell. Main thread only.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "scene/GameLayer.h"
@@ -97,6 +98,8 @@ private:
     // The cells of the shown list near its sight get their pictures; those far from it, and every
     // cell of the hidden list, let theirs go. Run as cells scroll in and out and as a list shows.
     void updatePictures();
+    // The flat colour under the lists, when it is one.
+    std::optional<engine::Color3B> listBackdrop();
 
     ZQButton* videoButton = nullptr;
     ZQButton* fortuneWheelButton = nullptr;

@@ -104,6 +104,7 @@ void ShopLayerCell::setPictureWanted(bool value) {
         return;
     }
     if (!ballPreview) return;
+    lookChanged();
     ballPreview->removeFromParent();
     ballPreview = nullptr;
     pulseNode = nullptr;
@@ -260,6 +261,7 @@ void ShopLayerCell::addPriceTag() {
 
 void ShopLayerCell::setSelected(bool value, bool, std::function<void()>) {
     selected = value;
+    lookChanged();
     const float w = getContentSize().width;
     float ballScale = 1.0f;
     if (pulseNode) {

@@ -188,6 +188,7 @@ ZQCollectionViewCell* ShopLayer::getCellItem(ZQCollectionView* view, int section
     if (isThemeList(view)) {
         auto* cell = cellFor<ShopLayerThemeCell>(view, section, item);
         if (!cell) return nullptr;
+        cell->drawFromPicture(listBackdrop());
         cell->setItem(shop->get_item(id).get());
         cell->setSelected(id == shop->get_item_selected(SHOP_ITEMS_CATEGORY_THEMES));
         cell->setIsPurchased(shop->is_item_purchased(id));
@@ -195,6 +196,7 @@ ZQCollectionViewCell* ShopLayer::getCellItem(ZQCollectionView* view, int section
     }
     auto* cell = cellFor<ShopLayerCell>(view, section, item);
     if (!cell) return nullptr;
+    cell->drawFromPicture(listBackdrop());
     cell->setItem(shop->get_item(id).get());
     cell->setSelected(id == shop->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS));
     cell->setIsPurchased(shop->is_item_purchased(id));
@@ -205,6 +207,14 @@ ZQCollectionViewCell* ShopLayer::getCellItem(ZQCollectionView* view, int section
     cell->videoBall = inRange(id, 6000, 6999);
     cell->premiumPrice = inRange(id, 2060, 2065);
     return cell;
+}
+
+std::optional<engine::Color3B> ShopLayer::listBackdrop() {
+    // The cells lie on the screen's flat background; what a card draws beyond its box (its price
+    // badge, below it) lies where the next card, drawn later, draws nothing.
+    engine::Sprite* bg = getBg();
+    if (!bg || !bg->isVisible() || bg->getOpacity() != 255) return std::nullopt;
+    return bg->getColor();
 }
 
 void ShopLayer::didSelectCell(ZQCollectionView* view, ZQCollectionViewCell* cell) {

@@ -1,6 +1,8 @@
 #pragma once
 // Filtering between the four pixels around a point: 32-bit pixels, each of their four bytes
-// mixed alike (whatever the channel order), two bytes at a time.
+// mixed alike (whatever the channel order), two bytes at a time. And undoing colours multiplied
+// by their alpha (what a render target blended onto its clear holds).
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -15,6 +17,20 @@ inline uint32_t mixPixels(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11
     const uint32_t odd = ((p00 >> 8 & kEven) * w00 + (p10 >> 8 & kEven) * w10 + (p01 >> 8 & kEven) * w01 +
                           (p11 >> 8 & kEven) * w11);
     return (even & kEven) | (odd & ~kEven);
+}
+
+// The pixel with its colours divided by its alpha (at bit `alphaShift`); opaque and clear ones as
+// they are.
+inline uint32_t unpremultiply(uint32_t p, int alphaShift) {
+    const uint32_t a = p >> alphaShift & 255;
+    if (a == 255 || a == 0) return p;
+    uint32_t out = a << alphaShift;
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (shift == alphaShift) continue;
+        const uint32_t c = p >> shift & 255;
+        out |= std::min(255u, (c * 255 + a / 2) / a) << shift;
+    }
+    return out;
 }
 
 }  // namespace engine

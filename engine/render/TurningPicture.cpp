@@ -13,22 +13,6 @@
 
 namespace engine {
 
-namespace {
-
-uint32_t unpremultiply(uint32_t p, int alphaShift) {
-    const uint32_t a = p >> alphaShift & 255;
-    if (a == 255 || a == 0) return p;
-    uint32_t out = a << alphaShift;
-    for (int shift = 0; shift < 32; shift += 8) {
-        if (shift == alphaShift) continue;
-        const uint32_t c = p >> shift & 255;
-        out |= std::min(255u, (c * 255 + a / 2) / a) << shift;
-    }
-    return out;
-}
-
-}  // namespace
-
 TurningPicture::TurningPicture(Texture2D* premultiplied) {
     SDL_Surface* s = premultiplied ? premultiplied->getSurface() : nullptr;
     if (!s || s->w != s->h || s->w < 2 || s->format->BytesPerPixel != 4 || s->format->Amask == 0) return;

@@ -13,6 +13,8 @@
 #include "app/Game.h"
 #include "app/Settings.h"
 #include "engine/render/SDLRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "gameplay/Ball.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/UserDefault.h"
 #include "rewards/BallMissions.h"
@@ -412,4 +414,58 @@ TEST_F(ShopLooksTest, ThemesByNight) {
     openShop();
     shop->didSelectCategory(SHOP_ITEMS_CATEGORY_THEMES);
     shoot("customize-themes-night");
+}
+
+// Cells are drawn from pictures of themselves while they hold still, and still show each change
+// of their look on the next frame: a ball whose picture comes from the loader after its cell was
+// first drawn, and the theme card that loses its orange frame when another theme is picked.
+TEST_F(ShopLooksTest, CellsDrawnFromPicturesShowWhatChanges) {
+    const auto pixelsOf = [&](engine::Node* node) {
+        const engine::Size s = node->getContentSize();
+        const engine::Rect box = engine::SDLRenderer::worldBox(node->getNodeToWorldTransform(), {0, 0, s.width, s.height});
+        return renderer->readPixels(renderer->pixelRectOf(box));
+    };
+    // Pixels near the colour.
+    const auto count = [](const engine::Image& image, engine::Color3B colour) {
+        int n = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x) {
+                const engine::Color4B c = image.getPixel(x, y);
+                if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 30) ++n;
+            }
+        return n;
+    };
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const SHOP_ITEM late = 2005;
+    own(late);
+    own(7004);
+    cache.holdLoader(true);  // the balls' pictures wait on the loader
+    openShop();
+    balls()->scrollToTop();
+    balls()->visibilityUpdate(0);
+    run(0.2f);
+    auto* lateCell = dynamic_cast<ShopLayerCell*>(cellOf(balls(), late));
+    ASSERT_TRUE(lateCell && lateCell->getBallPreview());
+    const engine::Color3B grey{222, 222, 222};
+    const int bare = count(pixelsOf(lateCell->getBallPreview()), grey);
+    cache.holdLoader(false);
+    cache.waitForLoader();
+    run(0.2f);
+    EXPECT_LT(count(pixelsOf(lateCell->getBallPreview()), grey), bare / 2) << "the ball shows once it comes";
+
+    tapOn(shop->getTabBar()->getTabButtons().back());  // THEMES
+    themes()->scrollToTop();
+    themes()->visibilityUpdate(0);
+    run(1.0f);
+    auto* before = dynamic_cast<ShopLayerThemeCell*>(cellOf(themes(), 7000));
+    ZQCollectionViewCell* next = cellOf(themes(), 7004);
+    ASSERT_TRUE(before && before->getSelectionFrame() && next && before->isVisible() && next->isVisible());
+    const engine::Color3B orange{240, 144, 53};
+    EXPECT_GT(count(pixelsOf(before), orange), 1000);
+    tap(next->convertToWorldSpace({next->getContentSize().width / 2, next->getContentSize().height / 2}));
+    run(1.0f);
+    ASSERT_TRUE(before->isVisible());
+    EXPECT_EQ(ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_THEMES), 7004);
+    EXPECT_EQ(count(pixelsOf(before), orange), 0) << "the card left behind has no orange frame";
+    EXPECT_GT(count(pixelsOf(cellOf(themes(), 7004)), orange), 1000);
 }
