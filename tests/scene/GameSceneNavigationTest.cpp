@@ -315,8 +315,9 @@ TEST_F(NavigationTest, TheChallengesListTakesItsPicturesFromTheLoader) {
 }
 
 // The balls list holds the pictures of the balls near its sight only: a ball dragged into sight
-// gets its picture from the loader, and the balls dragged far away let theirs go. A secret or
-// fortune ball, drawn by its skeleton, asks for no picture of its own.
+// gets its picture from the loader, at the size of the balls made as the screen opened, and the
+// balls dragged far away let theirs go. A secret or fortune ball, drawn by its skeleton, asks for
+// no picture of its own.
 TEST_F(NavigationTest, TheBallsListHoldsOnlyThePicturesNearItsSight) {
     GameScene* game = open();
     frames(120);
@@ -345,7 +346,13 @@ TEST_F(NavigationTest, TheBallsListHoldsOnlyThePicturesNearItsSight) {
     // The last ball that shows a picture of its own (the skeletons of secret and fortune balls draw them).
     ShopLayerCell* last = *std::find_if(cells.rbegin(), cells.rend(),
                                         [](ShopLayerCell* c) { return Ball::shows_skin_picture(c->getItem()->getId()); });
-    EXPECT_NE(first->getBallPreview(), nullptr);
+    ASSERT_NE(first->getBallPreview(), nullptr);
+    // A ball's drawn width in its cell, made at opening or after the drags.
+    const auto widthInCell = [](ShopLayerCell* cell) {
+        return cell->getBallPreview()->getBoundingBox().size.width / cell->getContentSize().width;
+    };
+    const float openingWidth = widthInCell(first);
+    EXPECT_NEAR(openingWidth, 0.8f, 0.001f);
     EXPECT_EQ(last->getBallPreview(), nullptr);
     EXPECT_LT(held(), 40) << "of " << cells.size();
 
@@ -384,6 +391,7 @@ TEST_F(NavigationTest, TheBallsListHoldsOnlyThePicturesNearItsSight) {
     cache.waitForLoader();
     frames(1);
     EXPECT_TRUE(ball->hasPixels());
+    EXPECT_FLOAT_EQ(widthInCell(last), openingWidth) << "a ball made after the drags, its picture come";
     frames(3);
     EXPECT_EQ(first->getBallPreview(), nullptr);
     EXPECT_EQ(cache.getTextureForKey(Shop::getItemImgPath(first->getItem()->getId())), nullptr);
