@@ -24,7 +24,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FileUtils.h"
-#include "gameplay/Gameplayb2d.h"
 #include "gameplay/physics/GB2ShapeCache.h"
 #include "platform/GamesService.h"
 #include "rewards/BallMissions.h"
@@ -123,7 +122,6 @@ void GameApplication::second_stage() {
         decodes_.add(Shop::getItemImgPath(ball));
     });
     steps.add("shapes", [] { GB2ShapeCache::sharedGB2ShapeCache()->preload(kGameShapeFile); });
-    steps.add("obstacle pictures", [] { Gameplayb2d::preload_obstacle_pictures(); });
     for (const std::string& font : firstSceneFonts()) {  // the first also makes the glyph atlas
         steps.addAlone("font " + font, [this, &font] {
             if (engine::FontFace::preload(font)) uploads_.add(engine::FontFace::page(0));

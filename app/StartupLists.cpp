@@ -64,16 +64,7 @@ const std::vector<std::string>& firstSceneFonts() {
 const std::vector<std::string>& startupTextures() {
     static const std::vector<std::string> textures = [] {
         std::vector<std::string> paths = {
-            "Challenges/popup_2.png", "missionballs/button_exit_gray.png", "circle_big.png", "stuck_ball_button.png",
-            // the continue offer
-            "continue/continue.png", "continue/continue_use_extra_life.png", "continue/continue_circle.png",
-            "continue/continue_ring_1.png", "continue/continue_ring_2.png", "continue/con tinue_ball.png",
-            // the game-over screen
-            "gameover/restart.png", "gameover/button_fb.png", "gameover/button_rate.png", "gameover/button_instagram.png",
-            "gameover/settings.png", "gameover/button_new_ball1.png", "gameover/button_video_2_vithout_coins.png",
-            // the pause popup
-            "pause/button_main_menu.png", "pause/button_customize.png", "pause/button_leaderboards.png",
-            "pause/button_resume.png",
+            "Challenges/popup_2.png", "missionballs/button_exit_gray.png", "circle_big.png",
             // the ball-mission popup after a run, the mission toast and the quit dialog
             "missionballs/popup.png", "missionballs/popup_progress.png", "missionballs/done.png",
             "missionballs/button_equip.png", "secretballs_ui/notification.png", "exit/popup.png", "exit/yes.png",
@@ -81,6 +72,21 @@ const std::vector<std::string>& startupTextures() {
         return paths;
     }();
     return textures;
+}
+
+const std::vector<std::string>& runPictures() {
+    static const std::vector<std::string> pictures = {
+        "stuck_ball_button.png",
+        // the continue offer
+        "continue/continue.png", "continue/continue_use_extra_life.png", "continue/continue_circle.png",
+        "continue/continue_ring_1.png", "continue/continue_ring_2.png", "continue/con tinue_ball.png",
+        // the game-over screen
+        "gameover/restart.png", "gameover/button_fb.png", "gameover/button_rate.png", "gameover/button_instagram.png",
+        "gameover/settings.png", "gameover/button_new_ball1.png", "gameover/button_video_2_vithout_coins.png",
+        // the pause popup
+        "pause/button_main_menu.png", "pause/button_customize.png", "pause/button_leaderboards.png",
+        "pause/button_resume.png"};
+    return pictures;
 }
 
 const std::vector<std::string>& screenPictures() {

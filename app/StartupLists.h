@@ -17,12 +17,16 @@ const std::vector<std::string>& startupSounds();
 const std::vector<std::string>& firstScenePictures();
 // The font files of the first game scene's labels.
 const std::vector<std::string>& firstSceneFonts();
-// The pictures the second stage queues for the loader thread, in the order they are needed: four
-// popup pictures, those of the continue offer, the game-over screen, the pause popup, the
-// ball-mission popup, the mission toast and the quit dialog (so that none of them decodes in the
-// frame it opens). The shop's balls are not among them: the customize screen has them decoded
-// on the loader thread as it opens, and lets them go as it closes.
+// The pictures the second stage queues for the loader thread, in the order they are needed: three
+// popup pictures, those of the ball-mission popup, the mission toast and the quit dialog (so that
+// none of them decodes in the frame it opens). The shop's balls are not among them: the customize
+// screen has them decoded on the loader thread as it opens, and lets them go as it closes.
 const std::vector<std::string>& startupTextures();
+// The pictures of what a run brings up: the stuck-ball button, the continue offer, the game-over
+// screen and the pause popup (21 MB at 1080 x 1920). The game scene queues them for the loader
+// thread as its run starts and lets them go as it ends: the menu and the screens it opens hold
+// none of them.
+const std::vector<std::string>& runPictures();
 // The pictures queued last: the popup of a challenge completed.
 const std::vector<std::string>& screenPictures();
 // The customize screen's own pictures (its items come with their cells). They are decoded on the

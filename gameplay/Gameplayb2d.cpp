@@ -58,7 +58,9 @@ Basket* extremeBasket(const std::vector<Basket*>& baskets, bool lowest) {
 
 Gameplayb2d* Gameplayb2d::create() { return engine::createAutoreleased<Gameplayb2d>(); }
 
-Gameplayb2d::~Gameplayb2d() = default;
+Gameplayb2d::~Gameplayb2d() {
+    for (const std::string& path : obstaclePicturesKept) engine::TextureCache::getInstance().letGoOfPreload(path);
+}
 
 Gameplayb2dEvents& Gameplayb2d::report() {
     struct Nobody final : Gameplayb2dEvents {};
@@ -97,7 +99,6 @@ bool Gameplayb2d::prepare_run(int challengeIndex, bool animated) {
         challenge_layout = Challenges::get_challenge_by_id(challenge_index, challenge_type);
         place_challenge_layout(animated);
     } else {
-        preload_obstacle_pictures();
         for (int i = 0; i < baskets_to_add; ++i) {
             Basket* b = add_basket(false, 0);
             if (i == 0 && b) {
@@ -146,18 +147,19 @@ bool Gameplayb2d::prepare_run(int challengeIndex, bool animated) {
     return current_basket != nullptr;
 }
 
-void Gameplayb2d::preload_obstacle_pictures() {
-    engine::TextureCache& cache = engine::TextureCache::getInstance();
-    const auto preload = [&cache](SHOP_ITEM theme) {
+std::vector<std::string> Gameplayb2d::obstacle_pictures() {
+    std::vector<std::string> paths;
+    const auto add = [&paths](SHOP_ITEM theme) {
         for (int size = CUSTOM_WALL_SMALL; size <= CUSTOM_WALL_VERY_LARGE; ++size)
-            cache.preload(CustomWall::picture_path(theme, size));
+            paths.push_back(CustomWall::picture_path(theme, size));
         for (int type = HOOP_PROTECTOR_1; type <= HOOP_PROTECTOR_4; ++type)
-            cache.preload(HoopProtector::picture_path(theme, type));
-        cache.preload(BouncyCircle::picture_path(theme));
+            paths.push_back(HoopProtector::picture_path(theme, type));
+        paths.push_back(BouncyCircle::picture_path(theme));
     };
     const SHOP_ITEM theme = theme_look::current().theme;
-    preload(theme);
-    if (theme != theme_look::kDefaultTheme) preload(theme_look::kDefaultTheme);  // the stand-in for a missing one
+    add(theme);
+    if (theme != theme_look::kDefaultTheme) add(theme_look::kDefaultTheme);
+    return paths;
 }
 
 void Gameplayb2d::add_side_walls() {

@@ -71,10 +71,6 @@ public:
     // layout viewer).
     bool game_prepare_challenge(int index, bool animated);
     void game_refresh_theme_ui();
-    // Queues the current theme's obstacle pictures on the loader thread (at start-up and as a run
-    // starts), kept through the removal of unused pictures: an endless run brings its walls,
-    // bouncers and shields in later, and their first frame must not decode them.
-    static void preload_obstacle_pictures();
     void game_refresh_balls_ui(SHOP_ITEM item);
     // The tutorial target above the second basket; none with fewer than two baskets.
     engine::SkeletonAnimation* get_target_animation();
@@ -201,6 +197,12 @@ private:
     SHOP_ITEM ball_skin() const;
     bool prepare_run(int challengeIndex, bool animated);
     void add_side_walls();
+    // The current theme's obstacle pictures (and the default theme's, the stand-in for a missing
+    // one): an endless run brings its walls, bouncers and shields in later, and their first frame
+    // must not decode them. The world has the loader thread decode them as its run starts and
+    // keeps them until it ends.
+    static std::vector<std::string> obstacle_pictures();
+    std::vector<std::string> obstaclePicturesKept;
     // Up by a quarter of its height and down to a quarter below its place, 0.65 s each, for ever.
     static void bob_for_ever(engine::Node* node);
     // Scales a node (and its companion, if any) from 0 to its scale after `delay`.

@@ -7,6 +7,7 @@
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Random.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Basket.h"
 #include "gameplay/BouncyCircle.h"
@@ -233,6 +234,10 @@ void Gameplayb2d::remove_object_from_any_vector(ZQPhysicsSprite* sprite) {
 // ---- run control
 
 void Gameplayb2d::game_start() {
+    if (!is_challenge && obstaclePicturesKept.empty()) {
+        obstaclePicturesKept = obstacle_pictures();
+        for (const std::string& path : obstaclePicturesKept) engine::TextureCache::getInstance().preload(path);
+    }
     is_playing = true;
     report().run_started(!is_challenge, theme_look::current_theme());
 }

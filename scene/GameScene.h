@@ -531,6 +531,7 @@ private:
     // at once, so that its opening frame decodes none of them), let go as it closes.
     void keep_customize_pictures_ready(bool wanted);
     bool customizePicturesKept = false;
+    bool runPicturesKept = false;  // from the run's start to the scene's end
     // Keeps pictures in the texture cache while `wanted` (queued on the loader thread as it turns
     // true, with their textures at once when `soon`) and lets them go as it turns false.
     static void keep_pictures_ready(const std::vector<std::string>& pictures, bool wanted, bool& kept, bool soon);

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/PlatformManager.h"
 #include "app/Settings.h"
+#include "app/StartupLists.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/render/Label.h"
@@ -32,6 +33,7 @@ GameScene::~GameScene() {
     challengeSelectLayer = nullptr;
     keep_wheel_pictures_ready();
     keep_customize_pictures_ready(false);
+    keep_pictures_ready(runPictures(), false, runPicturesKept, false);
     engine::TextureCache::getInstance().removeUnusedTexturesSoon();  // the pictures only this scene showed
 }
 

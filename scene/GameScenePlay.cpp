@@ -2,6 +2,7 @@
 // read-outs (the end of a run is in GameSceneEndOfRun.cpp).
 #include "app/Game.h"
 #include "app/Settings.h"
+#include "app/StartupLists.h"
 #include "challenges/ChallengeHeaderTimer.h"
 #include "challenges/Challenges.h"
 #include "engine/core/Actions.h"
@@ -29,6 +30,7 @@ void fadeOut(engine::Node* node, float duration) {
 }  // namespace
 
 void GameScene::gameplay_start() {
+    keep_pictures_ready(runPictures(), true, runPicturesKept, false);
     if (!tutorialCompleted) {
         world->game_start();
         return;

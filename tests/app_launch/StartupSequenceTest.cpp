@@ -142,7 +142,7 @@ TEST_F(StartupTest, SecondStageStartsHalfASecondAfterLaunch) {
 TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     launchThroughStage();
     EXPECT_EQ(kinds(PreloadLog::instance().lines()),
-              (std::vector<std::string>{"shop", "shapes", "obstacle pictures", "font", "skeleton", "ads",
+              (std::vector<std::string>{"shop", "shapes", "font", "skeleton", "ads",
                                         "games service", "fetch ads", "sign in", "timer", "world time", "sounds",
                                         "sound", "texture", "screen pictures", "vibration", "loading scene"}));
     EXPECT_EQ(linesOf("font"), firstSceneFonts());
@@ -159,9 +159,9 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     EXPECT_EQ(sounds.front(), "ev_shop_popup_unlocked_appear");
     EXPECT_EQ(sounds.back(), "ev_token_collect");
     const std::vector<std::string> textures = linesOf("texture");
-    ASSERT_EQ(textures.size(), 29u);
+    ASSERT_EQ(textures.size(), 11u);
     EXPECT_EQ(textures[0], "Challenges/popup_2.png");
-    EXPECT_EQ(textures[3], "stuck_ball_button.png");
+    EXPECT_EQ(textures[2], "circle_big.png");
     // The shop's balls decode as the customize screen opens, not for the whole process.
     for (SHOP_ITEM ball : {2000, 2062, 3000, 3010})
         EXPECT_EQ(std::count(textures.begin(), textures.end(), Shop::getItemImgPath(ball)), 0) << ball;
@@ -285,19 +285,28 @@ TEST_F(StartupTest, TheFirstScenePicturesReachTheRendererBeforeTheSceneIsBuilt) 
 
 // The popups that open in play find their pictures decoded already, so opening one never
 // decodes in that frame.
+// The popups of play are preloaded: those a run brings up as the run starts, the others at start-up.
 TEST_F(StartupTest, PicturesOfThePopupsOfPlayArePreloaded) {
-    const std::vector<std::string>& textures = startupTextures();
-    const std::set<std::string> listed(textures.begin(), textures.end());
-    for (const char* path :
+    const struct {
+        const std::vector<std::string>& list;
+        std::vector<const char*> paths;
+    } lists[] = {
+        {runPictures(),
          {"continue/continue.png", "continue/continue_use_extra_life.png", "continue/continue_circle.png",
           "continue/continue_ring_1.png", "continue/continue_ring_2.png", "continue/con tinue_ball.png",
           "gameover/restart.png", "gameover/button_fb.png", "gameover/button_rate.png",
           "gameover/button_instagram.png", "gameover/settings.png", "gameover/button_new_ball1.png",
           "gameover/button_video_2_vithout_coins.png", "pause/button_main_menu.png", "pause/button_customize.png",
-          "pause/button_leaderboards.png", "pause/button_resume.png", "missionballs/popup.png",
-          "missionballs/popup_progress.png", "missionballs/done.png", "missionballs/button_equip.png",
-          "secretballs_ui/notification.png", "exit/popup.png", "exit/yes.png", "exit/no.png"})
-        EXPECT_EQ(listed.count(path), 1u) << path;
+          "pause/button_leaderboards.png", "pause/button_resume.png", "stuck_ball_button.png"}},
+        {startupTextures(),
+         {"missionballs/popup.png", "missionballs/popup_progress.png", "missionballs/done.png",
+          "missionballs/button_equip.png", "secretballs_ui/notification.png", "exit/popup.png", "exit/yes.png",
+          "exit/no.png"}},
+    };
+    for (const auto& l : lists) {
+        const std::set<std::string> listed(l.list.begin(), l.list.end());
+        for (const char* path : l.paths) EXPECT_EQ(listed.count(path), 1u) << path;
+    }
 }
 
 TEST_F(StartupTest, SecondStageLeavesSkeletonsTimersAndPicturesReady) {
@@ -331,8 +340,10 @@ TEST_F(StartupTest, SecondStageLeavesSkeletonsTimersAndPicturesReady) {
             EXPECT_GT(texture->getPixelsWide(), 0) << path;
         }
     }
-    // The customize screen's own pictures come as it opens, not for the whole process.
-    for (const std::string& path : customizePictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
+    // The customize screen's own pictures come as it opens, and a run's as it starts: not for the
+    // whole process.
+    for (const auto* list : {&customizePictures(), &runPictures()})
+        for (const std::string& path : *list) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
 }
 
 // The games service is asked to sign in again only for a player who signed in before.

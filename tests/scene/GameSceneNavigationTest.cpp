@@ -288,6 +288,29 @@ TEST_F(NavigationTest, TheCustomizeScreenHoldsItsOwnPicturesOnlyWhileOpen) {
     engine::Director::getInstance().setRenderer(nullptr);
 }
 
+// What a run brings up (the continue offer, the game-over screen, the pause popup) is decoded on
+// the loader thread from the run's start and kept, shown or not, until the scene ends; the menu
+// before it holds none of it.
+TEST_F(NavigationTest, TheRunsPicturesAreReadyFromItsStartToTheScenesEnd) {
+    GameScene* game = open();
+    frames(120);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (const std::string& path : runPictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
+    tap({kWidth / 2, kHeight / 2});  // play: the menu goes
+    frames(1);
+    ASSERT_TRUE(game->getWorld()->is_playing);
+    cache.waitForLoader();
+    frames(1);
+    cache.removeUnusedTextures();
+    for (const std::string& path : runPictures()) {
+        ASSERT_NE(cache.getTextureForKey(path), nullptr) << path;
+        EXPECT_TRUE(cache.getTextureForKey(path)->hasPixels()) << path;
+    }
+    open();  // the next game's scene takes this one's place
+    frames(3);
+    for (const std::string& path : runPictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
+}
+
 // The challenges list opens without decoding its pictures: each card's picture has its size at
 // once and its pixels from the loader thread in a later frame.
 TEST_F(NavigationTest, TheChallengesListTakesItsPicturesFromTheLoader) {

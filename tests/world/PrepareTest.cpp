@@ -246,8 +246,9 @@ TEST_F(LayoutTest, TheCatalogueLayoutIsPlacedWithItsFirstBasketCurrent) {
 
 }  // namespace
 
-// An endless run starts decoding the obstacles it brings in later on the loader thread, so the
-// frame that first shows a wall, a bouncer or a shield decodes nothing.
+// An endless run starts decoding the obstacles it brings in later on the loader thread as it
+// starts, so the frame that first shows a wall, a bouncer or a shield decodes nothing; the world
+// lets them go as it ends.
 TEST_F(WorldTest, EndlessRunDecodesItsLaterObstaclesAhead) {
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     const std::string later[] = {CustomWall::picture_path(theme_look::kDefaultTheme, CUSTOM_WALL_LARGE),
@@ -255,11 +256,19 @@ TEST_F(WorldTest, EndlessRunDecodesItsLaterObstaclesAhead) {
                                  HoopProtector::picture_path(theme_look::kDefaultTheme, HOOP_PROTECTOR_2)};
     for (const std::string& path : later) ASSERT_EQ(cache.getTextureForKey(path), nullptr) << path;
     prepare();
+    for (const std::string& path : later) EXPECT_FALSE(cache.isLoading(path)) << "not before the run, " << path;
+    world->game_start();
     cache.waitForLoader();
     frames(1);  // the finished loads are handed over in the frame
     for (const std::string& path : later) {
+        cache.removeUnusedTextures();  // kept although nothing shows them yet
         const engine::Texture2D* texture = cache.getTextureForKey(path);
         ASSERT_NE(texture, nullptr) << path;
         EXPECT_GT(texture->getPixelsWide(), 0) << path;
     }
+    world->removeFromParentAndCleanup(true);
+    world = nullptr;
+    frames(1);
+    cache.removeUnusedTextures();
+    for (const std::string& path : later) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
 }
