@@ -10,6 +10,7 @@
 #include "engine/core/Actions.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Random.h"
+#include "engine/render/BackdropPatch.h"
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -135,9 +136,10 @@ Wheel* FortuneWheelLayer::get_wheel() {
     addChild(wheel, 10);
     wheel->setRotation(0);
     lastRotation = 0;
-    wheel->runAction(engine::Sequence::create(
-        slideIn(wheelY),
-        engine::EaseBounceOut::create(engine::ScaleTo::create(kSettleTime, widthScale(wheel, kWheelSettledWidth * c.width)))));
+    const float settledScale = widthScale(wheel, kWheelSettledWidth * c.width);
+    wheel->runAction(engine::Sequence::create(slideIn(wheelY),
+                                              engine::EaseBounceOut::create(engine::ScaleTo::create(kSettleTime, settledScale))));
+    wheel->pictureAhead(settledScale);
 
     shadow = engine::Sprite::create("fortune_wheel/circle.png");
     shadow->setColor(kBlack);
@@ -149,7 +151,8 @@ Wheel* FortuneWheelLayer::get_wheel() {
         slideIn(0.5f * H + 0.088f * c.height),
         engine::EaseBounceOut::create(engine::Spawn::create(
             engine::ScaleTo::create(kSettleTime, widthScale(shadow, kWheelSettledWidth * c.width)),
-            engine::FadeTo::create(kSettleTime, 40)))));
+            engine::FadeTo::create(kSettleTime, 40))),
+        engine::CallFunc::create([this] { fold_shadow(); })));
 
     arrow = engine::Sprite::create("fortune_wheel/arrow.png");
     arrow->setAnchorPoint({0.5f, 0.4f});
@@ -167,6 +170,22 @@ Wheel* FortuneWheelLayer::get_wheel() {
 
     scheduleOnce([](float) { playSound("fortune_wheel_appear"); }, 0, "fortune_wheel_appear");
     return wheel;
+}
+
+void FortuneWheelLayer::fold_shadow() {
+    engine::Sprite* bg = getBg();
+    if (!shadow || shadowPatch || !bg || bg->getDisplayedOpacity() != kFull) return;
+    // Only the backdrop may lie under it: nothing else drawn before it may reach into its box.
+    const engine::Rect box = shadow->getBoundingBox();
+    for (engine::Node* child : getChildren()) {
+        if (child == shadow || child == bg || child->getLocalZOrder() > shadow->getLocalZOrder()) continue;
+        const bool drawsNothing = !child->isVisible() || (child->getOpacity() == 0 && child->getChildrenCount() == 0);
+        if (!drawsNothing && child->getBoundingBox().intersectsRect(box)) return;
+    }
+    shadowPatch = engine::BackdropPatch::create(*shadow, bg->getDisplayedColor());
+    if (!shadowPatch) return;
+    addChild(shadowPatch, shadow->getLocalZOrder());
+    shadow->setVisible(false);
 }
 
 float FortuneWheelLayer::spin_target(int k, float segmentRotation, int count, double u) {

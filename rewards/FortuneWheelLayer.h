@@ -65,6 +65,9 @@ public:
     ZQButton* getSpinButton() const { return spinButton; }
     engine::Sprite* getArrow() const { return arrow; }
     engine::Sprite* getShadow() const { return shadow; }
+    // What draws the shadow once it has settled: a picture of it over the backdrop (null while the
+    // shadow draws itself).
+    engine::Node* getShadowPatch() const { return shadowPatch; }
     engine::SkeletonAnimation* getBlinkingStars() const { return blinkingStars; }
     engine::Sprite* getHeaderOrnament() const { return ornament; }
     bool isRefreshPending() const { return refreshPending; }
@@ -83,6 +86,8 @@ private:
     // Dims (or restores) the back and spin buttons and the coin counter; inactive while dimmed.
     void setControlsActive(bool active);
     void tick_arrow();
+    // Once the shadow stands still on the plain backdrop, it is drawn from a picture of the two.
+    void fold_shadow();
 
     ZQButton* spinButton = nullptr;
     Wheel* wheel = nullptr;
@@ -97,6 +102,7 @@ private:
     WheelPart* turningTo = nullptr;  // the segment of the spin under way
 
     engine::Sprite* shadow = nullptr;
+    engine::Node* shadowPatch = nullptr;
     engine::Sprite* ornament = nullptr;
     float targetRotation = 0;
 };

@@ -80,5 +80,6 @@ private:
     engine::Sprite* crackSprite = nullptr;
     engine::SkeletonAnimation* starsPositions = nullptr;
     std::vector<std::string> loadedTextures;
-    engine::TurningSnapshot picture{false, true};  // swings slowly: smooth on every frame
+    // It swings slowly: smooth on every frame, and a turn under half a pixel at its rim keeps the last.
+    engine::TurningSnapshot picture{false, true, 0.5f};
 };

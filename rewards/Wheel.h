@@ -5,8 +5,9 @@
 // The disc and its segments are drawn once, upright, into a picture at the size the wheel has on
 // the screen, and that one picture is turned with the wheel: a spin then turns a single picture
 // instead of eight sectors with their badges, icons and labels. While a segment refills the
-// wheel is drawn piece by piece and pictured anew once it is done; a picture made while the
-// wheel's size changes is made again at the size it settles at.
+// wheel is drawn piece by piece and pictured anew once it is done. The first picture is made for
+// the size the wheel's entrance ends at, a piece a frame while the wheel is still off the screen,
+// and drawn scaled until the wheel has that size.
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -30,8 +31,11 @@ public:
 
     void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
                const engine::DisplayState& parent) override;
-    // Whether the wheel is drawn from its picture (made on the first frame it is drawn).
+    // Whether the wheel is drawn from its picture (made on the first frames it is drawn).
     bool isPictured() const { return picture.has(); }
+    // The wheel's picture is made for this scale of its own, the one its entrance ends at: a
+    // piece a frame while it is still off the screen.
+    void pictureAhead(float settledScale) { picture.makeAhead(settledScale); }
 
 private:
     bool segmentsChanging() const;

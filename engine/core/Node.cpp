@@ -156,16 +156,16 @@ Color3B Node::getDisplayedColor() const {
     return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+AffineTransform Node::getNodeToParentTransform(float scaleX, float scaleY) const {
     // Translate to position, rotate (clockwise), scale, then move the anchor to the origin.
     const float rad = -rotation_ * kDegToRad;
     const float c = std::cos(rad), s = std::sin(rad);
     const Vec2 ap = getAnchorPointInPoints();
     AffineTransform t;
-    t.a = c * scaleX_;
-    t.b = s * scaleX_;
-    t.c = -s * scaleY_;
-    t.d = c * scaleY_;
+    t.a = c * scaleX;
+    t.b = s * scaleX;
+    t.c = -s * scaleY;
+    t.d = c * scaleY;
     Vec2 pos = position_;
     if (ignoreAnchor_) pos += ap;
     t.tx = pos.x - (t.a * ap.x + t.c * ap.y);

@@ -111,7 +111,9 @@ public:
     Color3B getDisplayedColor() const;
 
     // ---- transforms ----
-    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getNodeToParentTransform() const { return getNodeToParentTransform(scaleX_, scaleY_); }
+    // The same, were the node at that scale.
+    AffineTransform getNodeToParentTransform(float scaleX, float scaleY) const;
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }

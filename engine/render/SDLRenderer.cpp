@@ -8,7 +8,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/render/PixelMix.h"
+#include "engine/render/PixelTurn.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -709,36 +709,11 @@ bool SDLRenderer::turnPixels(KeptPicture& upright, double angle, SDL_Texture* in
             return false;
         }
     }
-    const double radians = angle * 3.14159265358979323846 / 180.0;
-    const double cs = std::cos(radians), sn = std::sin(radians);
-    const int bw = box.w, bh = box.h;
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(into, &box, &out, &pitch) != 0) return false;
-    // Each pixel of the box shows the point of the upright picture that the turn brings there:
-    // the pixel's centre turned back, in 16.16 fixed point.
-    constexpr double kOne = 65536.0;
-    const int32_t du = static_cast<int32_t>(std::lround(cs * kOne)), dv = static_cast<int32_t>(std::lround(-sn * kOne));
-    const uint32_t* src = upright.pixels.data();
-    auto at = [&](int x, int y) -> uint32_t { return x < 0 || y < 0 || x >= w || y >= h ? 0 : src[y * w + x]; };
-    for (int y = 0; y < bh; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * pitch);
-        const double dy = y + 0.5 - bh / 2.0, dx = 0.5 - bw / 2.0;
-        int32_t u = static_cast<int32_t>(std::lround((cs * dx + sn * dy + w / 2.0 - 0.5) * kOne));
-        int32_t v = static_cast<int32_t>(std::lround((-sn * dx + cs * dy + h / 2.0 - 0.5) * kOne));
-        for (int x = 0; x < bw; ++x, u += du, v += dv) {
-            const int ix = u >> 16, iy = v >> 16;  // floor, also left of and above the picture
-            const uint32_t fx = static_cast<uint32_t>(u >> 8 & 255), fy = static_cast<uint32_t>(v >> 8 & 255);
-            if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
-                const uint32_t* p = src + iy * w + ix;
-                row[x] = mixPixels(p[0], p[1], p[w], p[w + 1], fx, fy);
-            } else if (ix >= -1 && iy >= -1 && ix < w && iy < h) {
-                row[x] = mixPixels(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), fx, fy);
-            } else {
-                row[x] = 0;
-            }
-        }
-    }
+    turnPicture({upright.pixels.data(), w, h}, angle, true, false, {static_cast<uint8_t*>(out), pitch, box.w, box.h},
+                [](uint32_t p) { return p; });
     SDL_UnlockTexture(into);
     return true;
 }

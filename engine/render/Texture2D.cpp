@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <unordered_set>
 
@@ -54,6 +55,7 @@ bool Texture2D::initWithSurface(SDL_Surface* surface) {
     }
     surface_ = surface;
     arriving_ = false;
+    inPlace_ = false;
     setPixelSize(surface_ ? surface_->w : 0, surface_ ? surface_->h : 0);
     markDirty();
     return surface_ != nullptr;
@@ -63,6 +65,29 @@ void Texture2D::initArriving(int pixelsWide, int pixelsHigh) {
     initWithSurface(nullptr);
     arriving_ = true;
     setPixelSize(pixelsWide, pixelsHigh);
+}
+
+Texture2D* Texture2D::createWrittenInPlace(int pixelsWide, int pixelsHigh) {
+    return createWith<Texture2D>([&](Texture2D& t) {
+        t.inPlace_ = true;
+        t.setPixelSize(std::max(0, pixelsWide), std::max(0, pixelsHigh));
+        t.markDirty();
+    });
+}
+
+bool Texture2D::writeInPlace(SDL_Renderer* renderer, int x, int y, int w, int h,
+                             const std::function<void(uint8_t*, int)>& write) {
+    SDL_Texture* texture = inPlace_ ? textureFor(renderer) : nullptr;
+    const SDL_Rect rect{x, y, w, h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || w <= 0 || h <= 0 || SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0) return false;
+    write(static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture);
+    version_ = nextVersion();
+    for (Upload& u : uploads_)
+        if (u.renderer == renderer) u.version = version_;
+    return true;
 }
 
 void Texture2D::setPixelSize(int pixelsWide, int pixelsHigh) {
@@ -145,10 +170,24 @@ bool Texture2D::restorePixels() {
 }
 
 Image Texture2D::toImage() const {
+    if (inPlace_) return inPlaceImage();
     if (surface_ || path_.empty()) return Image::fromSurface(surface_);
     SDL_Surface* surface = decodeFileToSurface(path_);
     Image image = Image::fromSurface(surface);
     if (surface) SDL_FreeSurface(surface);
+    return image;
+}
+
+// A software renderer's streaming texture locks onto its own pixels, which can be read so.
+Image Texture2D::inPlaceImage() const {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (uploads_.empty() || SDL_LockTexture(uploads_.front().texture, nullptr, &pixels, &pitch) != 0) return {};
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, pixelsWide_, pixelsHigh_, 32, pitch, renderPixelFormat());
+    Image image = Image::fromSurface(view);
+    if (view) SDL_FreeSurface(view);
+    SDL_UnlockTexture(uploads_.front().texture);
     return image;
 }
 
@@ -158,6 +197,7 @@ void Texture2D::applyParams(SDL_Texture* texture) const {
 
 SDL_Texture* Texture2D::textureFor(SDL_Renderer* renderer) {
     if (!renderer || !hasPixels()) return nullptr;
+    if (inPlace_) return inPlaceTextureFor(renderer);
     for (Upload& u : uploads_) {
         if (u.renderer != renderer) continue;
         if (u.version != version_ && restorePixels()) upload(u);
@@ -171,6 +211,26 @@ SDL_Texture* Texture2D::textureFor(SDL_Renderer* renderer) {
     applyParams(t);
     uploads_.push_back({renderer, t, version_});
     letPixelsGo();
+    return t;
+}
+
+SDL_Texture* Texture2D::inPlaceTextureFor(SDL_Renderer* renderer) {
+    for (const Upload& u : uploads_)
+        if (u.renderer == renderer) return u.texture;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, renderPixelFormat(), SDL_TEXTUREACCESS_STREAMING, pixelsWide_, pixelsHigh_);
+    if (!t) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    for (int y = 0; y < pixelsHigh_; ++y) std::memset(static_cast<uint8_t*>(pixels) + y * pitch, 0, pixelsWide_ * 4u);
+    SDL_UnlockTexture(t);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    applyParams(t);
+    uploads_.push_back({renderer, t, version_});
     return t;
 }
 

@@ -9,6 +9,7 @@
 // Content size in points = pixels ÷ the director's content scale factor at creation. A texture
 // without pixels (a missing or undecodable file) has size zero and draws nothing.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +44,16 @@ public:
     // A picture of that size whose pixels are on their way (initWithSurface brings them): it has
     // its size at once and draws nothing until they come.
     void initArriving(int pixelsWide, int pixelsHigh);
+    // A picture made anew on the processor frame after frame: its pixels are written straight into
+    // each renderer's copy (a streaming texture, transparent when made) and nowhere else.
+    // Autoreleased.
+    static Texture2D* createWrittenInPlace(int pixelsWide, int pixelsHigh);
+    bool isWrittenInPlace() const { return inPlace_; }
+    // Has `write` fill the rect (x, y, w, h) of the renderer's copy of a picture written in place,
+    // given the rect's top-left pixel and the bytes from one row to the next; every pixel of the
+    // rect must be written. False when the copy cannot be made or locked.
+    bool writeInPlace(SDL_Renderer* renderer, int x, int y, int w, int h,
+                      const std::function<void(uint8_t* pixels, int pitch)>& write);
     bool isArriving() const { return arriving_; }
 
     int getPixelsWide() const { return pixelsWide_; }
@@ -95,6 +106,8 @@ private:
     void setPixelSize(int pixelsWide, int pixelsHigh);
     void applyParams(SDL_Texture* texture) const;
     void dropUploads();
+    SDL_Texture* inPlaceTextureFor(SDL_Renderer* renderer);
+    Image inPlaceImage() const;
     void upload(Upload& u);
     // Reads the pixels of a picture from a file again; false when there are none to be had.
     bool restorePixels();
@@ -108,6 +121,7 @@ private:
     std::string path_;
     uint64_t version_ = 0;
     bool arriving_ = false;
+    bool inPlace_ = false;
     // Set while the pixels changed only inside the dirty box (pixels, ends excluded) since version
     // *dirtySince_.
     std::optional<uint64_t> dirtySince_;

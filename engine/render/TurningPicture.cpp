@@ -6,108 +6,127 @@
 #include <cmath>
 
 #include "engine/core/Director.h"
-#include "engine/render/Image.h"
-#include "engine/render/PixelMix.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/PixelTurn.h"
 #include "engine/render/SDLRenderer.h"
 
 namespace engine {
 
-TurningPicture::TurningPicture(Texture2D* premultiplied) {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
+
+TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(round) {
     SDL_Surface* s = premultiplied ? premultiplied->getSurface() : nullptr;
-    if (!s || s->w != s->h || s->w < 2 || s->format->BytesPerPixel != 4 || s->format->Amask == 0) return;
-    side_ = s->w;
+    if (!s || s->w < 2 || s->h < 2 || (round && s->w != s->h) || s->format->BytesPerPixel != 4 ||
+        s->format->Amask == 0)
+        return;
+    w_ = s->w;
+    h_ = s->h;
     alphaShift_ = s->format->Ashift;
-    source_.resize(static_cast<size_t>(side_) * side_);
-    for (int y = 0; y < side_; ++y) {
+    source_.resize(static_cast<size_t>(w_) * h_);
+    for (int y = 0; y < h_; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        std::copy(row, row + side_, source_.begin() + static_cast<long>(y) * side_);
+        std::copy(row, row + w_, source_.begin() + static_cast<long>(y) * w_);
     }
-    turned_ = Texture2D::createWithImage(Image(side_, side_));
-    if (!turned_ || !turned_->getSurface()) {
-        turned_.reset();
-        side_ = 0;
-    }
+    // Room for every turn: a pixel spare all round the diagonal.
+    side_ = round ? w_ : static_cast<int>(std::ceil(std::hypot(w_, h_))) + 2;
+    shownX_ = shownY_ = side_ / 2;  // nothing written yet
+    turned_ = Texture2D::createWrittenInPlace(side_, side_);
+    if (!turned_) side_ = 0;
 }
 
-Texture2D* TurningPicture::turnedBy(float degrees, bool smooth) {
+Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool smooth) {
     if (!turned_) return nullptr;
     if (fresh_ && degrees == degrees_ && (smooth_ || !smooth)) return turned_.get();
+    // The box the turned picture covers (a pixel spare each side), centred in the square.
+    int mx = 0, my = 0;
+    if (!round_) {
+        const double radians = degrees * kPi / 180.0;
+        const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+        const int bw = static_cast<int>(std::ceil(w_ * cs + h_ * sn)) + 2;
+        const int bh = static_cast<int>(std::ceil(w_ * sn + h_ * cs)) + 2;
+        mx = std::max(0, (side_ - bw) / 2);
+        my = std::max(0, (side_ - bh) / 2);
+    }
+    // Written over the box of the last turn too, which it clears where the new one does not reach.
+    const int lx = std::min(mx, shownX_), ly = std::min(my, shownY_);
+    const int bw = side_ - 2 * lx, bh = side_ - 2 * ly;
+    const int alphaShift = alphaShift_;
+    const bool written = turned_->writeInPlace(renderer, lx, ly, bw, bh, [&](uint8_t* pixels, int pitch) {
+        turnPicture({source_.data(), w_, h_}, degrees, smooth, round_, {pixels, pitch, bw, bh}, [alphaShift](uint32_t p) {
+            return (p >> alphaShift & 255) == 255 ? p : unpremultiply(p, alphaShift);
+        });
+    });
+    if (!written) return nullptr;
+    shownX_ = mx;
+    shownY_ = my;
     degrees_ = degrees;
     smooth_ = smooth;
     fresh_ = true;
-
-    SDL_Surface* out = turned_->getSurface();
-    const int n = side_;
-    const float c = n / 2.0f, radius = c - 0.5f;
-    const double radians = degrees * 3.14159265358979323846 / 180.0;
-    const float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
-    constexpr float kOne = 65536.0f;  // 16.16 fixed point
-    const int32_t du = static_cast<int32_t>(std::lround(cs * kOne)), dv = static_cast<int32_t>(std::lround(-sn * kOne));
-    // In tiles, so that the source pixels a tile reads (a turned tile) stay in the cache.
-    constexpr int kTile = 32;
-    for (int ty = 0; ty < n; ty += kTile) {
-        for (int tx = 0; tx < n; tx += kTile) {
-            for (int y = ty; y < std::min(n, ty + kTile); ++y) {
-                const float dy = y + 0.5f - c;
-                if (std::fabs(dy) > radius) continue;
-                const float half = std::sqrt(radius * radius - dy * dy);
-                const int x0 = std::max(tx, static_cast<int>(std::floor(c - half)));
-                const int x1 = std::min(std::min(n, tx + kTile), static_cast<int>(std::ceil(c + half)));
-                if (x0 >= x1) continue;
-                // The source point of pixel x0's centre: the screen turned back by the angle.
-                const float dx = x0 + 0.5f - c;
-                int32_t u = static_cast<int32_t>(std::lround((c + cs * dx + sn * dy - 0.5f) * kOne));
-                int32_t v = static_cast<int32_t>(std::lround((c - sn * dx + cs * dy - 0.5f) * kOne));
-                auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
-                for (int x = x0; x < x1; ++x, u += du, v += dv) {
-                    const int ix = u >> 16, iy = v >> 16;
-                    if (ix < 0 || iy < 0 || ix >= n - 1 || iy >= n - 1) {
-                        dst[x] = 0;
-                        continue;
-                    }
-                    const uint32_t* p = source_.data() + static_cast<size_t>(iy) * n + ix;
-                    // Smooth: the nearest pixel's centre is half a pixel on, where the filter is even.
-                    const uint32_t mixed =
-                        smooth ? mixPixels(p[0], p[1], p[n], p[n + 1], static_cast<uint32_t>(u >> 8 & 255),
-                                           static_cast<uint32_t>(v >> 8 & 255))
-                               : p[(u & 0x8000 ? 1 : 0) + (v & 0x8000 ? n : 0)];
-                    dst[x] = (mixed >> alphaShift_ & 255) == 255 ? mixed : unpremultiply(mixed, alphaShift_);
-                }
-            }
-        }
-    }
-    turned_->markDirty();
     return turned_.get();
 }
 
-void TurningSnapshot::make(Node& node, float scale) {
+// ---- the snapshot
+
+void TurningSnapshot::forget() {
     picture_.reset();
+    pieces_.reset();
+}
+
+void TurningSnapshot::makeAhead(float nodeScale) { aheadScale_ = nodeScale > 0 ? nodeScale : 0; }
+
+void TurningSnapshot::begin(Node& node, float scale) {
+    pieces_.reset();
     const Size own = node.getContentSize();
     const float csf = Director::getInstance().getContentScaleFactor();
-    // The node at its size on the screen in a square of whole pixels, with a clear border of a
-    // few pixels all round. A render texture is sized in points of `csf` pixels.
-    const float reach = round_ ? std::max(own.width, own.height) : std::hypot(own.width, own.height);
-    const float side = std::ceil(reach * scale) + 4;
-    const int points = static_cast<int>(std::ceil(side / csf));
-    RenderTexture* target = RenderTexture::create(points, points);
-    if (!target || target->getPixelsWide() != target->getPixelsHigh()) return;
-    // Drawn as a child of nothing, the node has its own transform: undone, it stands upright in
-    // the middle of the picture.
-    const float pixels = static_cast<float>(target->getPixelsWide());
-    const AffineTransform toPicture{scale / csf, 0, 0, scale / csf, (pixels - own.width * scale) / 2 / csf,
-                                    (pixels - own.height * scale) / 2 / csf};
-    target->setWorldToTexture(toPicture * node.getNodeToParentTransform().inverse());
+    // The node at its size on the screen in a box of whole pixels, with a clear border of a few
+    // pixels all round. A render texture is sized in points of `csf` pixels.
+    const float wide = round_ ? std::max(own.width, own.height) : own.width;
+    const float high = round_ ? wide : own.height;
+    const int pointsWide = static_cast<int>(std::ceil((std::ceil(wide * scale) + 4) / csf));
+    const int pointsHigh = static_cast<int>(std::ceil((std::ceil(high * scale) + 4) / csf));
+    RefPtr<RenderTexture> target(RenderTexture::create(pointsWide, pointsHigh));
+    if (!target || (round_ && target->getPixelsWide() != target->getPixelsHigh())) return;
+    // The node's own space, upright in the middle of the picture.
+    const float pw = static_cast<float>(target->getPixelsWide()), ph = static_cast<float>(target->getPixelsHigh());
+    const AffineTransform toPicture{scale / csf, 0, 0, scale / csf, (pw - own.width * scale) / 2 / csf,
+                                    (ph - own.height * scale) / 2 / csf};
+    target->setWorldToTexture(toPicture);
+    target->clear(0, 0, 0, 0);
+    pieces_ = std::make_unique<Pieces>();
+    pieces_->target = target;
+    pieces_->scale = scale;
+    node.sortAllChildren();
+    const std::vector<Node*>& children = node.getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) pieces_->order.emplace_back(children[i]);
+    pieces_->order.emplace_back(nullptr);
+    for (; i < children.size(); ++i) pieces_->order.emplace_back(children[i]);
+}
+
+bool TurningSnapshot::makePieces(Node& node, size_t count) {
+    Pieces& p = *pieces_;
     making_ = true;
-    target->beginWithClear(0, 0, 0, 0);
-    target->render(&node);
-    target->end();
+    p.target->begin();
+    // The node in its own space (the render texture maps that), with its look as a child of nothing.
+    Renderer* renderer = &SDLRenderer::forOffscreenWork();
+    const DisplayState mine = node.displayFor(DisplayState{});
+    for (; count > 0 && p.next < p.order.size(); --count, ++p.next) {
+        if (Node* child = p.order[p.next].get()) child->visit(renderer, AffineTransform::IDENTITY, node.childDisplay(mine));
+        else node.draw(renderer, AffineTransform::IDENTITY, mine);
+    }
+    p.target->end();
     making_ = false;
+    if (p.next < p.order.size()) return false;
     // A render target blends onto its transparent clear, which leaves its colours multiplied by
     // their alpha: the turning picture takes them so.
-    picture_ = std::make_unique<TurningPicture>(target->getTexture());
+    picture_ = std::make_unique<TurningPicture>(p.target->getTexture(), round_);
     if (picture_->side() == 0) picture_.reset();
-    pictureScale_ = scale;
+    pictureScale_ = p.scale;
+    pieces_.reset();
+    return true;
 }
 
 bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform& parentTransform,
@@ -122,21 +141,48 @@ bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform
     if (!(scale > 0)) return true;
     const bool settled = std::fabs(scale - lastScale_) <= 1e-4f * scale;
     lastScale_ = scale;
-    if (!picture_ || (settled && std::fabs(scale - pictureScale_) > 1e-3f * scale)) make(node, scale);
-    // World points have y up: a turn the other way round is clockwise on the screen.
-    const float degrees = -std::atan2(world.b, world.a) * 180.0f / 3.14159265f;
-    // Turning, a quick turn (unless asked smooth in motion); once the angle holds, a smooth one.
-    const bool smooth = smoothInMotion_ || degrees == lastDegrees_;
-    lastDegrees_ = degrees;
-    Texture2D* turned = picture_ ? picture_->turnedBy(degrees, smooth) : nullptr;
-    if (!turned) return false;
-    // Upright and at the size it was made at: the renderer copies it as it is.
     const Size own = node.getContentSize();
     const Vec2 centre = world.apply({own.width / 2, own.height / 2});
-    const float half = picture_->side() / pixelsPerPoint / 2 * scale / pictureScale_;
+
+    // The scale the picture is wanted at: made ahead, the one the node is on its way to.
+    float wanted = scale;
+    if (aheadScale_ > 0) {
+        const AffineTransform there = parentTransform * node.getNodeToParentTransform(aheadScale_, aheadScale_);
+        wanted = std::hypot(there.a, there.b) * pixelsPerPoint;
+        if (std::fabs(wanted - scale) <= 1e-3f * scale) aheadScale_ = 0;  // arrived: as ever from now on
+    }
+    const bool stale = !picture_ || (aheadScale_ == 0 && settled && std::fabs(scale - pictureScale_) > 1e-3f * scale);
+    if (pieces_ && std::fabs(pieces_->scale - wanted) > 1e-3f * wanted) pieces_.reset();
+    if (stale && !pieces_) begin(node, wanted);
+    if (pieces_) {
+        // Off the frame, one piece a frame (and nothing to draw); on it, all that is left.
+        const float reach = std::hypot(own.width, own.height) * scale / pixelsPerPoint / 2;
+        const bool offFrame = centre.x + reach < 0 || centre.x - reach > points.width || centre.y + reach < 0 ||
+                              centre.y - reach > points.height;
+        makePieces(node, offFrame ? 1 : pieces_->order.size());
+        if (offFrame) return true;
+    }
+    if (!picture_) return false;
+
+    // World points have y up: a turn the other way round is clockwise on the screen.
+    float degrees = -std::atan2(world.b, world.a) * 180.0f / 3.14159265f;
+    const bool holding = degrees == lastDegrees_;
+    lastDegrees_ = degrees;
+    // In motion, a turn too small to show at the rim keeps the last one.
+    const float rimMoves = std::fabs(degrees - picture_->degrees()) * static_cast<float>(kPi / 180) * picture_->side() / 2;
+    if (!holding && has() && rimMoves < holdPixels_) degrees = picture_->degrees();
+    // Turning, a quick turn (unless asked smooth in motion); once the angle holds, a smooth one.
+    const bool smooth = smoothInMotion_ || holding;
+    Texture2D* turned = picture_->turnedBy(sdl->getSDLRenderer(), degrees, smooth);
+    if (!turned) return false;
+    // Upright and at the size it was made at: the renderer copies the box that shows something.
+    const float pixel = scale / pictureScale_ / pixelsPerPoint;  // one pixel of the picture, in points
+    const int side = picture_->side(), mx = picture_->marginX(), my = picture_->marginY();
+    const float halfW = (side / 2.0f - mx) * pixel, halfH = (side / 2.0f - my) * pixel;
     const Color4B tint{parent.color.r, parent.color.g, parent.color.b, parent.opacity};
-    sdl->drawQuad(AffineTransform::IDENTITY, turned, {centre.x - half, centre.y - half, 2 * half, 2 * half},
-                  {0, 0, 1, 1}, tint, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    const float s = static_cast<float>(side);
+    sdl->drawQuad(AffineTransform::IDENTITY, turned, {centre.x - halfW, centre.y - halfH, 2 * halfW, 2 * halfH},
+                  {mx / s, my / s, (side - 2 * mx) / s, (side - 2 * my) / s}, tint, BlendFunc::ALPHA_NON_PREMULTIPLIED);
     return true;
 }
 

@@ -1,20 +1,24 @@
 #pragma once
-// A round picture that keeps turning (a wheel of fortune, a dial): turned about its centre by
-// the processor into a texture of its own size, so that the renderer only copies it upright.
-// A smooth turn filters between the four nearest pixels of the picture; a quick one takes the
-// nearest pixel, for a picture in motion, at a quarter of the cost. The software renderer's own turn of a large picture
-// makes and blends temporary pictures of its whole turned box every frame; this writes only the
-// pixels of the circle inscribed in the square, and nothing at all while the angle holds.
+// A picture that keeps turning (a wheel of fortune, a dial, a swinging sign): turned about its
+// centre by the processor straight into the pixels of a streaming texture, so that the renderer
+// only copies it upright. A smooth turn filters between the four nearest pixels of the picture; a
+// quick one takes the nearest pixel, for a picture in motion, at a quarter of the cost. The
+// software renderer's own turn of a large picture makes and blends temporary pictures of its
+// whole turned box every frame; this writes only the turned picture's own box, and nothing at
+// all while the angle holds.
 //
-// What lies outside that circle is never shown, so the picture should be a disc with a clear
-// border of a pixel or two. Main thread only.
+// A round picture shows only the circle inscribed in its square, so it should be a disc with a
+// clear border of a pixel or two. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -22,22 +26,33 @@ class Renderer;
 
 class TurningPicture {
 public:
-    // `premultiplied`: a square texture whose colours are multiplied by their alpha (as a render
-    // texture holds them). An empty or oblong texture gives no picture.
-    explicit TurningPicture(Texture2D* premultiplied);
+    // `premultiplied`: a texture whose colours are multiplied by their alpha (as a render texture
+    // holds them). `round`: a disc in a square texture. Otherwise the picture is turned within a
+    // square that has room for every turn of it. An empty texture (or an oblong round one) gives no
+    // picture.
+    TurningPicture(Texture2D* premultiplied, bool round);
 
-    // The picture turned `degrees` clockwise on the screen, colours no longer premultiplied;
-    // nullptr without a picture. The same texture every call, rewritten when the angle changes
-    // (or when it is asked smooth and was turned quick).
-    Texture2D* turnedBy(float degrees, bool smooth);
-    // The side of the picture in pixels (0 without one).
+    // The picture turned `degrees` clockwise on the screen, colours no longer premultiplied, in
+    // the renderer's copy of a side() x side() texture (the picture's centre on its centre);
+    // nullptr without a picture. The same texture every call, rewritten when the angle changes (or
+    // when it is asked smooth and was turned quick).
+    Texture2D* turnedBy(SDL_Renderer* renderer, float degrees, bool smooth);
     int side() const { return side_; }
+    // The margins of the square around the box the last turn may show something in (the square
+    // is transparent outside it), in pixels from the left and right edges, and the top and bottom.
+    int marginX() const { return shownX_; }
+    int marginY() const { return shownY_; }
+    // The angle the texture shows.
+    float degrees() const { return degrees_; }
 
 private:
     std::vector<uint32_t> source_;  // premultiplied, rows from the top
+    int w_ = 0, h_ = 0;
+    bool round_ = false;
     RefPtr<Texture2D> turned_;
     int side_ = 0;
     int alphaShift_ = 24;
+    int shownX_ = 0, shownY_ = 0;  // the box written last
     float degrees_ = 0;
     bool smooth_ = false;
     bool fresh_ = false;  // turned_ shows degrees_, smooth_
@@ -50,26 +65,45 @@ private:
 // the screen changes is drawn scaled, and made again once the size holds. Main thread only.
 class TurningSnapshot {
 public:
-    // `round`: the node is a disc in its box; otherwise the picture has room for every turn of
-    // the box (its diagonal). `smoothInMotion`: turned smooth on every frame, for a node that
-    // keeps turning slowly (a quick turn's hard edges show there); otherwise quick while it
-    // turns and smooth once its angle holds (a fast spin hides them).
-    explicit TurningSnapshot(bool round, bool smoothInMotion = false) : round_(round), smoothInMotion_(smoothInMotion) {}
+    // `round`: the node is a disc in its box; otherwise its box is pictured and turned.
+    // `smoothInMotion`: turned smooth on every frame, for a node that keeps turning slowly (a
+    // quick turn's hard edges show there); otherwise quick while it turns and smooth once its
+    // angle holds (a fast spin hides them). `holdPixels`: in motion, a new angle that moves the
+    // picture's rim by less than that many pixels keeps the last turn (a slow swing).
+    explicit TurningSnapshot(bool round, bool smoothInMotion = false, float holdPixels = 0)
+        : round_(round), smoothInMotion_(smoothInMotion), holdPixels_(holdPixels) {}
 
     // Draws `node` under `parentTransform` from the picture, tinted by what the parent hands
     // down; false when it cannot (no renderer of ours), and the node draws itself instead.
     bool draw(Node& node, Renderer* renderer, const AffineTransform& parentTransform, const DisplayState& parent);
+    // The picture is to be made for the node at this scale of its own (the size it settles at
+    // after an entrance): a piece of the node (itself, then each child) on each frame while it is
+    // off the frame, and all that is left once it is on it. It is drawn scaled until the node has
+    // that size.
+    void makeAhead(float nodeScale);
     bool isMaking() const { return making_; }
     bool has() const { return picture_ != nullptr; }
-    void forget() { picture_.reset(); }
+    void forget();
 
 private:
-    void make(Node& node, float scale);
+    struct Pieces {
+        RefPtr<RenderTexture> target;
+        float scale = 0;
+        // The node's drawing in its order: children behind it, itself (null), the other children.
+        std::vector<RefPtr<Node>> order;
+        size_t next = 0;
+    };
+    void begin(Node& node, float scale);
+    // Draws up to `count` pieces into the picture begun; true once the picture is whole.
+    bool makePieces(Node& node, size_t count);
 
     bool round_;
     bool smoothInMotion_;
+    float holdPixels_;
     bool making_ = false;
+    std::unique_ptr<Pieces> pieces_;  // a picture being made
     std::unique_ptr<TurningPicture> picture_;
+    float aheadScale_ = 0;    // the node's own scale to make the picture for (0: its scale now)
     float pictureScale_ = 0;  // screen pixels per point of the node the picture was made at
     float lastScale_ = 0;     // the same, as the node was last drawn
     float lastDegrees_ = 0;   // its turn on the screen, as last drawn

@@ -92,7 +92,7 @@ TEST_F(TurnTest, ATurningPictureLooksAsTheRenderersTurn) {
     Sprite* turnedByRenderer = Sprite::create(file);
     turnedByRenderer->setPosition(50, 50);
     scene->addChild(turnedByRenderer);
-    TurningPicture turning(turnedByRenderer->getTexture());  // opaque: premultiplied as it is
+    TurningPicture turning(turnedByRenderer->getTexture(), true);  // opaque: premultiplied as it is
     ASSERT_EQ(turning.side(), 60);
     Sprite* upright = Sprite::create();
     upright->setPosition(50, 50);
@@ -108,7 +108,7 @@ TEST_F(TurnTest, ATurningPictureLooksAsTheRenderersTurn) {
             const Image byRenderer = frame;
             turnedByRenderer->setVisible(false);
             upright->setVisible(true);
-            Texture2D* turned = turning.turnedBy(degrees, smooth);
+            Texture2D* turned = turning.turnedBy(renderer->getSDLRenderer(), degrees, smooth);
             ASSERT_NE(turned, nullptr);
             upright->setTexture(turned);
             upright->setTextureRect({0, 0, 60, 60});
@@ -142,9 +142,9 @@ TEST_F(TurnTest, ATurningPictureGivesStraightColours) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) premultiplied.setPixel(x, y, {100, 50, 0, 128});
     RefPtr<Texture2D> source(Texture2D::createWithImage(premultiplied));
-    TurningPicture turning(source.get());
+    TurningPicture turning(source.get(), true);
     for (const bool smooth : {false, true}) {
-        const Image out = turning.turnedBy(45, smooth)->toImage();
+        const Image out = turning.turnedBy(renderer->getSDLRenderer(), 45, smooth)->toImage();
         EXPECT_TRUE(near(out.getPixel(4, 4), {199, 100, 0, 128}, 1));
         EXPECT_EQ(out.getPixel(0, 0).a, 0);  // outside the circle
     }

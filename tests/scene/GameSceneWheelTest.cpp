@@ -7,8 +7,16 @@
 
 #include "app/Game.h"
 #include "challenges/Challenges.h"
+#include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/render/Label.h"
+#include "engine/render/SDLRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "rewards/Wheel.h"
+#include "rewards/WheelPart.h"
+#include "screens/MenuButton.h"
+#include "screens/MenuLayer.h"
 #include "rewards/BallMissionPopup.h"
 #include "rewards/FortuneWheelInfoPopup.h"
 #include "rewards/FortuneWheelLayer.h"
@@ -126,6 +134,124 @@ TEST_F(WheelTest, TheInfoPopupLeadsToTheWheel) {
     click(game->getFortuneWheel()->getBackButton());
     EXPECT_EQ(game->getFortuneWheel(), nullptr);
     EXPECT_TRUE(game->getShopLayer()->isVisible());
+}
+
+// The wheel as a player reaches it, drawn on frames of the software renderer: CUSTOMIZE, the
+// themes tab, then its wheel button, each a tap through the event dispatcher.
+class DrawnWheelTest : public WheelTest {
+protected:
+    void TearDown() override {
+        engine::Director::getInstance().setRenderer(nullptr);
+        WheelTest::TearDown();
+    }
+    FortuneWheelLayer* openDrawnWheel() {
+        GameScene* game = open();
+        if (!game) return nullptr;
+        renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+        engine::Director::getInstance().setRenderer(renderer.get());
+        tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+        frames(1);
+        ShopLayer* shop = game->getShopLayer();
+        if (!shop) return nullptr;
+        shop->didSelectCategory(SHOP_ITEMS_CATEGORY_THEMES);
+        frames(30);
+        tapThroughDispatcher(shop->getFortuneWheelButton());
+        FortuneWheelLayer* layer = game->getFortuneWheel();
+        if (layer) layer->getBlinkingStars()->setVisible(false);  // they twinkle over the wheel
+        return layer;
+    }
+    engine::Color4B pixel(engine::Vec2 world) const {
+        return frame().getPixel(static_cast<int>(world.x), static_cast<int>(kHeight - world.y));
+    }
+    engine::Image frame() const { return renderer->readPixels(); }
+    static bool colourful(const engine::Color4B& p) {
+        return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 40;
+    }
+    std::unique_ptr<engine::SDLRenderer> renderer;
+};
+
+// The wheel's picture is made while it slides in from off the screen: the first frame that shows
+// any of it shows the wheel itself, its coloured rim and segments, not the backdrop or the shadow.
+TEST_F(DrawnWheelTest, TheFirstFrameThatShowsTheWheelShowsItWhole) {
+    FortuneWheelLayer* layer = openDrawnWheel();
+    ASSERT_NE(layer, nullptr);
+    Wheel* wheel = layer->get_wheel();
+    bool shown = false;
+    for (int f = 0; f < 60 && !shown; ++f) {
+        frames(1);
+        const engine::Size own = wheel->getContentSize();
+        const engine::Vec2 right = wheel->convertToWorldSpace({own.width, own.height / 2});
+        const engine::Vec2 left = wheel->convertToWorldSpace({0, own.height / 2});
+        if (f == 0) {
+            EXPECT_FALSE(wheel->isPictured()) << "a piece a frame, not all in the opening one";
+        }
+        if (right.x < 4) continue;  // still off the screen
+        shown = true;
+        EXPECT_TRUE(wheel->isPictured()) << "made while off the screen, frame " << f;
+        // Across the wheel's middle, as far as it is on the screen.
+        const engine::Image image = frame();
+        int across = 0, coloured = 0;
+        for (int x = std::max(0, static_cast<int>(left.x) + 3); x < static_cast<int>(right.x) - 3; ++x, ++across)
+            coloured += colourful(image.getPixel(x, static_cast<int>(kHeight - right.y)));
+        EXPECT_GT(across, 0);
+        EXPECT_GT(coloured, across * 9 / 10) << "frame " << f;
+    }
+    EXPECT_TRUE(shown);
+}
+
+// Once the wheel has settled its shadow is drawn from a picture of it over the backdrop, with the
+// very pixels the shadow gives when it draws itself.
+TEST_F(DrawnWheelTest, TheSettledShadowLooksAsItDrawsItself) {
+    FortuneWheelLayer* layer = openDrawnWheel();
+    ASSERT_NE(layer, nullptr);
+    frames(150);
+    ASSERT_NE(layer->getShadowPatch(), nullptr);
+    EXPECT_FALSE(layer->getShadow()->isVisible());
+    const engine::Image patched = frame();
+    layer->getShadowPatch()->setVisible(false);
+    layer->getShadow()->setVisible(true);
+    frames(1);
+    const engine::Image itself = frame();
+    ASSERT_EQ(patched.getWidth(), itself.getWidth());
+    int differ = 0;
+    for (int y = 0; y < itself.getHeight(); ++y)
+        for (int x = 0; x < itself.getWidth(); ++x) {
+            const engine::Color4B p = patched.getPixel(x, y), q = itself.getPixel(x, y);
+            differ += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    EXPECT_EQ(differ, 0);
+}
+
+// A spin tapped on the screen stops with the arrow over the segment whose prize it pays: the
+// pixels under the arrow's tip are those of that segment's circle picture.
+TEST_F(DrawnWheelTest, ASpinPaysWhatTheWheelShowsUnderTheArrow) {
+    FortuneWheelLayer* layer = openDrawnWheel();
+    ASSERT_NE(layer, nullptr);
+    // What the wheel hands over to be paid (the scene's popups for a won ball would cover it).
+    std::vector<FortuneWheelManagerItem> paid;
+    layer->reward_callback = [&](FortuneWheelManagerItem item) { paid.push_back(item); };
+    Game::addCoins(100);
+    frames(150);
+    for (const uint32_t seed : {7u, 11u}) {
+        SCOPED_TRACE(seed);
+        engine::random::seed(seed);
+        tapThroughDispatcher(layer->getSpinButton());
+        frames(420);
+        ASSERT_FALSE(paid.empty());
+        // Straight up from the wheel's centre, between the badges and the labels.
+        Wheel* wheel = layer->get_wheel();
+        const engine::Size own = wheel->getContentSize();
+        const engine::Vec2 centre = wheel->convertToWorldSpace({own.width / 2, own.height / 2});
+        const float radius = wheel->getBoundingBox().size.width / 2;
+        const engine::Color4B shown = pixel({centre.x, centre.y + 0.72f * radius});
+        const engine::Image circle = engine::TextureCache::getInstance().addImage(paid.back().circle)->toImage();
+        const engine::Color4B painted = circle.getPixel(circle.getWidth() / 2, circle.getHeight() / 2);
+        EXPECT_NEAR(shown.r, painted.r, 12);
+        EXPECT_NEAR(shown.g, painted.g, 12);
+        EXPECT_NEAR(shown.b, painted.b, 12);
+        paid.clear();
+        frames(60);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "engine/render/BackdropPatch.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/render/Create.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+BackdropPatch* BackdropPatch::create(Node& node, const Color3B& backdrop) {
+    return createOrNull<BackdropPatch>([&](BackdropPatch& p) { return p.make(node, backdrop); });
+}
+
+bool BackdropPatch::make(Node& node, const Color3B& backdrop) {
+    SDLRenderer* sdl = SDLRenderer::from(Director::getInstance().getRenderer());
+    if (!sdl || !node.getParent() || !node.isVisible()) return false;
+    // The node's box on the frame, in whole pixels.
+    const AffineTransform parent = node.getParent()->getNodeToWorldTransform();
+    const Size own = node.getContentSize();
+    const Rect world = SDLRenderer::worldBox(parent * node.getNodeToParentTransform(), {0, 0, own.width, own.height});
+    const AffineTransform& toFrame = sdl->worldToPixels();
+    const Rect px = toFrame.applyToRect(world);
+    const PixelRect frame = sdl->targetBounds();
+    const int x0 = std::max(frame.x, static_cast<int>(std::floor(px.origin.x)));
+    const int y0 = std::max(frame.y, static_cast<int>(std::floor(px.origin.y)));
+    const int x1 = std::min(frame.x + frame.w, static_cast<int>(std::ceil(px.origin.x + px.size.width)));
+    const int y1 = std::min(frame.y + frame.h, static_cast<int>(std::ceil(px.origin.y + px.size.height)));
+    if (x1 <= x0 || y1 <= y0) return false;
+    at_ = {x0, y0, x1 - x0, y1 - y0};
+    frameMapping_ = toFrame;
+
+    // Drawn as on the frame (the same mapping rounds the same way) onto the backdrop's colour.
+    SDL_Texture* target = sdl->createTargetTexture(frame.w, frame.h);
+    if (!target) return false;
+    sdl->pushTarget(target, frame.w, frame.h, toFrame);
+    sdl->clearTarget({backdrop.r, backdrop.g, backdrop.b, 255});
+    const DisplayState look = node.getParent()->childDisplay(node.getParent()->displayFor(DisplayState{}));
+    node.visit(sdl, parent, look);
+    const Image pixels = sdl->readPixels(at_);
+    sdl->popTarget();
+    SDL_DestroyTexture(target);
+    picture_ = Texture2D::createWithImage(pixels);
+    return picture_ && picture_->getPixelsWide() == at_.w && picture_->getPixelsHigh() == at_.h;
+}
+
+void BackdropPatch::draw(Renderer* renderer, const AffineTransform&, const DisplayState&) {
+    SDLRenderer* sdl = SDLRenderer::from(renderer);
+    if (!sdl || !picture_) return;
+    const AffineTransform& m = sdl->worldToPixels();
+    if (m.a != frameMapping_.a || m.b != frameMapping_.b || m.c != frameMapping_.c || m.d != frameMapping_.d ||
+        m.tx != frameMapping_.tx || m.ty != frameMapping_.ty)
+        return;  // not the frame it was made for
+    // Back to world points; the renderer puts an upright copy on the nearest whole pixels.
+    const Rect world = m.inverse().applyToRect({static_cast<float>(at_.x), static_cast<float>(at_.y),
+                                                static_cast<float>(at_.w), static_cast<float>(at_.h)});
+    sdl->drawQuad(AffineTransform::IDENTITY, picture_.get(), world, {0, 0, 1, 1}, {255, 255, 255, 255}, BlendFunc::DISABLE);
+}
+
+}  // namespace engine

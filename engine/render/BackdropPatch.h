@@ -1,0 +1,31 @@
+#pragma once
+// A still, translucent node over a plain backdrop (a shadow under a wheel), kept as an opaque
+// picture of the node blended onto the backdrop's colour, made at the node's own pixels on the
+// frame, and copied there without blending: the same pixels as the node blended every frame, at
+// the cost of a plain copy. It stands in for the node, which its maker hides. Software renderer
+// (ours) only; main thread only.
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SDLRenderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class BackdropPatch : public Node {
+public:
+    // The patch of `node` as it is drawn now over `backdrop`; nullptr when it cannot be made (no
+    // renderer of ours, nothing on the frame). The node must stand where nothing but the
+    // backdrop lies under it, and stay as it is while the patch shows.
+    static BackdropPatch* create(Node& node, const Color3B& backdrop);
+
+    void draw(Renderer* renderer, const AffineTransform& transform, const DisplayState& display) override;
+
+private:
+    bool make(Node& node, const Color3B& backdrop);
+
+    RefPtr<Texture2D> picture_;
+    AffineTransform frameMapping_;  // the frame's world-to-pixels when it was made
+    PixelRect at_;                  // where on the frame, in its pixels
+};
+
+}  // namespace engine
