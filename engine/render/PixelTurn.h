@@ -96,6 +96,10 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
                 const uint32_t fx = static_cast<uint32_t>(u >> 8 & 255), fy = static_cast<uint32_t>(v >> 8 & 255);
                 if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
                     const uint32_t* p = src + iy * w + ix;
+                    if ((p[0] | p[1] | p[w] | p[w + 1]) == 0) {  // clear all round (premultiplied or not)
+                        row[x] = 0;
+                        continue;
+                    }
                     mixed = mixPixels(p[0], p[1], p[w], p[w + 1], fx, fy);
                 } else {
                     mixed = mixPixels(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), fx, fy);
