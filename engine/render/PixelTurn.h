@@ -5,6 +5,7 @@
 // border pixels blend into nothing as a filtered copy's do.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -22,6 +23,35 @@ struct PixelBox {
     int pitch = 0;              // bytes from one row to the next
     int w = 0, h = 0;
 };
+
+namespace pixel_turn {
+
+// `count` pixels of a row from the points (u, v), (u + du, v + dv), ... of the picture, 16.16.
+template <bool Smooth, class Finish>
+inline void run(const uint32_t* __restrict src, int w, int h, uint32_t* __restrict out, int count, int32_t u,
+                int32_t v, int32_t du, int32_t dv, Finish finish) {
+    auto at = [src, w, h](int x, int y) -> uint32_t {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0 : src[y * w + x];
+    };
+    for (int i = 0; i < count; ++i, u += du, v += dv) {
+        const int ix = u >> 16, iy = v >> 16;  // floor, also left of and above the picture
+        if (!Smooth) {
+            out[i] = finish(at(ix + (u >> 15 & 1), iy + (v >> 15 & 1)));
+            continue;
+        }
+        const uint32_t fx = static_cast<uint32_t>(u >> 8 & 255), fy = static_cast<uint32_t>(v >> 8 & 255);
+        if (static_cast<unsigned>(ix) < static_cast<unsigned>(w - 1) && static_cast<unsigned>(iy) < static_cast<unsigned>(h - 1)) {
+            const uint32_t* p = src + iy * w + ix;
+            const uint32_t p00 = p[0], p10 = p[1], p01 = p[w], p11 = p[w + 1];
+            // Clear all round (premultiplied or not): nothing to mix.
+            out[i] = (p00 | p10 | p01 | p11) == 0 ? 0 : finish(mixPixels(p00, p10, p01, p11, fx, fy));
+        } else {
+            out[i] = finish(mixPixels(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), fx, fy));
+        }
+    }
+}
+
+}  // namespace pixel_turn
 
 // Writes every pixel of `out`: `in` turned `degrees` clockwise (y down), its centre on the box's.
 // `round`: only the disc inscribed in the box is shown (the rest is left transparent).
@@ -54,58 +84,58 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
         x1 = static_cast<int>(std::max<int64_t>(x0, std::min<int64_t>(x1, end)));
     };
     const double cx = out.w / 2.0, cy = out.h / 2.0, radius = std::min(cx, cy) - 0.5;
-    for (int y = 0; y < out.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(out.pixels + static_cast<ptrdiff_t>(y) * out.pitch);
-        const double dy = y + 0.5 - cy, dx = 0.5 - cx;
-        const int32_t u0 = static_cast<int32_t>(std::lround((cs * dx + sn * dy + w / 2.0 - 0.5) * kOne));
-        const int32_t v0 = static_cast<int32_t>(std::lround((-sn * dx + cs * dy + h / 2.0 - 0.5) * kOne));
-        // Beyond a pixel outside the picture nothing shows (smooth: the border pixels' filter
-        // reaches one pixel out; quick: the nearest pixel is the one half a pixel on).
-        int x0 = 0, x1 = out.w;
-        const int64_t low = smooth ? -kPixel : -kPixel / 2;
-        span(u0, du, low, w * kPixel - (smooth ? 0 : kPixel / 2), x0, x1);
-        span(v0, dv, low, h * kPixel - (smooth ? 0 : kPixel / 2), x0, x1);
-        if (round) {
-            if (std::fabs(dy) > radius) {
-                x1 = x0;
-            } else {
-                const double half = std::sqrt(radius * radius - dy * dy);
-                x0 = std::max(x0, static_cast<int>(std::floor(cx - half)));
-                x1 = std::min(x1, static_cast<int>(std::ceil(cx + half)));
-            }
-        }
-        if (x0 >= x1) {
-            std::memset(row, 0, static_cast<size_t>(out.w) * 4);
-            continue;
-        }
-        std::memset(row, 0, static_cast<size_t>(x0) * 4);
-        std::memset(row + x1, 0, static_cast<size_t>(out.w - x1) * 4);
-        if (du == kPixel && dv == 0 && ((u0 | v0) & 0xFFFF) == 0) {
-            // Unturned, on whole pixels: each pixel is the picture's own.
-            const int sx = (u0 >> 16) + x0, sy = v0 >> 16;
-            for (int x = x0; x < x1; ++x) row[x] = finish(at(sx + x - x0, sy));
-            continue;
-        }
-        int32_t u = u0 + x0 * du, v = v0 + x0 * dv;
-        for (int x = x0; x < x1; ++x, u += du, v += dv) {
-            const int ix = u >> 16, iy = v >> 16;  // floor, also left of and above the picture
-            uint32_t mixed;
-            if (!smooth) {
-                mixed = at(ix + (u & 0x8000 ? 1 : 0), iy + (v & 0x8000 ? 1 : 0));
-            } else {
-                const uint32_t fx = static_cast<uint32_t>(u >> 8 & 255), fy = static_cast<uint32_t>(v >> 8 & 255);
-                if (ix >= 0 && iy >= 0 && ix < w - 1 && iy < h - 1) {
-                    const uint32_t* p = src + iy * w + ix;
-                    if ((p[0] | p[1] | p[w] | p[w + 1]) == 0) {  // clear all round (premultiplied or not)
-                        row[x] = 0;
-                        continue;
-                    }
-                    mixed = mixPixels(p[0], p[1], p[w], p[w + 1], fx, fy);
+    // In bands of rows and tiles across them, so that the picture's pixels a tile reads (a turned
+    // tile of it) stay in the cache.
+    constexpr int kTile = 32;
+    struct Row {
+        uint32_t* pixels;
+        int32_t u0, v0;
+        int x0, x1;
+    } rows[kTile];
+    for (int band = 0; band < out.h; band += kTile) {
+        const int count = std::min(kTile, out.h - band);
+        for (int r = 0; r < count; ++r) {
+            const int y = band + r;
+            Row& row = rows[r];
+            row.pixels = reinterpret_cast<uint32_t*>(out.pixels + static_cast<ptrdiff_t>(y) * out.pitch);
+            const double dy = y + 0.5 - cy, dx = 0.5 - cx;
+            row.u0 = static_cast<int32_t>(std::lround((cs * dx + sn * dy + w / 2.0 - 0.5) * kOne));
+            row.v0 = static_cast<int32_t>(std::lround((-sn * dx + cs * dy + h / 2.0 - 0.5) * kOne));
+            // Beyond a pixel outside the picture nothing shows (smooth: the border pixels' filter
+            // reaches one pixel out; quick: the nearest pixel is the one half a pixel on).
+            row.x0 = 0;
+            row.x1 = out.w;
+            const int64_t low = smooth ? -kPixel : -kPixel / 2;
+            span(row.u0, du, low, w * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
+            span(row.v0, dv, low, h * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
+            if (round) {
+                if (std::fabs(dy) > radius) {
+                    row.x1 = row.x0;
                 } else {
-                    mixed = mixPixels(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), fx, fy);
+                    const double half = std::sqrt(radius * radius - dy * dy);
+                    row.x0 = std::max(row.x0, static_cast<int>(std::floor(cx - half)));
+                    row.x1 = std::min(row.x1, static_cast<int>(std::ceil(cx + half)));
                 }
             }
-            row[x] = finish(mixed);
+            if (row.x0 >= row.x1) row.x0 = row.x1 = out.w;
+            std::memset(row.pixels, 0, static_cast<size_t>(row.x0) * 4);
+            std::memset(row.pixels + row.x1, 0, static_cast<size_t>(out.w - row.x1) * 4);
+            if (du == kPixel && dv == 0 && ((row.u0 | row.v0) & 0xFFFF) == 0) {
+                // Unturned, on whole pixels: each pixel is the picture's own.
+                const int sx = row.u0 >> 16, sy = row.v0 >> 16;
+                for (int x = row.x0; x < row.x1; ++x) row.pixels[x] = finish(at(sx + x, sy));
+                row.x1 = row.x0;
+            }
+        }
+        for (int tile = 0; tile < out.w; tile += kTile) {
+            for (int r = 0; r < count; ++r) {
+                const Row& row = rows[r];
+                const int x0 = std::max(row.x0, tile), x1 = std::min(row.x1, tile + kTile);
+                if (x0 >= x1) continue;
+                const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
+                if (smooth) pixel_turn::run<true>(src, w, h, row.pixels + x0, x1 - x0, u, v, du, dv, finish);
+                else pixel_turn::run<false>(src, w, h, row.pixels + x0, x1 - x0, u, v, du, dv, finish);
+            }
         }
     }
 }
