@@ -34,6 +34,7 @@ constexpr uint8_t kDimmed = 100, kFull = 255;
 constexpr float kOffScreen = 1.2f;  // of the container's width, left of the centre
 constexpr float kSlideTime = 0.6f, kSlideRate = 2.8f, kSettleTime = 0.4f;
 constexpr float kWheelWidth = 0.9f, kWheelSettledWidth = 0.85f;
+constexpr float kFoldShadowDelay = 0.25f;
 constexpr float kArrowDelay = 0.75f, kArrowTime = 0.6f, kArrowPeriod = 1.2f, kArrowWidth = 0.105f;
 constexpr float kTickAngle = 7, kTickOut = 0.02f, kTickBack = 0.065f;
 constexpr float kSpinButtonDelay = 1.15f, kSpinButtonTime = 0.6f, kSpinButtonPeriod = 0.6f;
@@ -152,6 +153,7 @@ Wheel* FortuneWheelLayer::get_wheel() {
         engine::EaseBounceOut::create(engine::Spawn::create(
             engine::ScaleTo::create(kSettleTime, widthScale(shadow, kWheelSettledWidth * c.width)),
             engine::FadeTo::create(kSettleTime, 40))),
+        engine::DelayTime::create(kFoldShadowDelay),  // not on the frame the wheel settles on
         engine::CallFunc::create([this] { fold_shadow(); })));
 
     arrow = engine::Sprite::create("fortune_wheel/arrow.png");

@@ -32,11 +32,13 @@ bool BackdropPatch::make(Node& node, const Color3B& backdrop) {
     at_ = {x0, y0, x1 - x0, y1 - y0};
     frameMapping_ = toFrame;
 
-    // Drawn as on the frame (the same mapping rounds the same way) onto the backdrop's colour.
+    // Drawn as on the frame (the same mapping rounds the same way) onto the backdrop's colour,
+    // which fills only the box.
     SDL_Texture* target = sdl->createTargetTexture(frame.w, frame.h);
     if (!target) return false;
     sdl->pushTarget(target, frame.w, frame.h, toFrame);
-    sdl->clearTarget({backdrop.r, backdrop.g, backdrop.b, 255});
+    sdl->drawSolidRect(AffineTransform::IDENTITY, worldRect(toFrame), {backdrop.r, backdrop.g, backdrop.b, 255},
+                       BlendFunc::DISABLE);
     const DisplayState look = node.getParent()->childDisplay(node.getParent()->displayFor(DisplayState{}));
     node.visit(sdl, parent, look);
     const Image pixels = sdl->readPixels(at_);
@@ -46,6 +48,12 @@ bool BackdropPatch::make(Node& node, const Color3B& backdrop) {
     return picture_ && picture_->getPixelsWide() == at_.w && picture_->getPixelsHigh() == at_.h;
 }
 
+// The box back in world points; the renderer puts an upright rectangle on the nearest whole pixels.
+Rect BackdropPatch::worldRect(const AffineTransform& toFrame) const {
+    return toFrame.inverse().applyToRect(
+        {static_cast<float>(at_.x), static_cast<float>(at_.y), static_cast<float>(at_.w), static_cast<float>(at_.h)});
+}
+
 void BackdropPatch::draw(Renderer* renderer, const AffineTransform&, const DisplayState&) {
     SDLRenderer* sdl = SDLRenderer::from(renderer);
     if (!sdl || !picture_) return;
@@ -53,10 +61,8 @@ void BackdropPatch::draw(Renderer* renderer, const AffineTransform&, const Displ
     if (m.a != frameMapping_.a || m.b != frameMapping_.b || m.c != frameMapping_.c || m.d != frameMapping_.d ||
         m.tx != frameMapping_.tx || m.ty != frameMapping_.ty)
         return;  // not the frame it was made for
-    // Back to world points; the renderer puts an upright copy on the nearest whole pixels.
-    const Rect world = m.inverse().applyToRect({static_cast<float>(at_.x), static_cast<float>(at_.y),
-                                                static_cast<float>(at_.w), static_cast<float>(at_.h)});
-    sdl->drawQuad(AffineTransform::IDENTITY, picture_.get(), world, {0, 0, 1, 1}, {255, 255, 255, 255}, BlendFunc::DISABLE);
+    sdl->drawQuad(AffineTransform::IDENTITY, picture_.get(), worldRect(m), {0, 0, 1, 1}, {255, 255, 255, 255},
+                  BlendFunc::DISABLE);
 }
 
 }  // namespace engine

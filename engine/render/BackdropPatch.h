@@ -2,8 +2,10 @@
 // A still, translucent node over a plain backdrop (a shadow under a wheel), kept as an opaque
 // picture of the node blended onto the backdrop's colour, made at the node's own pixels on the
 // frame, and copied there without blending: the same pixels as the node blended every frame, at
-// the cost of a plain copy. It stands in for the node, which its maker hides. Software renderer
-// (ours) only; main thread only.
+// the cost of a plain copy. It stands in for the node, which its maker hides. Unlike a
+// StillSnapshot, whose picture goes wherever its node moves, it stays where it was made, and is
+// made with the frame's own mapping: the very pixels, edges and all. Software renderer (ours)
+// only; main thread only.
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SDLRenderer.h"
@@ -22,6 +24,7 @@ public:
 
 private:
     bool make(Node& node, const Color3B& backdrop);
+    Rect worldRect(const AffineTransform& toFrame) const;
 
     RefPtr<Texture2D> picture_;
     AffineTransform frameMapping_;  // the frame's world-to-pixels when it was made
