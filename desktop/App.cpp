@@ -187,7 +187,8 @@ public:
         const int64_t draw = renderer ? renderer->lastFrameStats().drawMicros : 0;
         const int64_t present = renderer ? renderer->lastFrameStats().presentMicros : 0;
         const int64_t clear = renderer ? renderer->lastFrameStats().clearMicros : 0;
-        stats_.record(inputMicros_ + t1 - t0, total - draw - present, draw, clear);
+        const int64_t yardstick = renderer ? renderer->lastFrameStats().yardstickMicros : 0;
+        stats_.record(inputMicros_ + t1 - t0, total - draw - present - yardstick, draw, clear);
         inputMicros_ = 0;
         for (const Screenshot& s : o_.screenshots) {
             if (s.frame != frame_ || (renderer && renderer->saveFrame(s.path))) continue;

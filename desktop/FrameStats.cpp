@@ -65,6 +65,8 @@ std::string FrameStats::report() const {
     char line[64];
     std::snprintf(line, sizeof line, "  draw in clears: %.1f\n", drawInClears());
     out += line;
+    out += "  (draw: recording the frame, comparing it with the last one and redrawing what changed;\n"
+           "   clear: a clear of a whole frame of the same size, measured now and then)\n";
     out += "  slowest frames:";
     const char* separator = " ";
     for (size_t f : slowestFrames(5)) {

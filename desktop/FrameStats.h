@@ -9,8 +9,10 @@ namespace desktop {
 
 class FrameStats {
 public:
-    // clearMicros: the frame clear's share of drawMicros, the yardstick the report measures the
-    // drawing in (0 when there was no renderer).
+    // clearMicros: a clear of a whole frame of the same size measured in the same run (the
+    // renderer's latest measure), the yardstick the report measures the drawing in (0 when there
+    // was no renderer). drawMicros: recording the frame, comparing it with the last one and
+    // redrawing what changed (a frame drawn whole: all of it).
     void record(int64_t inputMicros, int64_t updateMicros, int64_t drawMicros, int64_t clearMicros = 0);
     size_t frames() const { return update_.size(); }
 
@@ -37,7 +39,7 @@ public:
     // The numbers of the n slowest frames, slowest first (the earlier of two equal ones first).
     std::vector<size_t> slowestFrames(size_t n) const;
     // "frame stats: N frames\n  input us: median M, p99 P, max X (frame F)\n  update us: ...\n
-    //  draw us: ...\n  frame us: ...\n  clear us: ...\n  draw in clears: D\n
+    //  draw us: ...\n  frame us: ...\n  clear us: ...\n  draw in clears: D\n  (what draw and clear are)\n
     //  slowest frames: F1 T1 us, F2 T2 us, ...\n" (the five slowest whole frames)
     std::string report() const;
 

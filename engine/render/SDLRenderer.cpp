@@ -8,6 +8,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/PixelTurn.h"
 #include "engine/render/Texture2D.h"
 
@@ -23,6 +24,7 @@ struct SDLRenderer::KeptPicture {
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     SDL_Color color{};
     SDL_Texture* picture = nullptr;
+    uint64_t content = 0;  // names the picture's pixels
     int pw = 0, ph = 0;
     unsigned lastFrame = 0;
     std::vector<uint32_t> pixels;  // an upright picture's, read back once it is turned by the processor
@@ -123,6 +125,12 @@ std::unique_ptr<SDLRenderer> SDLRenderer::createForWindow(SDL_Window* window, co
 }
 
 namespace {
+// Every renderer alive, so that a texture's change reaches the renderer that draws it.
+std::vector<SDLRenderer*>& liveRenderers() {
+    static auto* all = new std::vector<SDLRenderer*>();
+    return *all;
+}
+
 int64_t nowMicros() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -131,6 +139,8 @@ int64_t nowMicros() {
 
 bool SDLRenderer::initFrame(const Size& points, int pixelsWide, int pixelsHigh) {
     scratch_ = std::make_unique<Scratch>();
+    damage_ = std::make_unique<FrameDamage>();
+    liveRenderers().push_back(this);
     points_ = points;
     frameW_ = pixelsWide;
     frameH_ = pixelsHigh;
@@ -161,11 +171,14 @@ SDLRenderer& SDLRenderer::forOffscreenWork() {
 SDLRenderer* SDLRenderer::from(Renderer* renderer) { return dynamic_cast<SDLRenderer*>(renderer); }
 
 SDLRenderer::~SDLRenderer() {
+    auto& all = liveRenderers();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
     if (sdl_) {
         for (const KeptPicture& k : kept_)
             if (k.picture) SDL_DestroyTexture(k.picture);
         for (const FillPicture& f : fills_) SDL_DestroyTexture(f.picture);
         if (turnScratch_) SDL_DestroyTexture(turnScratch_);
+        if (clearYardstick_) SDL_DestroyTexture(clearYardstick_);
         Texture2D::forgetRenderer(sdl_);
         if (frame_) SDL_DestroyTexture(frame_);
         SDL_DestroyRenderer(sdl_);
@@ -185,10 +198,19 @@ SDL_Texture* SDLRenderer::createTargetTexture(int pixelsWide, int pixelsHigh) {
 void SDLRenderer::beginFrame(const Color4B& clearColor) {
     ++frameNumber_;
     stats_ = {};
-    frameStart_ = nowMicros();  // the clear is part of drawing
+    frameStart_ = nowMicros();
     targets_.resize(1);
     targets_[0].scissors.clear();
     bindTarget(targets_[0]);
+    // Recorded and held back to the frame's end, where what changed is drawn (everything, the
+    // first time). Without damage redraw everything is drawn as it comes.
+    frameSpoiled_ = false;
+    if (damageRedraw_ && software_) {
+        damage_->begin(frameW_, frameH_);
+        drawing_ = Drawing::HeldBack;
+    } else {
+        drawing_ = Drawing::AsItComes;
+    }
     // Cleared before the first thing drawn, unless that is an opaque backdrop over the whole frame.
     opening_.pending = true;
     opening_.clearColor = clearColor;
@@ -238,35 +260,30 @@ bool SDLRenderer::openingFillsCoverFrame() const {
     return true;
 }
 
-void SDLRenderer::clearFrame(const Color4B& color) const {
-    const int64_t start = nowMicros();
-    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(sdl_);
-    SDL_RenderFlush(sdl_);
-    stats_.clearMicros = nowMicros() - start;
+void SDLRenderer::clearFrame(const Color4B& color) {
     opening_.pending = false;
     opening_.fills.clear();
+    fillFrame({0, 0, frameW_, frameH_}, color);
 }
 
-void SDLRenderer::settleOpening() const {
+void SDLRenderer::fillFrame(const PixelRect& rect, const Color4B& color) {
+    // Unclipped and without blending, as SDL's clear. The opening is settled before any other
+    // target is pushed, so the frame is the target here.
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.blend = SDL_BLENDMODE_NONE;
+    c.color = {color.r, color.g, color.b, color.a};
+    c.dst = {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+             static_cast<float>(rect.h)};
+    submit(c);
+}
+
+void SDLRenderer::settleOpening() {
     if (!opening_.pending) return;
     const std::vector<OpeningFill> fills = opening_.fills;
-    SDL_SetRenderTarget(sdl_, frame_);
-    SDL_RenderSetClipRect(sdl_, nullptr);
     clearFrame(opening_.clearColor);
     // The fills held back, drawn as they would have been: opaque, so without blending.
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetRenderDrawBlendMode(sdl_, &mode);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    for (const OpeningFill& f : fills) {
-        const SDL_Rect r = toSDL(f.rect);
-        SDL_SetRenderDrawColor(sdl_, f.color.r, f.color.g, f.color.b, f.color.a);
-        SDL_RenderFillRect(sdl_, &r);
-    }
-    SDL_SetRenderDrawBlendMode(sdl_, mode);
-    const Target& t = targets_.back();
-    SDL_SetRenderTarget(sdl_, t.texture);
-    applyScissor(t);
+    for (const OpeningFill& f : fills) fillFrame(f.rect, f.color);
 }
 
 void SDLRenderer::fillScreen(const Color4B& color) {
@@ -303,9 +320,15 @@ void SDLRenderer::endFrame() {
     targets_[0].scissors.clear();
     bindTarget(targets_[0]);
     settleOpening();
+    if (drawing_ == Drawing::HeldBack) redrawDamage();
+    else stats_.redrawnPixels = static_cast<int64_t>(frameW_) * frameH_;
+    if (damageRedraw_ && software_) damage_->finish(!frameSpoiled_);
+    drawing_ = Drawing::BetweenFrames;
+    bindTarget(targets_[0]);
     SDL_RenderFlush(sdl_);
     dropStaleKeptPictures();
     stats_.drawMicros = nowMicros() - frameStart_;
+    measureClear();
     lastStats_ = stats_;
     if (!window_) return;
     SDL_SetRenderTarget(sdl_, nullptr);
@@ -318,7 +341,130 @@ void SDLRenderer::endFrame() {
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_BLEND);
     SDL_RenderPresent(sdl_);
     bindTarget(targets_[0]);
-    lastStats_.presentMicros = nowMicros() - frameStart_ - stats_.drawMicros;
+    lastStats_.presentMicros = nowMicros() - frameStart_ - stats_.drawMicros - stats_.yardstickMicros;
+}
+
+void SDLRenderer::setDamageRedraw(bool on) {
+    damageRedraw_ = on;
+    damage_->forget();
+}
+
+void SDLRenderer::textureChanging(SDL_Renderer* renderer, SDL_Texture* texture) {
+    for (SDLRenderer* r : liveRenderers())
+        if (r->sdl_ == renderer && r->drawing_ == Drawing::HeldBack && r->damage_->uses(texture)) r->drawHeldBack();
+}
+
+bool SDLRenderer::recording() const { return damageRedraw_ && software_ && drawing_ != Drawing::BetweenFrames; }
+
+void SDLRenderer::submit(const DrawCommand& c, const SDL_Vertex* vertices, const int* indices) {
+    if (targets_.size() > 1) {  // a render texture or a picture: drawn now
+        run(c, nullptr, vertices, indices);
+        return;
+    }
+    if (recording()) {
+        if (!damage_->add(c, vertices, indices)) return;  // draws nothing
+        if (drawing_ == Drawing::HeldBack) return;
+    } else if (drawing_ == Drawing::BetweenFrames) {
+        damage_->forget();  // drawn on the frame outside a frame: the next one is drawn whole
+    }
+    run(c, nullptr, vertices, indices);
+}
+
+void SDLRenderer::run(const DrawCommand& c, const PixelRect* area, const SDL_Vertex* vertices, const int* indices) {
+    if (c.clipped || area) {
+        PixelRect clip = c.clipped ? c.clip : *area;
+        if (c.clipped && area) clip = intersect(clip, *area);
+        if (clip.empty()) return;
+        const SDL_Rect r = toSDL(clip);
+        SDL_RenderSetClipRect(sdl_, &r);
+    } else {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+    }
+    switch (c.kind) {
+        case DrawCommand::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(sdl_, c.blend);
+            SDL_SetRenderDrawColor(sdl_, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(sdl_, &c.dst);
+            break;
+        case DrawCommand::Kind::Copy:
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            if (c.angle == 0.0 && c.flip == 0) SDL_RenderCopyF(sdl_, c.texture, &c.src, &c.dst);
+            else
+                SDL_RenderCopyExF(sdl_, c.texture, &c.src, &c.dst, c.angle, nullptr,
+                                  static_cast<SDL_RendererFlip>(c.flip));
+            break;
+        case DrawCommand::Kind::Triangles:
+            if (c.texture) {
+                SDL_SetTextureBlendMode(c.texture, c.blend);
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+            } else {
+                SDL_SetRenderDrawBlendMode(sdl_, c.blend);
+            }
+            SDL_RenderGeometry(sdl_, c.texture, vertices, static_cast<int>(c.vertexCount), indices,
+                               static_cast<int>(c.indexCount));
+            break;
+    }
+}
+
+void SDLRenderer::drawHeldBack() {
+    if (drawing_ != Drawing::HeldBack) return;
+    drawing_ = Drawing::AsItComes;
+    SDL_SetRenderTarget(sdl_, frame_);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    for (const DrawCommand& c : damage_->commands()) run(c, nullptr, damage_->vertices(c), damage_->indices(c));
+    bindTarget(targets_.back());
+}
+
+void SDLRenderer::spoilFrame() {
+    if (drawing_ == Drawing::BetweenFrames) {
+        damage_->forget();
+        return;
+    }
+    drawHeldBack();
+    frameSpoiled_ = true;
+}
+
+void SDLRenderer::redrawDamage() {
+    // Each piece of the damage on its own: the frame's commands that touch it, clipped to it, in order.
+    const std::vector<PixelRect> pieces = damage_->damage();
+    SDL_SetRenderTarget(sdl_, frame_);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    for (const PixelRect& piece : pieces) {
+        stats_.redrawnPixels += static_cast<int64_t>(piece.w) * piece.h;
+        for (const DrawCommand& c : damage_->commands())
+            if (!intersect(c.box, piece).empty()) run(c, &piece, damage_->vertices(c), damage_->indices(c));
+    }
+    bindTarget(targets_.back());
+}
+
+void SDLRenderer::measureClear() {
+    // The yardstick: a whole frame-sized picture cleared, every few frames, kept out of the frame's
+    // drawing time. Its first clear brings its memory in and is not measured.
+    constexpr unsigned kEvery = 10;
+    const int64_t start = nowMicros();
+    if (!clearYardstick_) {
+        clearYardstick_ = createTargetTexture(frameW_, frameH_);
+        if (!clearYardstick_) return;
+        SDL_SetRenderTarget(sdl_, clearYardstick_);
+        SDL_RenderClear(sdl_);
+        SDL_RenderFlush(sdl_);
+    } else if (frameNumber_ % kEvery != 0) {
+        stats_.clearMicros = clearMicros_;
+        return;
+    }
+    SDL_SetRenderTarget(sdl_, clearYardstick_);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    const int64_t clearStart = nowMicros();
+    SDL_RenderClear(sdl_);
+    SDL_RenderFlush(sdl_);
+    clearMicros_ = nowMicros() - clearStart;
+    bindTarget(targets_[0]);
+    stats_.clearMicros = clearMicros_;
+    stats_.yardstickMicros = nowMicros() - start;
 }
 
 // ---- targets ---------------------------------------------------------------------------------
@@ -346,6 +492,7 @@ bool SDLRenderer::scissoredAway() const {
 void SDLRenderer::pushTarget(SDL_Texture* texture, int pixelsWide, int pixelsHigh,
                              const AffineTransform& worldToPixels) {
     settleOpening();
+    if (texture == frame_) spoilFrame();  // drawn into by another way than the frame's commands
     Target t;
     t.texture = texture;
     t.w = pixelsWide;
@@ -371,6 +518,10 @@ void SDLRenderer::popTarget() {
 
 void SDLRenderer::clearTarget(const Color4B& c) {
     settleOpening();
+    if (targets_.size() == 1) {
+        fillFrame({0, 0, frameW_, frameH_}, c);
+        return;
+    }
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
 }
@@ -404,20 +555,15 @@ void SDLRenderer::popScissor() {
 
 // ---- drawing ---------------------------------------------------------------------------------
 
-bool SDLRenderer::applyBlend(SDL_Texture* texture, const BlendFunc& blend) {
+int SDLRenderer::blendModeFor(SDL_Texture* texture, const BlendFunc& blend) {
     SDL_BlendMode mode;
-    if (!builtInMode(blend, mode)) {
-        mode = SDL_ComposeCustomBlendMode(toSDL(blend.src), toSDL(blend.dst), SDL_BLENDOPERATION_ADD,
-                                          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                          SDL_BLENDOPERATION_ADD);
-    }
+    if (builtInMode(blend, mode)) return mode;
+    mode = SDL_ComposeCustomBlendMode(toSDL(blend.src), toSDL(blend.dst), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // Whether SDL takes it; the software renderer knows only the built-in modes: the nearest of them.
     const int rc = texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(sdl_, mode);
-    if (rc == 0) return true;
-    // The software renderer knows only the built-in modes: the nearest of them.
-    mode = blend.dst == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
-    else SDL_SetRenderDrawBlendMode(sdl_, mode);
-    return false;
+    if (rc == 0) return mode;
+    return blend.dst == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
 void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* texture, const Vertex* vertices,
@@ -441,7 +587,7 @@ void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* tex
         out[i].color = mask ? SDL_Color{255, 255, 255, 255} : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         out[i].tex_coord = {v.texCoord.x, v.texCoord.y};
     }
-    applyBlend(tex, mask ? BlendFunc::ALPHA_NON_PREMULTIPLIED : blend);
+    const int mode = blendModeFor(tex, mask ? BlendFunc::ALPHA_NON_PREMULTIPLIED : blend);
     if (tex) settleOpening();  // plain fills may stand in for the frame's clear (holdOpeningFill)
     ++stats_.drawCalls;
     stats_.vertices += static_cast<unsigned>(count);
@@ -456,7 +602,7 @@ void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* tex
             const int b = k[0];
             const bool quadShape = b >= 0 && static_cast<size_t>(b) + 3 < count && k[1] == b + 1 && k[2] == b + 2 &&
                                    k[3] == b + 2 && k[4] == b + 3 && k[5] == b;
-            if (!quadShape || !drawUprightQuad(tex, version, &out[static_cast<size_t>(b)]))
+            if (!quadShape || !drawUprightQuad(tex, version, &out[static_cast<size_t>(b)], mode))
                 rest.insert(rest.end(), k, k + 6);
         }
         if (rest.empty()) return;
@@ -464,14 +610,44 @@ void SDLRenderer::drawTriangles(const AffineTransform& transform, Texture2D* tex
         indexCount = rest.size();
     }
     settleOpening();
-    if (tex) {
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-    }
-    SDL_RenderGeometry(sdl_, tex, out.data(), static_cast<int>(count), indices, static_cast<int>(indexCount));
+    DrawCommand c = command(static_cast<int>(DrawCommand::Kind::Triangles), tex, version, mode);
+    c.vertexCount = static_cast<uint32_t>(count);
+    c.indexCount = static_cast<uint32_t>(indexCount);
+    submit(c, out.data(), indices);
 }
 
-bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, uint64_t version, const SDL_Vertex* v) {
+DrawCommand SDLRenderer::command(int kind, SDL_Texture* texture, uint64_t content, int blendMode) const {
+    DrawCommand c;
+    c.kind = static_cast<DrawCommand::Kind>(kind);
+    c.blend = static_cast<SDL_BlendMode>(blendMode);
+    c.texture = texture;
+    c.content = content;
+    if (texture) SDL_GetTextureScaleMode(texture, &c.scaleMode);
+    const Target& t = targets_.back();
+    c.clipped = !t.scissors.empty();
+    if (c.clipped) c.clip = t.scissors.back();
+    return c;
+}
+
+void SDLRenderer::fill(const SDL_FRect& dst, const SDL_Color& color, int blendMode) {
+    DrawCommand c = command(static_cast<int>(DrawCommand::Kind::Fill), nullptr, 0, blendMode);
+    c.color = color;
+    c.dst = dst;
+    submit(c);
+}
+
+void SDLRenderer::copyPicture(SDL_Texture* texture, uint64_t content, const SDL_Rect& src, const SDL_FRect& dst,
+                              double angle, int flip, const SDL_Color& color, int blendMode) {
+    DrawCommand c = command(static_cast<int>(DrawCommand::Kind::Copy), texture, content, blendMode);
+    c.color = color;
+    c.src = src;
+    c.dst = dst;
+    c.angle = angle;
+    c.flip = flip;
+    submit(c);
+}
+
+bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, uint64_t version, const SDL_Vertex* v, int blendMode) {
     // Corners in appendQuad's order: bottom-left, bottom-right, top-right, top-left.
     constexpr float eps = 1e-3f;
     auto same = [](float a, float b) { return std::fabs(a - b) < eps; };
@@ -523,46 +699,38 @@ bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, uint64_t version, const SDL_
         if (x1 <= x0 || y1 <= y0) return true;
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (!tex) {
-            SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-            SDL_GetRenderDrawBlendMode(sdl_, &mode);
-            const bool opaque = mode == SDL_BLENDMODE_NONE || (mode == SDL_BLENDMODE_BLEND && c.a == 255);
+            const bool opaque = blendMode == SDL_BLENDMODE_NONE || (blendMode == SDL_BLENDMODE_BLEND && c.a == 255);
             if (opaque && holdOpeningFill(dst, c)) return true;
             settleOpening();
-            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
             // An opaque colour blended over anything is that colour: filled without blending
             // (in software several times faster), the very same pixels.
-            const bool plain = c.a == 255 && mode == SDL_BLENDMODE_BLEND;
-            if (!plain && mode == SDL_BLENDMODE_BLEND && fillThroughPicture(dst, c)) return true;
-            if (plain) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectF(sdl_, &dst);
-            if (plain) SDL_SetRenderDrawBlendMode(sdl_, mode);
+            const bool plain = c.a == 255 && blendMode == SDL_BLENDMODE_BLEND;
+            if (!plain && blendMode == SDL_BLENDMODE_BLEND && fillThroughPicture(dst, c)) return true;
+            fill(dst, c, plain ? SDL_BLENDMODE_NONE : blendMode);
             return true;
         }
         // Mirrored on screen: the picture's left or bottom edge lies on the other side.
         flipX ^= e1.x < 0;
         flipY ^= e2.y > 0;
-        copy(tex, version, src, dst, 0.0, flipX, flipY, c);
+        copy(tex, version, src, dst, 0.0, flipX, flipY, c, blendMode);
         return true;
     }
     // A turned rectangle: SDL turns the picture about the centre, clockwise on screen.
     const double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
     flipY ^= e1.x * e2.y - e1.y * e2.x > 0;  // "up" points the way SDL's rows run: mirrored
     const float cx = (v[0].position.x + v[2].position.x) / 2, cy = (v[0].position.y + v[2].position.y) / 2;
-    copy(tex, version, src, {cx - w / 2, cy - h / 2, w, h}, angle, flipX, flipY, c);
+    copy(tex, version, src, {cx - w / 2, cy - h / 2, w, h}, angle, flipX, flipY, c, blendMode);
     return true;
 }
 
 void SDLRenderer::copy(SDL_Texture* tex, uint64_t version, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                       bool flipX, bool flipY, const SDL_Color& c) {
+                       bool flipX, bool flipY, const SDL_Color& c, int blendMode) {
     if (outsideTarget(dst, angle)) return;
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const bool plain = flip == 0 && angle == 0.0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 &&
                        src.w == std::lround(dst.w) && src.h == std::lround(dst.h);
-    if (!plain && copyKept(tex, version, src, dst, angle, flip, c)) return;
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    if (flip == 0 && angle == 0.0) SDL_RenderCopyF(sdl_, tex, &src, &dst);
-    else SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (!plain && copyKept(tex, version, src, dst, angle, flip, c, blendMode)) return;
+    copyPicture(tex, version, src, dst, angle, flip, c, blendMode);
 }
 
 bool SDLRenderer::outsideTarget(const SDL_FRect& dst, double angle) const {
@@ -589,10 +757,8 @@ SDLRenderer::KeptPicture* SDLRenderer::findKept(const KeptPicture& key) {
 }
 
 bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& src, const SDL_FRect& dst,
-                           double angle, int flip, const SDL_Color& c) {
+                           double angle, int flip, const SDL_Color& c, int mode) {
     if (!software_ || version == 0) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex, &mode);
     // Without blending a turned box would wipe what lies under its empty corners.
     if (angle != 0.0 && mode == SDL_BLENDMODE_NONE) return false;
     KeptPicture key;
@@ -620,9 +786,9 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     }
     upright->lastFrame = frameNumber_;
     if (!upright->picture) return false;
+    constexpr SDL_Color kAsIs{255, 255, 255, 255};
     if (angle == 0.0) {
-        SDL_SetTextureBlendMode(upright->picture, mode);
-        SDL_RenderCopyF(sdl_, upright->picture, nullptr, &dst);
+        copyPicture(upright->picture, upright->content, {0, 0, upright->pw, upright->ph}, dst, 0.0, 0, kAsIs, mode);
         return true;
     }
 
@@ -642,15 +808,13 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     if (!turned || (!turned->picture && !keepTurn(*upright, *turned))) {
         ++stats_.softwareTurns;
         if (turnOnProcessor(*upright, dst, angle, mode)) return true;
-        SDL_SetTextureBlendMode(upright->picture, mode);
-        SDL_RenderCopyExF(sdl_, upright->picture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        copyPicture(upright->picture, upright->content, {0, 0, upright->pw, upright->ph}, dst, angle, 0, kAsIs, mode);
         return true;
     }
-    SDL_SetTextureBlendMode(turned->picture, mode);
     const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
     const SDL_FRect at{std::round(cx - turned->pw / 2.0f), std::round(cy - turned->ph / 2.0f),
                        static_cast<float>(turned->pw), static_cast<float>(turned->ph)};
-    SDL_RenderCopyF(sdl_, turned->picture, nullptr, &at);
+    copyPicture(turned->picture, turned->content, {0, 0, turned->pw, turned->ph}, at, 0.0, 0, kAsIs, mode);
     return true;
 }
 
@@ -672,6 +836,8 @@ bool SDLRenderer::turnOnProcessor(KeptPicture& upright, const SDL_FRect& dst, do
     if (upright.scaleMode == SDL_ScaleModeNearest) return false;
     int bw = 0, bh = 0;
     turnedBox(upright.pw, upright.ph, angle, bw, bh);
+    // Its last use drawn before it is written again (or goes).
+    if (turnScratch_) textureChanging(sdl_, turnScratch_);
     if (bw > turnScratchW_ || bh > turnScratchH_) {
         if (turnScratch_) SDL_DestroyTexture(turnScratch_);
         turnScratchW_ = std::max(bw, turnScratchW_);
@@ -686,11 +852,10 @@ bool SDLRenderer::turnOnProcessor(KeptPicture& upright, const SDL_FRect& dst, do
     const SDL_Rect box{0, 0, bw, bh};
     SDL_RenderFlush(sdl_);  // the scratch's last use drawn before it is written again
     if (!turnPixels(upright, angle, turnScratch_, box)) return false;
-    SDL_SetTextureBlendMode(turnScratch_, static_cast<SDL_BlendMode>(blendMode));
     const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
     const SDL_FRect place{std::round(cx - bw / 2.0f), std::round(cy - bh / 2.0f), static_cast<float>(bw),
                           static_cast<float>(bh)};
-    SDL_RenderCopyF(sdl_, turnScratch_, &box, &place);
+    copyPicture(turnScratch_, Texture2D::nextVersion(), box, place, 0.0, 0, {255, 255, 255, 255}, blendMode);
     return true;
 }
 
@@ -727,6 +892,7 @@ bool SDLRenderer::reserveKept(KeptPicture& k, int access) {
                     ? createTargetTexture(k.pw, k.ph)
                     : SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, access, k.pw, k.ph);
     if (!k.picture) return false;
+    k.content = Texture2D::nextVersion();
     keptPixels_ += pixels;
     return true;
 }
@@ -792,13 +958,11 @@ bool SDLRenderer::fillThroughPicture(const SDL_FRect& dst, const SDL_Color& c) {
             const SDL_Rect part{0, y, w, std::min(rows, h - y)};
             SDL_UpdateTexture(picture, &part, band.data(), w * 4);
         }
-        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-        fills_.push_back({w, h, c.r, c.g, c.b, picture, frameNumber_});
+        fills_.push_back({w, h, c.r, c.g, c.b, picture, Texture2D::nextVersion(), frameNumber_});
         it = fills_.end() - 1;
     }
     it->lastFrame = frameNumber_;
-    SDL_SetTextureAlphaMod(it->picture, c.a);
-    SDL_RenderCopyF(sdl_, it->picture, nullptr, &dst);
+    copyPicture(it->picture, it->content, {0, 0, w, h}, dst, 0.0, 0, {255, 255, 255, c.a}, SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -860,13 +1024,14 @@ void SDLRenderer::drawSolidRect(const AffineTransform& transform, const Rect& re
 
 // ---- read-back -------------------------------------------------------------------------------
 
-Image SDLRenderer::readPixels() const {
+Image SDLRenderer::readPixels() {
     const Target& t = targets_.back();
     return readPixels({0, 0, t.w, t.h});
 }
 
-Image SDLRenderer::readPixels(const PixelRect& rect) const {
+Image SDLRenderer::readPixels(const PixelRect& rect) {
     settleOpening();
+    if (targets_.size() == 1) drawHeldBack();  // the frame so far, all of it
     const Target& t = targets_.back();
     const PixelRect r = intersect(rect, {0, 0, t.w, t.h});
     if (r.empty()) return {};
@@ -889,6 +1054,7 @@ bool SDLRenderer::writePixels(const Image& image, int x, int y) {
     const PixelRect r = intersect({x, y, image.getWidth(), image.getHeight()}, {0, 0, t.w, t.h});
     if (r.empty()) return false;
     settleOpening();
+    if (targets_.size() == 1) spoilFrame();
     SDL_RenderFlush(sdl_);
     std::vector<uint8_t> native(static_cast<size_t>(r.w) * r.h * 4);
     const uint8_t* src = image.getData().data() + (static_cast<size_t>(r.y - y) * image.getWidth() + (r.x - x)) * 4;
@@ -898,7 +1064,7 @@ bool SDLRenderer::writePixels(const Image& image, int x, int y) {
     return SDL_UpdateTexture(t.texture, &dst, native.data(), r.w * 4) == 0;
 }
 
-bool SDLRenderer::saveFrame(const std::string& path) const {
+bool SDLRenderer::saveFrame(const std::string& path) {
     const Image img = readPixels();
     return img.saveToFile(path);
 }

@@ -28,6 +28,8 @@ struct SDL_Color;
 namespace engine {
 
 class Texture2D;
+class FrameDamage;
+struct DrawCommand;
 
 // One corner of a triangle: a position in the space of the transform given with it, a colour and
 // texture coordinates from (0, 0) at the top-left of the picture to (1, 1) at its bottom-right.
@@ -62,6 +64,13 @@ public:
     void beginFrame(const Color4B& clearColor) override;
     void fillScreen(const Color4B& color) override;
     void endFrame() override;
+    // Software frames keep last frame's pixels and redraw only where this frame's drawing differs
+    // from the last one's (see FrameDamage); on by default. Off, every frame is drawn whole.
+    void setDamageRedraw(bool on);
+    bool getDamageRedraw() const { return damageRedraw_; }
+    // A texture of this SDL renderer is about to change its pixels or how it is drawn, or to go
+    // away: the frame's drawing held back that uses it is done first. Texture2D calls this.
+    static void textureChanging(SDL_Renderer* renderer, SDL_Texture* texture);
 
     // ---- drawing ----
     // Triangles of vertices in the space of `transform` (node to world). No texture: plain colour.
@@ -107,14 +116,14 @@ public:
     // Whether a node of this displayed opacity can be skipped (not while drawing a stencil).
     bool isInvisible(uint8_t opacity) const { return opacity == 0 && maskMode_ == MaskMode::None; }
 
-    // ---- read-back (of the current target; after endFrame, of the last frame) ----
-    Image readPixels() const;
-    Image readPixels(const PixelRect& rect) const;
+    // ---- read-back (of the current target; after endFrame, of the last frame, complete) ----
+    Image readPixels();
+    Image readPixels(const PixelRect& rect);
     // Replaces pixels of the current target (the stencil clip uses this).
     bool writePixels(const Image& image, int x, int y);
     // The pixel rect of a world rectangle in the current target, clipped to it.
     PixelRect pixelRectOf(const Rect& worldRect) const;
-    bool saveFrame(const std::string& path) const;
+    bool saveFrame(const std::string& path);
 
     // ---- facts ----
     SDL_Renderer* getSDLRenderer() const { return sdl_; }
@@ -132,9 +141,15 @@ public:
         unsigned vertices = 0;
         unsigned turnedCopies = 0;  // turned pictures drawn, and how many of them SDL had to turn
         unsigned softwareTurns = 0;
-        int64_t drawMicros = 0;     // from beginFrame, its clear included, to endFrame (before showing)
-        int64_t clearMicros = 0;    // the frame's clear alone: the yardstick of drawing costs
-        int64_t presentMicros = 0;  // showing it in the window (with vsync: waiting for the display)
+        // From beginFrame to endFrame (before showing): recording the drawing, comparing it with
+        // the last frame's and drawing what changed (or, drawn whole, everything, clear included).
+        int64_t drawMicros = 0;
+        // A clear of a whole frame-sized picture, measured now and then in this run (the latest
+        // measure): the yardstick of drawing costs, whatever the frame itself redrew.
+        int64_t clearMicros = 0;
+        int64_t yardstickMicros = 0;  // this frame's time taking that measure (not in drawMicros)
+        int64_t presentMicros = 0;    // showing it in the window (with vsync: waiting for the display)
+        int64_t redrawnPixels = 0;    // pixels of the frame drawn again (all of them when drawn whole)
     };
     const Stats& lastFrameStats() const { return lastStats_; }
 
@@ -150,17 +165,37 @@ private:
     void bindTarget(const Target& t);
     void applyScissor(const Target& t) const;
     bool scissoredAway() const;
-    bool applyBlend(SDL_Texture* texture, const BlendFunc& blend);
-    bool drawUprightQuad(SDL_Texture* texture, uint64_t version, const ::SDL_Vertex* corners);
+    // The SDL blend mode drawing with `blend` takes (the nearest built-in one where SDL has no other).
+    int blendModeFor(SDL_Texture* texture, const BlendFunc& blend);
+    bool drawUprightQuad(SDL_Texture* texture, uint64_t version, const ::SDL_Vertex* corners, int blendMode);
     void copy(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src, const ::SDL_FRect& dst, double angle,
-              bool flipX, bool flipY, const ::SDL_Color& color);
+              bool flipX, bool flipY, const ::SDL_Color& color, int blendMode);
+    // Everything that draws goes through these: into the frame a command is recorded (and held
+    // back until the frame's end, or drawn at once once the frame is drawn whole); into any other
+    // target it is drawn at once.
+    void fill(const ::SDL_FRect& dst, const ::SDL_Color& color, int blendMode);
+    void copyPicture(SDL_Texture* texture, uint64_t content, const ::SDL_Rect& src, const ::SDL_FRect& dst,
+                     double angle, int flip, const ::SDL_Color& color, int blendMode);
+    // A command of this kind drawing from the texture, clipped by the current scissor.
+    DrawCommand command(int kind, SDL_Texture* texture, uint64_t content, int blendMode) const;
+    void submit(const DrawCommand& c, const ::SDL_Vertex* vertices = nullptr, const int* indices = nullptr);
+    // Draws a command into the bound target, within `area` when given (and its own clip).
+    void run(const DrawCommand& c, const PixelRect* area, const ::SDL_Vertex* vertices, const int* indices);
+    bool recording() const;
+    // Draws the frame's commands held back so far, whole, and the rest of the frame as it comes.
+    void drawHeldBack();
+    // The frame's pixels become something else than its commands' work (read-back written over
+    // them, drawing into the frame as a pushed target): the next frame is drawn whole.
+    void spoilFrame();
+    void redrawDamage();
+    void measureClear();
     // Whether a part at dst, turned by angle about its centre, misses the target (or its scissor).
     bool outsideTarget(const ::SDL_FRect& dst, double angle) const;
     // Software only: a scaled, turned, mirrored or tinted copy through a kept picture of the part
     // as it looks on screen (see KeptPicture).
     struct KeptPicture;
     bool copyKept(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src, const ::SDL_FRect& dst,
-                  double angle, int flip, const ::SDL_Color& color);
+                  double angle, int flip, const ::SDL_Color& color, int blendMode);
     KeptPicture* findKept(const KeptPicture& key);
     // A texture for a kept picture, within the pixels kept pictures may hold together.
     bool reserveKept(KeptPicture& kept, int access);
@@ -179,8 +214,9 @@ private:
     // Anything else first clears the frame in the clear colour and draws the fills held back.
     bool holdOpeningFill(const ::SDL_FRect& box, const ::SDL_Color& color);
     bool openingFillsCoverFrame() const;
-    void clearFrame(const Color4B& color) const;
-    void settleOpening() const;  // const: reading pixels back settles it too
+    void clearFrame(const Color4B& color);
+    void fillFrame(const PixelRect& rect, const Color4B& color);
+    void settleOpening();
     // Software only: a large translucent fill of the frame as a copy of an opaque picture of its
     // colour at the fill's alpha, several times faster than SDL's blended fill. The picture is
     // kept while a fill of its size and colour is drawn in each frame (a fade changes only the
@@ -211,6 +247,7 @@ private:
         int w = 0, h = 0;
         uint8_t r = 0, g = 0, b = 0;
         SDL_Texture* picture = nullptr;
+        uint64_t content = 0;
         unsigned lastFrame = 0;
     };
     static constexpr int64_t kFillPictureArea = 64 * 64;
@@ -225,11 +262,19 @@ private:
         Color4B clearColor;
         std::vector<OpeningFill> fills;
     };
-    mutable Opening opening_;
-    mutable Stats stats_;
+    Opening opening_;
+    Stats stats_;
     Stats lastStats_;
     int64_t frameStart_ = 0;
     MaskMode maskMode_ = MaskMode::None;
+    // Between frames, recording a frame held back, or drawing a frame as it comes.
+    enum class Drawing { BetweenFrames, HeldBack, AsItComes };
+    Drawing drawing_ = Drawing::BetweenFrames;
+    bool damageRedraw_ = true;
+    bool frameSpoiled_ = false;
+    std::unique_ptr<FrameDamage> damage_;
+    SDL_Texture* clearYardstick_ = nullptr;  // a frame-sized picture the yardstick clear is measured on
+    int64_t clearMicros_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Create.h"
 #include "engine/render/Image.h"
+#include "engine/render/SDLRenderer.h"
 
 namespace engine {
 
@@ -81,7 +82,9 @@ bool Texture2D::writeInPlace(SDL_Renderer* renderer, int x, int y, int w, int h,
     const SDL_Rect rect{x, y, w, h};
     void* pixels = nullptr;
     int pitch = 0;
-    if (!texture || w <= 0 || h <= 0 || SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0) return false;
+    if (!texture || w <= 0 || h <= 0) return false;
+    SDLRenderer::textureChanging(renderer, texture);
+    if (SDL_LockTexture(texture, &rect, &pixels, &pitch) != 0) return false;
     write(static_cast<uint8_t*>(pixels), pitch);
     SDL_UnlockTexture(texture);
     version_ = nextVersion();
@@ -119,6 +122,7 @@ uint64_t Texture2D::nextVersion() {
 }
 
 void Texture2D::upload(Upload& u) {
+    SDLRenderer::textureChanging(u.renderer, u.texture);
     SDL_Rect part{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_};
     const SDL_Rect whole{0, 0, pixelsWide_, pixelsHigh_};
     if (dirtySince_ && u.version >= *dirtySince_ && SDL_IntersectRect(&part, &whole, &part)) {
@@ -136,7 +140,10 @@ void Texture2D::upload(Upload& u) {
 
 void Texture2D::setTexParameters(const TexParams& params) {
     params_ = params;
-    for (const Upload& u : uploads_) applyParams(u.texture);
+    for (const Upload& u : uploads_) {
+        SDLRenderer::textureChanging(u.renderer, u.texture);
+        applyParams(u.texture);
+    }
 }
 
 void Texture2D::setAntiAliasTexParameters() {
@@ -248,7 +255,10 @@ void Texture2D::letPixelsGo() {
 }
 
 void Texture2D::dropUploads() {
-    for (const Upload& u : uploads_) SDL_DestroyTexture(u.texture);
+    for (const Upload& u : uploads_) {
+        SDLRenderer::textureChanging(u.renderer, u.texture);
+        SDL_DestroyTexture(u.texture);
+    }
     uploads_.clear();
 }
 

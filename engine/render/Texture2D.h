@@ -88,6 +88,8 @@ public:
     // every markDirty, and no two textures ever share one (what a renderer made from these pixels
     // stays valid while the version holds).
     uint64_t getVersion() const { return version_; }
+    // A fresh version, never given before: also names pixels a renderer makes of its own.
+    static uint64_t nextVersion();
 
     // The renderer's copy of the pixels, uploaded on first use; nullptr without pixels.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
@@ -102,7 +104,6 @@ private:
         SDL_Texture* texture;
         uint64_t version;
     };
-    static uint64_t nextVersion();
     void setPixelSize(int pixelsWide, int pixelsHigh);
     void applyParams(SDL_Texture* texture) const;
     void dropUploads();

@@ -1,0 +1,179 @@
+// Redrawing only where a frame's drawing differs from the last frame's must show what drawing the
+// whole frame shows. Each case plays a few frames of a small scene that changes in one tricky way,
+// once drawn whole and once redrawn where it changed, and compares every frame.
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ClippingRectangleNode.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFrames = 6;
+
+class DamageTest;
+
+struct Change {
+    const char* name;
+    // Builds the scene; the step changes it before the frame of that number.
+    std::function<std::function<void(int frame)>(DamageTest&)> build;
+    bool redrawnInPart = true;  // false: a change that makes every frame drawn whole
+};
+
+class DamageTest : public RenderTest, public ::testing::WithParamInterface<Change> {
+public:
+    using RenderTest::quadrantPicture;
+    using RenderTest::writePicture;
+    using RenderTest::scene;
+    Sprite* box(float w, float h, Color3B c, Vec2 at) {
+        Sprite* s = Sprite::create();
+        s->setTextureRect({0, 0, w, h});
+        s->setColor(c);
+        s->setPosition(at.x, at.y);
+        scene->addChild(s);
+        return s;
+    }
+    Sprite* picture(const std::string& name, int side, Vec2 at) {
+        Sprite* s = Sprite::create(quadrantPicture(name, side, side));
+        s->setPosition(at.x, at.y);
+        scene->addChild(s);
+        return s;
+    }
+
+    struct Played {
+        std::vector<Image> frames;
+        bool partly = false;  // some frame after the first redrew less than the whole frame
+    };
+    // The frames of the case on a fresh renderer, redrawing what changed or drawing them whole.
+    Played play(bool damageRedraw) {
+        director().setRenderer(nullptr);
+        scene->removeAllChildren();
+        TextureCache::getInstance().removeAllTextures();  // the pictures as written, in both runs
+        renderer = SDLRenderer::createOffscreen(size(), pixelsPerPoint());
+        director().setRenderer(renderer.get());
+        renderer->setDamageRedraw(damageRedraw);
+        const auto step = GetParam().build(*this);
+        Played out;
+        for (int f = 0; f < kFrames; ++f) {
+            step(f);
+            render();
+            out.frames.push_back(frame);
+            out.partly = out.partly || (f > 0 && renderer->lastFrameStats().redrawnPixels < 100 * 100);
+        }
+        return out;
+    }
+};
+
+TEST_P(DamageTest, EveryFrameShowsWhatDrawingItWholeShows) {
+    const Played whole = play(false);
+    const Played changed = play(true);
+    for (int f = 0; f < kFrames; ++f)
+        EXPECT_TRUE(whole.frames[f].getData() == changed.frames[f].getData()) << "frame " << f;
+    EXPECT_EQ(changed.partly, GetParam().redrawnInPart);
+}
+
+const Change kChanges[] = {
+    {"a_part_removed",
+     [](DamageTest& t) {
+         t.box(20, 20, {255, 0, 0}, {30, 50});
+         Sprite* gone = t.box(20, 20, {0, 0, 255}, {70, 50});
+         return [gone](int f) {
+             if (f == 2) gone->removeFromParent();
+         };
+     }},
+    {"overlapping_parts_swap_order",
+     [](DamageTest& t) {
+         Sprite* red = t.box(30, 30, {255, 0, 0}, {45, 50});
+         Sprite* blue = t.box(30, 30, {0, 0, 255}, {55, 50});
+         t.box(5, 5, {0, 255, 0}, {10, 10});  // unchanged, away from them
+         return [red, blue](int f) {
+             if (f != 3) return;
+             red->setLocalZOrder(2);
+             blue->setLocalZOrder(1);
+         };
+     }},
+    {"pixels_changed_under_the_same_texture",
+     [](DamageTest& t) {
+         Sprite* s = t.picture("q.png", 20, {30, 30});
+         t.box(10, 10, {0, 255, 0}, {80, 80});
+         return [s](int f) {
+             if (f != 2) return;
+             SDL_Surface* surface = s->getTexture()->getSurface();
+             const SDL_Rect corner{0, 0, 10, 10};
+             SDL_FillRect(surface, &corner, SDL_MapRGBA(surface->format, 255, 255, 0, 255));
+             s->getTexture()->markDirty();
+         };
+     }},
+    {"a_scaled_copy_half_inside_the_damage",
+     [](DamageTest& t) {
+         // Two frame-sized scaled pictures fill what the renderer may keep of scaled parts, so
+         // SDL scales the third on every copy; a part moves across it.
+         const std::string stripes =
+             t.writePicture("stripes.png", 30, 30, [](int x, int y) { return (x + y / 3) % 2 ? kWhite : kBlue; });
+         for (int i = 0; i < 3; ++i) {
+             Sprite* s = Sprite::create(stripes);
+             s->setPosition(i < 2 ? 50.0f : 20.5f, i < 2 ? 50.0f : 61.5f);
+             s->setScale(i < 2 ? 100.0f / 30 : 1.3f, i < 2 ? 100.0f / 30 : 67.0f / 30);
+             s->setColor({255, 255, static_cast<uint8_t>(255 - i)});  // kept apart
+             t.scene->addChild(s);
+         }
+         Sprite* mover = t.box(14, 14, {255, 0, 0}, {45, 20});
+         return [mover](int f) { mover->setPosition(45.0f - 5.0f * f, 20.0f + 4.0f * f); };
+     }},
+    {"turned_copies",
+     [](DamageTest& t) {
+         Sprite* still = t.picture("q.png", 30, {35, 60});
+         still->setRotation(30);
+         Sprite* turning = t.picture("p.png", 24, {70, 30});
+         Sprite* mover = t.box(6, 6, {255, 255, 255}, {20, 60});
+         return [turning, mover](int f) {
+             turning->setRotation(7.0f * f);
+             mover->setPosition(20.0f + 5.0f * f, 60.0f);
+         };
+     }},
+    {"a_clip_that_changes",
+     [](DamageTest& t) {
+         auto* clip = ClippingRectangleNode::create({20, 20, 60, 60});
+         t.scene->addChild(clip);
+         Sprite* inside = Sprite::create(t.quadrantPicture("q.png", 50, 50));
+         inside->setPosition(50, 50);
+         clip->addChild(inside);
+         t.box(5, 5, {0, 255, 0}, {5, 5});
+         return [clip](int f) {
+             if (f == 2) clip->setClippingRegion({30, 30, 40, 25});
+         };
+     }},
+    {"a_stencil_that_reads_the_frame_back",
+     [](DamageTest& t) {
+         t.box(100, 100, {40, 40, 40}, {50, 50});
+         Sprite* stencil = Sprite::create();
+         stencil->setTextureRect({0, 0, 40, 40});
+         stencil->setPosition(50, 50);
+         ClippingNode* cut = ClippingNode::create(stencil);
+         t.scene->addChild(cut);
+         Sprite* inside = Sprite::create();
+         inside->setTextureRect({0, 0, 30, 30});
+         inside->setColor({255, 0, 0});
+         cut->addChild(inside);
+         Sprite* mover = t.box(6, 6, {0, 0, 255}, {10, 90});
+         return [inside, mover](int f) {
+             inside->setPosition(40.0f + 4.0f * f, 50.0f);
+             mover->setPosition(10.0f + 3.0f * f, 90.0f);
+         };
+     },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, DamageTest, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+}  // namespace
