@@ -43,43 +43,51 @@ PixelRect outward(double x0, double y0, double x1, double y1, int spare) {
     return {left, top, right - left, bottom - top};
 }
 
-// Pieces that overlap become one; then, while there are too many, the two whose joint box adds
-// the least area.
-void gather(std::vector<PixelRect>& pieces) {
-    for (;;) {
-        bool merged = true;
-        while (merged) {
-            merged = false;
-            for (size_t i = 0; i < pieces.size() && !merged; ++i)
-                for (size_t j = i + 1; j < pieces.size(); ++j)
-                    if (overlap(pieces[i], pieces[j])) {
-                        pieces[i] = unite(pieces[i], pieces[j]);
-                        pieces.erase(pieces.begin() + static_cast<long>(j));
-                        merged = true;
-                        break;
-                    }
-        }
-        if (pieces.size() <= kMaxPieces) return;
-        if (pieces.size() > 8 * kMaxPieces) {
-            PixelRect all = pieces[0];
-            for (const PixelRect& p : pieces) all = unite(all, p);
-            pieces.assign(1, all);
-            return;
-        }
-        size_t bestI = 0, bestJ = 1;
-        int64_t bestGrowth = INT64_MAX;
-        for (size_t i = 0; i < pieces.size(); ++i)
-            for (size_t j = i + 1; j < pieces.size(); ++j) {
-                const int64_t growth = area(unite(pieces[i], pieces[j])) - area(pieces[i]) - area(pieces[j]);
-                if (growth < bestGrowth) {
-                    bestGrowth = growth;
-                    bestI = i;
-                    bestJ = j;
-                }
+// Takes out the two pieces whose joint box adds the least area, and gives that box.
+PixelRect takeClosestTwo(std::vector<PixelRect>& pieces) {
+    size_t bestI = 0, bestJ = 1;
+    int64_t bestGrowth = INT64_MAX;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            const int64_t growth = area(unite(pieces[i], pieces[j])) - area(pieces[i]) - area(pieces[j]);
+            if (growth < bestGrowth) {
+                bestGrowth = growth;
+                bestI = i;
+                bestJ = j;
             }
-        pieces[bestI] = unite(pieces[bestI], pieces[bestJ]);
-        pieces.erase(pieces.begin() + static_cast<long>(bestJ));
+        }
+    const PixelRect joined = unite(pieces[bestI], pieces[bestJ]);
+    pieces.erase(pieces.begin() + static_cast<long>(bestJ));
+    pieces.erase(pieces.begin() + static_cast<long>(bestI));
+    return joined;
+}
+
+// Adds a box to pieces that do not overlap: it takes in every piece it overlaps, again and again
+// as it grows.
+void addPiece(std::vector<PixelRect>& pieces, PixelRect box) {
+    for (size_t i = 0; i < pieces.size();) {
+        if (overlap(pieces[i], box)) {
+            box = unite(box, pieces[i]);
+            pieces[i] = pieces.back();
+            pieces.pop_back();
+            i = 0;
+        } else {
+            ++i;
+        }
     }
+    pieces.push_back(box);
+}
+
+// Boxes gathered into at most kMaxPieces pieces that do not overlap.
+std::vector<PixelRect> gather(const std::vector<PixelRect>& boxes) {
+    std::vector<PixelRect> pieces;
+    for (const PixelRect& box : boxes) {
+        addPiece(pieces, box);
+        // The joint box may overlap others: it is added as a new one.
+        while (pieces.size() > 4 * kMaxPieces) addPiece(pieces, takeClosestTwo(pieces));
+    }
+    while (pieces.size() > kMaxPieces) addPiece(pieces, takeClosestTwo(pieces));
+    return pieces;
 }
 
 uint64_t mix(uint64_t h, const void* data, size_t size) {
@@ -117,7 +125,7 @@ bool FrameDamage::add(DrawCommand c, const SDL_Vertex* vertices, const int* indi
             y1 = std::max(y1, vertices[i].position.y);
         }
         c.box = outward(x0, y0, x1, y1, 1);
-        c.whole = true;
+        c.whole = true;  // to be safe
     } else if (c.angle == 0.0) {
         c.box = outward(c.dst.x, c.dst.y, static_cast<double>(c.dst.x) + c.dst.w, static_cast<double>(c.dst.y) + c.dst.h,
                         1);
@@ -130,7 +138,7 @@ bool FrameDamage::add(DrawCommand c, const SDL_Vertex* vertices, const int* indi
         const double halfW = (c.dst.w * cs + c.dst.h * sn) / 2, halfH = (c.dst.w * sn + c.dst.h * cs) / 2;
         const double cx = c.dst.x + c.dst.w / 2.0, cy = c.dst.y + c.dst.h / 2.0;
         c.box = outward(cx - halfW, cy - halfH, cx + halfW, cy + halfH, 2);
-        c.whole = true;
+        c.whole = true;  // SDL turns through pictures of its own: drawn whole to be safe
     }
     c.box = clipTo(c.box, {0, 0, current_.w, current_.h});
     if (c.clipped) c.box = clipTo(c.box, c.clip);
@@ -241,12 +249,12 @@ std::vector<PixelRect> FrameDamage::damage() const {
     if (!previous_.known || previous_.w != current_.w || previous_.h != current_.h) return {frame};
     std::vector<bool> previousMatched, currentMatched;
     match(previousMatched, currentMatched);
-    std::vector<PixelRect> pieces;
+    std::vector<PixelRect> boxes;
     for (size_t i = 0; i < previous_.commands.size(); ++i)
-        if (!previousMatched[i]) pieces.push_back(previous_.commands[i].box);
+        if (!previousMatched[i]) boxes.push_back(previous_.commands[i].box);
     for (size_t i = 0; i < current_.commands.size(); ++i)
-        if (!currentMatched[i]) pieces.push_back(current_.commands[i].box);
-    gather(pieces);
+        if (!currentMatched[i]) boxes.push_back(current_.commands[i].box);
+    std::vector<PixelRect> pieces = gather(boxes);
     // A command drawn whole that touches the damage brings its whole box in, within one piece.
     for (bool grown = !pieces.empty(); grown;) {
         grown = false;
@@ -262,7 +270,7 @@ std::vector<PixelRect> FrameDamage::damage() const {
                 grown = true;
             }
         }
-        if (grown) gather(pieces);
+        if (grown) pieces = gather(pieces);
     }
     return pieces;
 }

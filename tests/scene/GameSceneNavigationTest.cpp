@@ -686,7 +686,11 @@ TEST_F(NavigationTest, ScreensOverTheMenuLook) {
     engine::Director::getInstance().setRenderer(renderer.get());
     GameScene* game = open();
     auto shoot = [&](const char* name) {
-        frames(90);
+        // The pictures the screen asked for are in by the last frame, however quick the frames
+        // were: the loader decodes on a clock of its own.
+        frames(89);
+        engine::TextureCache::getInstance().waitForLoader();
+        frames(1);
         for (const std::string& fault :
              screen_check::shoot(*engine::Director::getInstance().getRunningScene(), *renderer, "scene_navigation", name))
             ADD_FAILURE() << fault;
