@@ -90,6 +90,18 @@ std::vector<PixelRect> gather(const std::vector<PixelRect>& boxes) {
     return pieces;
 }
 
+// Damage over much of the frame is redrawn as one piece: each command is drawn once.
+void joinWhenLarge(std::vector<PixelRect>& pieces, const PixelRect& frame) {
+    if (pieces.size() < 2) return;
+    int64_t total = 0;
+    PixelRect all = pieces[0];
+    for (const PixelRect& p : pieces) {
+        total += area(p);
+        all = unite(all, p);
+    }
+    if (total * 5 >= area(frame) * 2) pieces.assign(1, all);
+}
+
 uint64_t mix(uint64_t h, const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
@@ -257,6 +269,7 @@ std::vector<PixelRect> FrameDamage::damage() const {
     std::vector<PixelRect> pieces = gather(boxes);
     // A command drawn whole that touches the damage brings its whole box in, within one piece.
     for (bool grown = !pieces.empty(); grown;) {
+        joinWhenLarge(pieces, frame);
         grown = false;
         for (const DrawCommand& c : current_.commands) {
             if (!c.whole) continue;
