@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/ParallelFor.h"
 #include "engine/render/PixelMix.h"
 
 namespace engine {
@@ -87,57 +88,64 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
     // In bands of rows and tiles across them, so that the picture's pixels a tile reads (a turned
     // tile of it) stay in the cache.
     constexpr int kTile = 32;
+    constexpr int64_t kSharedArea = 256 * 256;
     struct Row {
         uint32_t* pixels;
         int32_t u0, v0;
         int x0, x1;
-    } rows[kTile];
-    for (int band = 0; band < out.h; band += kTile) {
-        const int count = std::min(kTile, out.h - band);
-        for (int r = 0; r < count; ++r) {
-            const int y = band + r;
-            Row& row = rows[r];
-            row.pixels = reinterpret_cast<uint32_t*>(out.pixels + static_cast<ptrdiff_t>(y) * out.pitch);
-            const double dy = y + 0.5 - cy, dx = 0.5 - cx;
-            row.u0 = static_cast<int32_t>(std::lround((cs * dx + sn * dy + w / 2.0 - 0.5) * kOne));
-            row.v0 = static_cast<int32_t>(std::lround((-sn * dx + cs * dy + h / 2.0 - 0.5) * kOne));
-            // Beyond a pixel outside the picture nothing shows (smooth: the border pixels' filter
-            // reaches one pixel out; quick: the nearest pixel is the one half a pixel on).
-            row.x0 = 0;
-            row.x1 = out.w;
-            const int64_t low = smooth ? -kPixel : -kPixel / 2;
-            span(row.u0, du, low, w * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
-            span(row.v0, dv, low, h * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
-            if (round) {
-                if (std::fabs(dy) > radius) {
+    };
+    auto bands = [&](int firstBand, int endBand) {
+        Row rows[kTile];
+        for (int band = firstBand * kTile; band < std::min(out.h, endBand * kTile); band += kTile) {
+            const int count = std::min(kTile, out.h - band);
+            for (int r = 0; r < count; ++r) {
+                const int y = band + r;
+                Row& row = rows[r];
+                row.pixels = reinterpret_cast<uint32_t*>(out.pixels + static_cast<ptrdiff_t>(y) * out.pitch);
+                const double dy = y + 0.5 - cy, dx = 0.5 - cx;
+                row.u0 = static_cast<int32_t>(std::lround((cs * dx + sn * dy + w / 2.0 - 0.5) * kOne));
+                row.v0 = static_cast<int32_t>(std::lround((-sn * dx + cs * dy + h / 2.0 - 0.5) * kOne));
+                // Beyond a pixel outside the picture nothing shows (smooth: the border pixels' filter
+                // reaches one pixel out; quick: the nearest pixel is the one half a pixel on).
+                row.x0 = 0;
+                row.x1 = out.w;
+                const int64_t low = smooth ? -kPixel : -kPixel / 2;
+                span(row.u0, du, low, w * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
+                span(row.v0, dv, low, h * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
+                if (round) {
+                    if (std::fabs(dy) > radius) {
+                        row.x1 = row.x0;
+                    } else {
+                        const double half = std::sqrt(radius * radius - dy * dy);
+                        row.x0 = std::max(row.x0, static_cast<int>(std::floor(cx - half)));
+                        row.x1 = std::min(row.x1, static_cast<int>(std::ceil(cx + half)));
+                    }
+                }
+                if (row.x0 >= row.x1) row.x0 = row.x1 = out.w;
+                std::memset(row.pixels, 0, static_cast<size_t>(row.x0) * 4);
+                std::memset(row.pixels + row.x1, 0, static_cast<size_t>(out.w - row.x1) * 4);
+                if (du == kPixel && dv == 0 && ((row.u0 | row.v0) & 0xFFFF) == 0) {
+                    // Unturned, on whole pixels: each pixel is the picture's own.
+                    const int sx = row.u0 >> 16, sy = row.v0 >> 16;
+                    for (int x = row.x0; x < row.x1; ++x) row.pixels[x] = finish(at(sx + x, sy));
                     row.x1 = row.x0;
-                } else {
-                    const double half = std::sqrt(radius * radius - dy * dy);
-                    row.x0 = std::max(row.x0, static_cast<int>(std::floor(cx - half)));
-                    row.x1 = std::min(row.x1, static_cast<int>(std::ceil(cx + half)));
                 }
             }
-            if (row.x0 >= row.x1) row.x0 = row.x1 = out.w;
-            std::memset(row.pixels, 0, static_cast<size_t>(row.x0) * 4);
-            std::memset(row.pixels + row.x1, 0, static_cast<size_t>(out.w - row.x1) * 4);
-            if (du == kPixel && dv == 0 && ((row.u0 | row.v0) & 0xFFFF) == 0) {
-                // Unturned, on whole pixels: each pixel is the picture's own.
-                const int sx = row.u0 >> 16, sy = row.v0 >> 16;
-                for (int x = row.x0; x < row.x1; ++x) row.pixels[x] = finish(at(sx + x, sy));
-                row.x1 = row.x0;
+            for (int tile = 0; tile < out.w; tile += kTile) {
+                for (int r = 0; r < count; ++r) {
+                    const Row& row = rows[r];
+                    const int x0 = std::max(row.x0, tile), x1 = std::min(row.x1, tile + kTile);
+                    if (x0 >= x1) continue;
+                    const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
+                    if (smooth) pixel_turn::run<true>(src, w, h, row.pixels + x0, x1 - x0, u, v, du, dv, finish);
+                    else pixel_turn::run<false>(src, w, h, row.pixels + x0, x1 - x0, u, v, du, dv, finish);
+                }
             }
         }
-        for (int tile = 0; tile < out.w; tile += kTile) {
-            for (int r = 0; r < count; ++r) {
-                const Row& row = rows[r];
-                const int x0 = std::max(row.x0, tile), x1 = std::min(row.x1, tile + kTile);
-                if (x0 >= x1) continue;
-                const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
-                if (smooth) pixel_turn::run<true>(src, w, h, row.pixels + x0, x1 - x0, u, v, du, dv, finish);
-                else pixel_turn::run<false>(src, w, h, row.pixels + x0, x1 - x0, u, v, du, dv, finish);
-            }
-        }
-    }
+    };
+    // A large picture is shared out in bands between helper threads (each band writes only its rows).
+    const int bandCount = (out.h + kTile - 1) / kTile;
+    parallelFor(bandCount, static_cast<int64_t>(out.w) * out.h >= kSharedArea ? 4 : 1, bands);
 }
 
 }  // namespace engine

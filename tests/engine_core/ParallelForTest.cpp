@@ -1,0 +1,37 @@
+// Loops shared with helper threads: every step runs once, loop after loop.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+#include "engine/core/ParallelFor.h"
+
+namespace {
+
+// How often each step of [0, count) ran, over one call.
+std::vector<int> runsOf(int count, int slices) {
+    std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+    engine::parallelFor(count, slices, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) ++runs[static_cast<size_t>(i)];
+    });
+    std::vector<int> out;
+    for (const auto& r : runs) out.push_back(r.load());
+    return out;
+}
+
+}  // namespace
+
+TEST(ParallelForTest, EveryStepRunsOnceWhateverTheSharing) {
+    struct Case {
+        int count, slices;
+    };
+    for (const Case c : {Case{1, 4}, Case{3, 4}, Case{4, 4}, Case{61, 4}, Case{1000, 3}, Case{1000, 1}, Case{7, 100}}) {
+        for (int round = 0; round < 200; ++round) {  // loop after loop, as frame after frame
+            const std::vector<int> runs = runsOf(c.count, c.slices);
+            int wrong = 0;
+            for (int r : runs) wrong += r != 1;
+            ASSERT_EQ(wrong, 0) << c.count << " steps in " << c.slices << " slices, round " << round;
+        }
+    }
+    EXPECT_TRUE(runsOf(0, 4).empty());
+}
