@@ -81,6 +81,10 @@ bool ShopLayer::init() {
     schedule([this](float dt) { update_video_button(dt); }, video_reward_button::kRecheckInterval, kRecheckKey);
     addTabBar();
     addLists();
+    // The header's parts lie on the flat background: each is drawn from a picture of itself while
+    // it holds still (the fortune-wheel button's wheel keeps turning).
+    for (engine::Sprite* part : {ornament, static_cast<engine::Sprite*>(videoButton), static_cast<engine::Sprite*>(tabBar)})
+        if (part) part->drawFromPicture(flatBackdrop());
     return true;
 }
 

@@ -98,8 +98,8 @@ private:
     // The cells of the shown list near its sight get their pictures; those far from it, and every
     // cell of the hidden list, let theirs go. Run as cells scroll in and out and as a list shows.
     void updatePictures();
-    // The flat colour under the lists, when it is one.
-    std::optional<engine::Color3B> listBackdrop();
+    // The screen's flat background colour under its lists and header, when it is one.
+    std::optional<engine::Color3B> flatBackdrop();
 
     ZQButton* videoButton = nullptr;
     ZQButton* fortuneWheelButton = nullptr;

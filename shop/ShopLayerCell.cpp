@@ -104,7 +104,7 @@ void ShopLayerCell::setPictureWanted(bool value) {
         return;
     }
     if (!ballPreview) return;
-    lookChanged();
+    forgetPicture();
     ballPreview->removeFromParent();
     ballPreview = nullptr;
     pulseNode = nullptr;
@@ -261,7 +261,7 @@ void ShopLayerCell::addPriceTag() {
 
 void ShopLayerCell::setSelected(bool value, bool, std::function<void()>) {
     selected = value;
-    lookChanged();
+    forgetPicture();
     const float w = getContentSize().width;
     float ballScale = 1.0f;
     if (pulseNode) {

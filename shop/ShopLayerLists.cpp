@@ -188,7 +188,7 @@ ZQCollectionViewCell* ShopLayer::getCellItem(ZQCollectionView* view, int section
     if (isThemeList(view)) {
         auto* cell = cellFor<ShopLayerThemeCell>(view, section, item);
         if (!cell) return nullptr;
-        cell->drawFromPicture(listBackdrop());
+        cell->drawFromPicture(flatBackdrop());
         cell->setItem(shop->get_item(id).get());
         cell->setSelected(id == shop->get_item_selected(SHOP_ITEMS_CATEGORY_THEMES));
         cell->setIsPurchased(shop->is_item_purchased(id));
@@ -196,7 +196,7 @@ ZQCollectionViewCell* ShopLayer::getCellItem(ZQCollectionView* view, int section
     }
     auto* cell = cellFor<ShopLayerCell>(view, section, item);
     if (!cell) return nullptr;
-    cell->drawFromPicture(listBackdrop());
+    cell->drawFromPicture(flatBackdrop());
     cell->setItem(shop->get_item(id).get());
     cell->setSelected(id == shop->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS));
     cell->setIsPurchased(shop->is_item_purchased(id));
@@ -209,7 +209,7 @@ ZQCollectionViewCell* ShopLayer::getCellItem(ZQCollectionView* view, int section
     return cell;
 }
 
-std::optional<engine::Color3B> ShopLayer::listBackdrop() {
+std::optional<engine::Color3B> ShopLayer::flatBackdrop() {
     // The cells lie on the screen's flat background; what a card draws beyond its box (its price
     // badge, below it) lies where the next card, drawn later, draws nothing.
     engine::Sprite* bg = getBg();

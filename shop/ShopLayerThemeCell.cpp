@@ -60,7 +60,7 @@ void ShopLayerThemeCell::setPictureWanted(bool value) {
         return;
     }
     if (!picture) return;
-    lookChanged();
+    forgetPicture();
     picture->removeFromParent();
     picture = nullptr;
     daysLeftLabel = nullptr;  // went with the picture

@@ -24,7 +24,7 @@ ZQCollectionViewCell::ZQCollectionViewCell() = default;
 ZQCollectionViewCell::~ZQCollectionViewCell() = default;
 
 void ZQCollectionViewCell::updateContent() {
-    lookChanged();
+    forgetPicture();
     setOpacity(0);
     const engine::Size& size = getContentSize();
     const engine::Vec2 centre{size.width / 2, size.height / 2};
@@ -33,28 +33,6 @@ void ZQCollectionViewCell::updateContent() {
         selectBackground->setTextureRect({0, 0, size.width, size.height});
         selectBackground->setPosition(centre);
     }
-}
-
-void ZQCollectionViewCell::drawFromPicture(std::optional<engine::Color3B> backdrop) {
-    if (still)
-        still->setBackdrop(backdrop);
-    else
-        still = std::make_unique<engine::StillSnapshot>(backdrop);
-}
-
-void ZQCollectionViewCell::lookChanged() {
-    if (still) still->forget();
-}
-
-void ZQCollectionViewCell::visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
-                                 const engine::DisplayState& parent) {
-    if (still && still->draw(*this, renderer, parentTransform, parent)) return;
-    engine::Sprite::visit(renderer, parentTransform, parent);
-}
-
-void ZQCollectionViewCell::setVisible(bool visible) {
-    if (!visible) lookChanged();  // out of the list's sight: its picture goes
-    engine::Sprite::setVisible(visible);
 }
 
 engine::Label* ZQCollectionViewCell::getTitleLabel() {

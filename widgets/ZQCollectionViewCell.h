@@ -5,17 +5,11 @@
 //
 // Subclasses build themselves in their own factory, override updateContent and call the base one
 // first. The cell's own sprite is transparent: only its children show.
-//
-// A cell may be drawn from one picture of itself while it holds still (engine::StillSnapshot):
-// scrolled, it is copied instead of drawn part by part. A hidden cell lets its picture go, and the
-// base updateContent forgets it; a subclass that changes its look otherwise calls lookChanged.
-// Main thread only.
+// A cell drawn from a picture of itself (Sprite::drawFromPicture) has it made again at each
+// updateContent. Main thread only.
 #include <functional>
-#include <memory>
-#include <optional>
 
 #include "engine/render/Sprite.h"
-#include "engine/render/StillSnapshot.h"
 
 namespace engine {
 class FiniteTimeAction;
@@ -55,15 +49,6 @@ public:
     // A transparent sprite the size of the cell, made and added on first use.
     engine::Sprite* getSelectBackground();
 
-    // Drawn from a picture of itself while it holds still: of all it draws on that backdrop colour
-    // (the flat background the cell lies on, with nothing of the cells before it where it draws),
-    // or without one clear around what it draws. Off (drawn part by part) by default.
-    void drawFromPicture(std::optional<engine::Color3B> backdrop);
-    void lookChanged();
-    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
-               const engine::DisplayState& parent) override;
-    void setVisible(bool visible) override;
-
     // Each runs once and then the call-back (when set); none stops what the cell already runs.
     // From scale 0 to 1 with an elastic spring.
     void animationAppearCell(std::function<void()> callback);
@@ -83,5 +68,4 @@ private:
     int rowsInSection = 0;
     engine::Sprite* selectBackground = nullptr;
     bool forceDisableScaleOnTouch = false;
-    std::unique_ptr<engine::StillSnapshot> still;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/render/Create.h"
 #include "engine/render/SDLRenderer.h"
+#include "engine/render/StillSnapshot.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -119,6 +120,27 @@ void Sprite::appendQuads(const Size& size, std::vector<Quad>& out) const {
             out.push_back({{left, bottom, right - left, top - bottom}, {u0, v0, u1 - u0, v1 - v0}});
         });
     });
+}
+
+void Sprite::visit(Renderer* renderer, const AffineTransform& parentTransform, const DisplayState& parent) {
+    if (still_ && still_->draw(*this, renderer, parentTransform, parent)) return;
+    Node::visit(renderer, parentTransform, parent);
+}
+
+void Sprite::setVisible(bool visible) {
+    if (!visible) forgetPicture();
+    Node::setVisible(visible);
+}
+
+void Sprite::drawFromPicture(std::optional<Color3B> backdrop) {
+    if (still_)
+        still_->setBackdrop(backdrop);
+    else
+        still_ = std::make_unique<StillSnapshot>(backdrop);
+}
+
+void Sprite::forgetPicture() {
+    if (still_) still_->forget();
 }
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, const DisplayState& display) {

@@ -8,6 +8,12 @@
 // The texture rectangle is in the texture's points; the content size starts as its size, and a
 // different content size stretches the picture. A rectangle larger than the texture tiles it when
 // the texture repeats on that axis (Texture2D::setTexParameters), else it is cut at the edge.
+//
+// A sprite may be drawn, its children with it, from one picture of itself while it holds still
+// (StillSnapshot): a list's cell scrolled by a finger, a screen's header. Hidden, it lets the
+// picture go.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,7 @@ namespace engine {
 
 class Texture2D;
 class SDLRenderer;
+class StillSnapshot;
 
 class Sprite : public Node {
 public:
@@ -56,6 +63,16 @@ public:
     const BlendFunc& getBlendFunc() const { return blend_; }
 
     void draw(Renderer* renderer, const AffineTransform& transform, const DisplayState& display) override;
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, const DisplayState& parent) override;
+    void setVisible(bool visible) override;
+
+    // Drawn from a picture of itself while it holds still: of all it draws on that backdrop
+    // colour, copied without blending (for a sprite on a flat background of that colour, with
+    // nothing drawn before it where it draws), or without one clear around what it draws. Off
+    // (drawn part by part) by default.
+    void drawFromPicture(std::optional<Color3B> backdrop);
+    // After a change of its look the picture cannot see (StillSnapshot): made again.
+    void forgetPicture();
 
     // The picture drawn into `size` of node space, as quads of node-space rect and normalised
     // texture rect (the progress timer draws through this too).
@@ -70,6 +87,7 @@ protected:
     Rect rect_;
     bool flippedX_ = false, flippedY_ = false;
     BlendFunc blend_;
+    std::unique_ptr<StillSnapshot> still_;  // while drawn from a picture of itself
 };
 
 }  // namespace engine

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
 
 #include "engine/core/Director.h"
+#include "engine/render/Label.h"
 #include "engine/render/PixelMix.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/Sprite.h"
@@ -26,6 +31,43 @@ bool moves(const Node& node) {
         return true;
     return std::any_of(node.getChildren().begin(), node.getChildren().end(),
                        [](const Node* child) { return moves(*child); });
+}
+
+// Folds what `node` and its shown children look like into `h`: where each lies, its size, colour,
+// opacity, picture (and the pixels the picture holds), text or progress.
+void foldLook(const Node& node, uint64_t& h, bool placed = true) {
+    const auto fold = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    const auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return uint64_t{u};
+    };
+    fold(reinterpret_cast<uintptr_t>(&node));
+    const AffineTransform t = placed ? node.getNodeToParentTransform() : AffineTransform::IDENTITY;
+    for (float f : {t.a, t.b, t.c, t.d, t.tx, t.ty, node.getContentSize().width, node.getContentSize().height})
+        fold(bits(f));
+    const Color3B c = node.getColor();
+    fold(uint64_t{c.r} << 24 | uint64_t{c.g} << 16 | uint64_t{c.b} << 8 | node.getOpacity());
+    if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        fold(reinterpret_cast<uintptr_t>(sprite->getTexture()));
+        if (sprite->getTexture()) fold(sprite->getTexture()->getVersion());
+        const Rect& r = sprite->getTextureRect();
+        for (float f : {r.origin.x, r.origin.y, r.size.width, r.size.height}) fold(bits(f));
+    } else if (auto* label = dynamic_cast<const Label*>(&node)) {
+        fold(std::hash<std::string>{}(label->getString()));
+    } else if (auto* progress = dynamic_cast<const ProgressTimer*>(&node)) {
+        fold(bits(progress->getPercentage()));
+    }
+    for (const Node* child : node.getChildren())
+        if (child->isVisible()) foldLook(*child, h);
+    fold(0x5eed);  // the end of the children
+}
+
+// The look of a node wherever it lies: its own place is left out.
+uint64_t lookOf(const Node& node) {
+    uint64_t h = 14695981039346656037ull;
+    foldLook(node, h, false);
+    return h;
 }
 
 Rect unionOf(const Rect& a, const Rect& b) {
@@ -117,6 +159,7 @@ bool StillSnapshot::make(Node& node, const AffineTransform& world, const AffineT
         target->getTexture()->markDirty();
     }
     picture_ = target;
+    look_ = lookOf(node);
     box_ = box;
     pixelsWide_ = w;
     pixelsHigh_ = h;
@@ -139,7 +182,8 @@ bool StillSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform& 
     }
     // Made at another size: made again (a node that keeps changing size never holds still).
     const bool sameSize = std::fabs(world.a - scaleX_) <= 1e-4f * world.a && std::fabs(world.d - scaleY_) <= 1e-4f * world.d;
-    if ((!picture_ || !sameSize) && !make(node, world, sdl->worldToPixels())) return false;
+    const bool sameLook = picture_ && lookOf(node) == look_;
+    if ((!picture_ || !sameSize || !sameLook) && !make(node, world, sdl->worldToPixels())) return false;
     // Where the box lies now, its corner on a whole pixel: the picture is copied as it is.
     const AffineTransform toPixels = sdl->worldToPixels() * world;
     const Rect at = toPixels.applyToRect(box_);

@@ -11,8 +11,10 @@
 // The node holds still while nothing in it that shows runs an action or an update of its own, or
 // waits for its picture, and while its size on the screen stays as it was, upright, and what its
 // parent hands down is plain (opaque, untinted). Otherwise it draws itself as ever, and the picture
-// is made again once it holds still. After any other change of its look its owner forgets the
-// picture. Main thread only.
+// is made again once it holds still. The picture is made again too when a part shows, hides, moves
+// or changes its size, colour, picture, text or progress; a change of look by other means (a
+// node of its own kind) wants forget(). Main thread only.
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Node.h"
@@ -48,6 +50,7 @@ private:
     Rect box_;                // what the picture shows, in the node's points
     int pixelsWide_ = 0, pixelsHigh_ = 0;  // of the picture that show it
     float scaleX_ = 0, scaleY_ = 0;        // pixels per point of the node it was made at
+    uint64_t look_ = 0;                    // what the node and its parts looked like then
 };
 
 }  // namespace engine

@@ -416,10 +416,12 @@ TEST_F(ShopLooksTest, ThemesByNight) {
     shoot("customize-themes-night");
 }
 
-// Cells are drawn from pictures of themselves while they hold still, and still show each change
-// of their look on the next frame: a ball whose picture comes from the loader after its cell was
-// first drawn, and the theme card that loses its orange frame when another theme is picked.
-TEST_F(ShopLooksTest, CellsDrawnFromPicturesShowWhatChanges) {
+// The lists' cells and the header's parts are drawn from pictures of themselves while they hold
+// still, and still show each change of their look on the next frame: a ball whose picture comes
+// from the loader after its cell was first drawn, the video button turning from grey to green as
+// a video becomes ready, and the theme card that loses its orange frame when another theme is
+// picked.
+TEST_F(ShopLooksTest, PartsDrawnFromPicturesShowWhatChanges) {
     const auto pixelsOf = [&](engine::Node* node) {
         const engine::Size s = node->getContentSize();
         const engine::Rect box = engine::SDLRenderer::worldBox(node->getNodeToWorldTransform(), {0, 0, s.width, s.height});
@@ -452,6 +454,21 @@ TEST_F(ShopLooksTest, CellsDrawnFromPicturesShowWhatChanges) {
     cache.waitForLoader();
     run(0.2f);
     EXPECT_LT(count(pixelsOf(lateCell->getBallPreview()), grey), bare / 2) << "the ball shows once it comes";
+
+    // The active video button's green (its picture's own colour, whatever its shade) in its box.
+    const auto greenIn = [&](const engine::Image& image) {
+        int n = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x) {
+                const engine::Color4B c = image.getPixel(x, y);
+                if (c.g > c.r + 40 && c.g > c.b + 40) ++n;
+            }
+        return n;
+    };
+    EXPECT_EQ(greenIn(pixelsOf(shop->getVideoButton())), 0) << "no video yet: grey";
+    setVideoAvailable(true);
+    run(1.1f);  // the once-a-second look for a video
+    EXPECT_GT(greenIn(pixelsOf(shop->getVideoButton())), 1000);
 
     tapOn(shop->getTabBar()->getTabButtons().back());  // THEMES
     themes()->scrollToTop();
