@@ -83,9 +83,21 @@ bool ShopLayer::init() {
     addLists();
     // The header's parts lie on the flat background: each is drawn from a picture of itself while
     // it holds still (the fortune-wheel button's wheel keeps turning).
-    for (engine::Sprite* part : {ornament, static_cast<engine::Sprite*>(videoButton), static_cast<engine::Sprite*>(tabBar)})
+    for (engine::Sprite* part : headerParts())
         if (part) part->drawFromPicture(flatBackdrop());
     return true;
+}
+
+std::array<engine::Sprite*, 3> ShopLayer::headerParts() const { return {ornament, videoButton, tabBar}; }
+
+void ShopLayer::setVisible(bool visible) {
+    if (!visible) {
+        for (ZQCollectionView* view : collectionViews)
+            for (ZQCollectionViewCell* cell : view->getCells()) cell->forgetPicture();
+        for (engine::Sprite* part : headerParts())
+            if (part) part->forgetPicture();
+    }
+    GameLayer::setVisible(visible);
 }
 
 void ShopLayer::addOrnament() {

@@ -9,6 +9,7 @@
 // It is modal. The game scene builds one each time the shop opens, wires its call-backs and
 // buttons (the back button's click closes the shop), hands it its header counters, and removes it
 // when the shop closes — which may happen inside a tap on a cell. Main thread only.
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     static ShopLayer* create();
     ~ShopLayer() override;
     bool init() override;
+    // Hidden (under the fortune wheel), its lists and header let their pictures go.
+    void setVisible(bool visible) override;
 
     // Shows one tab: its list, and the coin counter and video button (balls) or the token counter
     // and fortune-wheel button (themes).
@@ -98,6 +101,8 @@ private:
     // The cells of the shown list near its sight get their pictures; those far from it, and every
     // cell of the hidden list, let theirs go. Run as cells scroll in and out and as a list shows.
     void updatePictures();
+    // The header's parts that hold still, each drawn from a picture of itself.
+    std::array<engine::Sprite*, 3> headerParts() const;
     // The screen's flat background colour under its lists and header, when it is one.
     std::optional<engine::Color3B> flatBackdrop();
 
