@@ -16,6 +16,7 @@
 #include "challenges/NewBallChallengeButton.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
 #include "rewards/BallMissionReports.h"
@@ -57,13 +58,16 @@ void GameScene::didSelect_menu_challenges() {
         tokensSprite->setLocalZOrder(Z_COUNTERS_OVER_LIST);
     }
     if (challengeSelectLayer) return;
-    challengeSelectLayer = ChallengeSelectLayer::create();
-    if (!challengeSelectLayer) return;
-    onClick(challengeSelectLayer->getBackButton(), [this] { didSelect_back_challenges(); });
-    challengeSelectLayer->lockedFortuneCallback = [this] { didSelect_shop_fortune_wheel(); };
-    challengeSelectLayer->setDelegate(this);
-    addChild(challengeSelectLayer, Z_CHALLENGE_LIST);
-    keep_wheel_pictures_ready();
+    {
+        engine::TextureCache::DecodeBatch pictures;  // the list's pictures decode side by side
+        challengeSelectLayer = ChallengeSelectLayer::create();
+        if (!challengeSelectLayer) return;
+        onClick(challengeSelectLayer->getBackButton(), [this] { didSelect_back_challenges(); });
+        challengeSelectLayer->lockedFortuneCallback = [this] { didSelect_shop_fortune_wheel(); };
+        challengeSelectLayer->setDelegate(this);
+        addChild(challengeSelectLayer, Z_CHALLENGE_LIST);
+    }
+    keep_wheel_pictures_ready();  // after the list's own
 }
 
 void GameScene::didSelect_back_challenges() {

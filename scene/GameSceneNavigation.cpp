@@ -8,6 +8,7 @@
 #include "consent/LegalScreen.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/Device.h"
 #include "gameplay/Gameplayb2d.h"
 #include "platform/GamesService.h"
@@ -104,6 +105,7 @@ void GameScene::didSelect_not_enought_token_spin_the_wheel() {
 // ---- settings
 
 void GameScene::didSelect_settings() {
+    engine::TextureCache::DecodeBatch pictures;  // its pictures decode side by side
     if (!tutorialCompleted) return;
     if (PlatformManager::isVantorraSquareShows()) PlatformManager::hideVantorraSquare();
     if (!settingsLayer) {
@@ -153,6 +155,7 @@ void GameScene::fly_coins(int count, engine::Vec2 from) {
 // ---- the coin shop
 
 void GameScene::didSelect_coins() {
+    engine::TextureCache::DecodeBatch pictures;  // its pictures decode side by side
     if (starShopLayer) return;
     starShopLayer = engine::createAutoreleased<StarShopLayer>();
     if (!starShopLayer) return;

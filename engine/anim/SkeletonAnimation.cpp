@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -50,7 +51,27 @@ bool SkeletonAnimation::initWithData(std::shared_ptr<const SkeletonData> data) {
 // ---- animations ----------------------------------------------------------------------------
 
 bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
-    return state_.setAnimation(track, name, loop);
+    if (!state_.setAnimation(track, name, loop)) return false;
+    pickPicturesInBatch();
+    return true;
+}
+
+void SkeletonAnimation::pickPicturesInBatch() {
+    // Set up while a screen is built in a decode batch: the pictures of the pose it starts with
+    // decode with the screen's, not one after another in its first draw.
+    TextureCache& cache = TextureCache::getInstance();
+    if (!cache.isBatching() || picksInBatch_) return;
+    picksInBatch_ = true;
+    retain();
+    cache.beforeBatchDecodes([this] {
+        picksInBatch_ = false;
+        if (getParent()) {  // still shown
+            updatePose();
+            if (!partsBuilt_) buildParts();
+            applyPose();
+        }
+        release();
+    });
 }
 
 bool SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
@@ -100,6 +121,7 @@ bool SkeletonAnimation::setSkin(const std::string& name) {
     if (name != skin_) {
         skin_ = name;
         skinDirty_ = true;
+        pickPicturesInBatch();
     }
     return true;
 }

@@ -104,6 +104,7 @@ private:
     void buildParts();
     Sprite* boneSprite(size_t bone);  // made on first use
     void applyPose();
+    void pickPicturesInBatch();
     float pictureScale() const;  // a picture sprite's scale: the data's scale in units per point
 
     std::shared_ptr<const SkeletonData> data_;
@@ -121,6 +122,7 @@ private:
     std::vector<Sprite*> boneSprites_;
     std::vector<bool> boneTried_;  // a sprite was asked for (it may have failed)
     bool partsBuilt_ = false;
+    bool picksInBatch_ = false;  // waiting to pick its pictures as the decode batch ends
     bool skinDirty_ = true;
     bool poseDirty_ = true;
     float poseTolerance_ = 0;

@@ -14,6 +14,12 @@
 
 namespace engine {
 
+namespace {
+// The threads that decode a batch side by side, this one included: enough for a screen's
+// pictures, each holding one picture as it decodes.
+constexpr size_t kBatchThreads = 4;
+}  // namespace
+
 TextureCache& TextureCache::getInstance() {
     static auto* cache = new TextureCache();  // lives to the process's end, like the nodes using it
     return *cache;
@@ -80,7 +86,17 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full;
     const std::string key = keyFor(path, &full);
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;  // one on its way shows when it comes
+    if (it != textures_.end()) {
+        // One on its way shows when it comes, or as the batch ends.
+        if (batchDepth_ > 0 && it->second->isArriving()) batch_.push_back(key);
+        return it->second;
+    }
+    if (batchDepth_ > 0) {
+        if (Texture2D* tex = addArriving(key, full, true)) {
+            batch_.push_back(key);
+            return tex;
+        }
+    }
     if (pending_.count(key) && finishLoadHere(key)) return textures_.at(key);
     return insertLoaded(key, decodeFileToSurface(full), path);
 }
@@ -91,14 +107,99 @@ Texture2D* TextureCache::addImageSoon(const std::string& path) {
     const std::string key = keyFor(path, &full);
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
+    if (Texture2D* tex = addArriving(key, full, false)) return tex;
+    return insertLoaded(key, decodeFileToSurface(full), path);
+}
+
+Texture2D* TextureCache::addArriving(const std::string& key, const std::string& full, bool first) {
     int width = 0, height = 0;
-    if (!readPictureSize(full, &width, &height)) return insertLoaded(key, decodeFileToSurface(full), path);
+    if (!readPictureSize(full, &width, &height)) return nullptr;
     auto* tex = new Texture2D();
     tex->setPath(key);
     tex->initArriving(width, height);
     textures_[key] = tex;
-    queueLoad(key, full, {});
+    queueLoad(key, full, {}, first);  // a load already on its way fills it
     return tex;
+}
+
+TextureCache::DecodeBatch::DecodeBatch() { ++getInstance().batchDepth_; }
+
+TextureCache::DecodeBatch::~DecodeBatch() {
+    TextureCache& cache = getInstance();
+    if (cache.batchDepth_ > 1) {
+        --cache.batchDepth_;
+        return;
+    }
+    // What a task asks for joins the batch: it is still open while they run.
+    while (!cache.batchTasks_.empty()) {
+        std::vector<std::function<void()>> tasks;
+        tasks.swap(cache.batchTasks_);
+        for (auto& task : tasks) task();
+    }
+    cache.batchDepth_ = 0;
+    cache.decodeBatch();
+}
+
+void TextureCache::beforeBatchDecodes(std::function<void()> task) {
+    if (batchDepth_ > 0) batchTasks_.push_back(std::move(task));
+    else task();
+}
+
+void TextureCache::decodeBatch() {
+    std::vector<std::string> keys;
+    keys.swap(batch_);
+    // A picture nothing shows any more (a sprite given another one since) is left to the loader
+    // thread, behind the rest.
+    std::vector<std::string> unseen;
+    keys.erase(std::remove_if(keys.begin(), keys.end(),
+                              [&](const std::string& key) {
+                                  auto it = textures_.find(key);
+                                  const bool seen = it != textures_.end() && it->second->getReferenceCount() > 1;
+                                  if (!seen) unseen.push_back(key);
+                                  return !seen;
+                              }),
+               keys.end());
+    const auto inBatch = [&keys](const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    // This thread and a few helpers take the batch's pictures off the loader's queue (the loader
+    // may take some too): each is decoded once.
+    const auto takeAll = [this, &inBatch] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return inBatch(j.key); });
+            if (job == jobs_.end()) return;
+            Job mine = std::move(*job);
+            jobs_.erase(job);
+            lock.unlock();
+            SDL_Surface* surface = decodeFileToSurface(mine.fullPath);
+            lock.lock();
+            done_.push_back({mine.key, surface});
+        }
+    };
+    size_t waiting = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& key : unseen) {
+            auto job = std::find_if(jobs_.begin(), jobs_.end(), [&key](const Job& j) { return j.key == key; });
+            if (job == jobs_.end()) continue;
+            Job later = std::move(*job);
+            jobs_.erase(job);
+            jobs_.push_back(std::move(later));
+        }
+        waiting = static_cast<size_t>(
+            std::count_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return inBatch(j.key); }));
+    }
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < std::min(waiting, kBatchThreads); ++i) helpers.emplace_back(takeAll);
+    takeAll();
+    for (std::thread& helper : helpers) helper.join();
+    {
+        // The rest is on the loader thread.
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [&] { return !busy_ || !inBatch(decoding_); });
+    }
+    processCompletedLoads();
 }
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback) {
@@ -114,14 +215,15 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
 }
 
 void TextureCache::queueLoad(const std::string& key, const std::string& full,
-                             std::function<void(Texture2D*)> callback) {
+                             std::function<void(Texture2D*)> callback, bool first) {
     auto& waiting = pending_[key];
-    const bool first = waiting.empty();
+    const bool queued = !waiting.empty();
     waiting.push_back(callback ? std::move(callback) : [](Texture2D*) {});
-    if (!first) return;
+    if (queued) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back({key, full});
+        if (first) jobs_.push_front({key, full});
+        else jobs_.push_back({key, full});
         if (!loader_.joinable()) loader_ = std::thread([this] { loaderLoop(); });
     }
     wake_.notify_one();

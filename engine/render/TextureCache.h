@@ -10,6 +10,13 @@
 // frame's main-thread queue. A synchronous request for a path that is still loading takes it from
 // the loader's queue and decodes it at once, or waits for the loader's decode when it has begun:
 // either way the picture is decoded once, and the pending load completes with that same texture.
+//
+// While a DecodeBatch is alive, addImage hands out each picture it has to decode (or one still on
+// its way) with its size at once and decodes nothing; when the batch ends, the main thread, a few
+// helper threads and the loader decode all of them side by side and hand them over before it
+// returns. A screen built in one go inside a batch is whole when the batch ends, in about the time
+// of its largest picture, not of all its pictures one after another. Nothing may draw or read the
+// pixels of a batch's picture before the batch ends.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,6 +33,19 @@ namespace engine {
 class TextureCache {
 public:
     static TextureCache& getInstance();
+
+    // Main thread; batches nest, the outermost one decodes.
+    class DecodeBatch {
+    public:
+        DecodeBatch();
+        ~DecodeBatch();
+        DecodeBatch(const DecodeBatch&) = delete;
+        DecodeBatch& operator=(const DecodeBatch&) = delete;
+    };
+    bool isBatching() const { return batchDepth_ > 0; }
+    // Runs the task as the batch ends, before its pictures decode (at once when none is open):
+    // for what picks its pictures once the screen is set up.
+    void beforeBatchDecodes(std::function<void()> task);
 
     Texture2D* addImage(const std::string& path);
     // A texture at once, with its size, whose pixels decode on the loader thread and reach it in a
@@ -69,7 +89,7 @@ public:
     // Blocks until the loader thread has nothing left to decode (never while it is held).
     void waitForLoader();
     // Holds the loader thread before its next picture, or lets it go on: for tests of what the
-    // main thread does on its own.
+    // main thread (and a batch) does on its own.
     void holdLoader(bool held);
     // Stops the loader thread (pending loads are dropped); call before the process ends.
     void shutdown();
@@ -87,17 +107,27 @@ private:
     std::string keyFor(const std::string& path, std::string* fullPath) const;
     Texture2D* insertLoaded(const std::string& key, SDL_Surface* surface, const std::string& requested);
     static void fill(Texture2D* texture, SDL_Surface* surface, const std::string& requested);
-    void queueLoad(const std::string& key, const std::string& fullPath, std::function<void(Texture2D*)> callback);
+    // `first`: ahead of the loads already waiting.
+    void queueLoad(const std::string& key, const std::string& fullPath, std::function<void(Texture2D*)> callback,
+                   bool first = false);
+    // A texture of the picture's size at once, its pixels from a load queued for it (nullptr, and
+    // nothing done, when its size cannot be read from its file).
+    Texture2D* addArriving(const std::string& key, const std::string& fullPath, bool first);
     // Decodes here a picture waiting in the loader's queue, not yet begun; false when it is not there.
     bool decodeWaitingHere(const std::string& key);
     // Hands over a pending load now: decoded here, or the loader's decode waited for. False when the
     // picture still is not in the cache.
     bool finishLoadHere(const std::string& key);
     void loaderLoop();
+    // Decodes the batch's pictures here, on helper threads and on the loader, and hands them over.
+    void decodeBatch();
 
     std::map<std::string, Texture2D*> textures_;  // retained
     std::map<std::string, int> preloaded_;          // keys kept through removeUnusedTextures
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
+    int batchDepth_ = 0;                             // main thread
+    std::vector<std::string> batch_;                 // keys of the open batch, main thread
+    std::vector<std::function<void()>> batchTasks_;  // main thread
 
     mutable std::mutex mutex_;  // guards jobs_, done_, busy_, decoding_, held_, quit_
     std::condition_variable wake_, idle_;  // idle_: a decode ended

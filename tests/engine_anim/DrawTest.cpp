@@ -195,6 +195,35 @@ TEST_F(SkeletonDrawTest, APartLoadsItsPictureTheFirstTimeItShows) {
     EXPECT_TRUE(near(at(100, 100), {0, 255, 0, 255})) << "drawn over the part before it";
 }
 
+// A skeleton set up while a screen is built in a decode batch has the pictures of the pose it
+// starts with once the batch ends, before its first draw; a look replaced before the end (the
+// default skin) loads nothing.
+TEST_F(SkeletonDrawTest, ASkeletonSetUpInADecodeBatchHasItsPicturesWhenTheBatchEnds) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.holdLoader(true);  // the batch decodes on the main thread alone
+    SkeletonAnimation* node = nullptr;
+    {
+        engine::TextureCache::DecodeBatch batch;
+        node = SkeletonAnimation::createWithFile("spine/effect/effect.anim.json", 1.0f);
+        ASSERT_NE(node, nullptr);
+        node->setPosition(100, 100);
+        scene->addChild(node);
+        node->setAnimation(0, "idle", true);
+        node->setSkin("ball");
+        EXPECT_EQ(cache.getTextureForKey("pics/ball.png"), nullptr) << "picked before the screen is set up";
+    }
+    for (const char* picture : {"pics/ball.png", "pics/star.png"}) {
+        engine::Texture2D* texture = cache.getTextureForKey(picture);
+        ASSERT_NE(texture, nullptr) << picture;
+        EXPECT_TRUE(texture->hasPixels()) << picture;
+    }
+    EXPECT_EQ(cache.getTextureForKey("pics/effect.png"), nullptr);
+    render();
+    EXPECT_TRUE(near(at(100, 100), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(at(110, 120), kWhite)) << "the star";
+    cache.holdLoader(false);
+}
+
 // "idle" turns the root 1.5 degrees a frame. Without a tolerance every frame turns the skin anew;
 // with 10 degrees the drawn pose holds for about seven frames, and the renderer keeps its turned
 // picture meanwhile. A change past the tolerance (the scale doubled at once) shows at once.

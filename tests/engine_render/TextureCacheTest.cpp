@@ -199,3 +199,48 @@ TEST_F(TextureCacheTest, APictureAskedForSoonComesFromTheLoader) {
     EXPECT_FALSE(cache.addImageSoon("missing.png")->hasPixels());
     EXPECT_FALSE(cache.isLoading("missing.png"));
 }
+
+// Pictures asked for in a decode batch have their size at once and are whole when the batch ends,
+// whether the loader threads take part or not; a picture replaced before the end is left to them
+// (the main thread does not decode it).
+TEST_F(TextureCacheTest, ADecodeBatchIsWholeWhenItEnds) {
+    TextureCache& cache = TextureCache::getInstance();
+    for (const bool loadersHeld : {false, true}) {
+        SCOPED_TRACE(loadersHeld ? "loaders held" : "loaders free");
+        const std::string run = loadersHeld ? "held_" : "free_";
+        cache.holdLoader(loadersHeld);
+        std::vector<RefPtr<Sprite>> shown;
+        Sprite* replaced = nullptr;
+        {
+            TextureCache::DecodeBatch outer;
+            {
+                TextureCache::DecodeBatch inner;  // nested: only the outer one decodes
+                for (int i = 0; i < 5; ++i)
+                    shown.emplace_back(Sprite::create(solidPicture(run + std::to_string(i) + ".png", 7, 5, kBlue)));
+            }
+            EXPECT_EQ(shown.front()->getTexture()->getPixelsWide(), 7);
+            if (loadersHeld) {
+                EXPECT_TRUE(shown.front()->getTexture()->isArriving());
+            }
+            replaced = Sprite::create(solidPicture(run + "first_look.png", 4, 4, kRed));
+            replaced->setTexture(cache.addImage(solidPicture(run + "second_look.png", 4, 4, kGreen)));
+        }
+        for (const RefPtr<Sprite>& s : shown) EXPECT_TRUE(s->getTexture()->hasPixels());
+        EXPECT_TRUE(replaced->getTexture()->hasPixels());
+        Texture2D* unseen = cache.getTextureForKey(run + "first_look.png");
+        ASSERT_NE(unseen, nullptr);
+        if (loadersHeld) {
+            EXPECT_TRUE(unseen->isArriving()) << "decoded for nothing in the batch";
+        }
+        cache.holdLoader(false);
+        cache.waitForLoader();
+        cache.processCompletedLoads();
+        EXPECT_TRUE(unseen->hasPixels());
+        replaced->setScale(10);
+        replaced->setPosition(50, 50);
+        scene->addChild(replaced);
+        render();
+        EXPECT_TRUE(near(at(50, 50), kGreen));
+        replaced->removeFromParent();
+    }
+}

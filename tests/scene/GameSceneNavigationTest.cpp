@@ -33,6 +33,7 @@
 #include "screens/GiftButton.h"
 #include "screens/MenuButton.h"
 #include "screens/MenuLayer.h"
+#include "screens/MenuShopButton.h"
 #include "screens/SettingsLayer.h"
 #include "screens/StarMultiplierButton.h"
 #include "shop/Shop.h"
@@ -335,6 +336,53 @@ TEST_F(NavigationTest, TheChallengesListTakesItsPicturesFromTheLoader) {
     cache.waitForLoader();
     frames(1);
     for (engine::Texture2D* picture : pictures) EXPECT_TRUE(picture->hasPixels());
+}
+
+// Opened by a tap, each of these screens is whole before its first draw: every picture its parts
+// show has its pixels once the tap has been handled (the challenges list's cards take theirs from
+// the loader, as above), and that first frame asks for no picture of its own.
+TEST_F(NavigationTest, AScreenOpenedByATapIsWholeOnItsFirstFrame) {
+    struct Opening {
+        const char* name;
+        std::function<engine::Node*(GameScene*)> button, screen;
+    };
+    const Opening openings[] = {
+        {"settings", [](GameScene* g) -> engine::Node* { return g->getSettingsButton(); },
+         [](GameScene* g) -> engine::Node* { return g->getSettingsLayer(); }},
+        {"coin shop", [](GameScene* g) -> engine::Node* { return g->getMenu()->getShopButton(); },
+         [](GameScene* g) -> engine::Node* { return g->getStarShopLayer(); }},
+        {"challenges list", [](GameScene* g) -> engine::Node* { return g->getMenu()->getChallengesButton(); },
+         [](GameScene* g) -> engine::Node* { return g->getChallengeSelectLayer(); }},
+    };
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.name);
+        GameScene* game = open();
+        frames(120);
+        cache.waitForLoader();
+        frames(1);
+        cache.removeUnusedTextures();  // as on a first opening
+        cache.holdLoader(true);        // what the loader has not done by the first frame
+        tapThroughDispatcher(o.button(game));
+        engine::Node* screen = o.screen(game);
+        ASSERT_NE(screen, nullptr);
+        int parts = 0;
+        std::function<void(engine::Node*)> check = [&](engine::Node* node) {
+            if (dynamic_cast<ZQCollectionViewCell*>(node)) return;
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getTexture()) {
+                ++parts;
+                EXPECT_FALSE(sprite->getTexture()->isArriving()) << sprite->getTexture()->getPath();
+            }
+            for (engine::Node* child : node->getChildren()) check(child);
+        };
+        check(screen);
+        EXPECT_GT(parts, 3);
+        const size_t pictures = cache.getTextureCount();
+        frames(1);
+        EXPECT_EQ(cache.getTextureCount(), pictures) << "pictures asked for in the first draw";
+        cache.holdLoader(false);
+        cache.waitForLoader();
+    }
 }
 
 // The balls list holds the pictures of the balls near its sight only: a ball dragged into sight
