@@ -513,6 +513,7 @@ private:
     // while it sits above the game-over screen.
     int counters_rest_z() const;
     static void on_click(ZQButton* button, std::function<void()> fn);
+    static void load_on_press(ZQButton* opener, std::vector<std::string> pictures);
     // Removes an open screen with clean-up and forgets it, and lets its pictures go; nothing when
     // it is closed.
     template <class Screen>

@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/StartupLists.h"
 #include "challenges/ChallengeSelectLayer.h"
+#include "challenges/NewBallChallengeButton.h"
 #include "consent/LegalScreen.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -39,14 +40,28 @@ void GameScene::wire_menu() {
     on_click(hud->getLeaderboardsButton(), [this] { didSelect_menu_leaderboards(); });
     on_click(hud->getDarkModeButton(), [this] { didSelect_menu_darkmode(); });
     on_click(settingsButton, [this] { didSelect_settings(); });
+    load_on_press(settingsButton, {SettingsLayer::kSeparatorPicture});
     on_click(coinsSprite, [this] { didSelect_coins(); });
+    load_on_press(coinsSprite, {StarShopLayer::kPanelPicture});
     on_click(tokensSprite, [this] { didSelect_tokens(); });
     if (!menu) return;
     on_click(menu->getChallengesButton(), [this] { didSelect_menu_challenges(); });
+    load_on_press(menu->getChallengesButton(),
+                  {NewBallChallengeButton::kFramePicture, NewBallChallengeButton::kActiveIcon});
     on_click(menu->getCustomizeButton(), [this] { didSelect_menu_shop(); });
     on_click(menu->getGiftButton(), [this] { didSelect_menu_gift(); });
     on_click(menu->getStarMultiplierButton(), [this] { didSelect_menu_starmultiplier(); });
     on_click(menu->getShopButton(), [this] { didSelect_coins(); });
+    load_on_press(menu->getShopButton(), {StarShopLayer::kPanelPicture});
+}
+
+// A finger put down on a button starts the loader on the largest pictures of the screen it opens
+// (built as the finger lifts): by then they have arrived, or are on their way.
+void GameScene::load_on_press(ZQButton* opener, std::vector<std::string> pictures) {
+    if (!opener) return;
+    opener->setTouchBeginCallback([pictures = std::move(pictures)] {
+        for (const std::string& picture : pictures) engine::TextureCache::getInstance().addImageAsync(picture);
+    });
 }
 
 void GameScene::didSelect_menu_leaderboards() {

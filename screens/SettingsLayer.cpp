@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kTitle = "SETTINGS";
 constexpr const char* kCaption = "PLAY MORE\nGAMES!";
-constexpr const char* kSeparatorPicture = "settings/separator.png";
 constexpr const char* kStudioTitlePicture = "splash_vantorra/splash_pellwick_title.png";
 constexpr const char* kFacebookPicture = "settings/facebook.png";
 constexpr const char* kInstagramPicture = "settings/instagram.png";

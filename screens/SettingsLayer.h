@@ -26,6 +26,7 @@ public:
 
     static constexpr int kPromoEntries = 5;
     static constexpr const char* kPrivacyPicture = "settings/gdpr.png";
+    static constexpr const char* kSeparatorPicture = "settings/separator.png";  // the banner's top
 
     static SettingsLayer* create();
 

@@ -16,6 +16,7 @@
 #include "app/StartupLists.h"
 #include "challenges/ChallengeCell.h"
 #include "challenges/ChallengeSelectLayer.h"
+#include "challenges/NewBallChallengeButton.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/Label.h"
 #include "engine/render/SDLRenderer.h"
@@ -67,6 +68,17 @@ protected:
             if (cell && cell->getItem() && cell->getItem()->getId() == ball) return c;
         }
         return nullptr;
+    }
+    // A menu whose pictures are all in and that keeps none it does not show: a screen opened next
+    // loads its own as on a first opening.
+    GameScene* openSettled() {
+        GameScene* game = open();
+        frames(120);
+        engine::TextureCache& cache = engine::TextureCache::getInstance();
+        cache.waitForLoader();
+        frames(1);
+        cache.removeUnusedTextures();
+        return game;
     }
     // A whole tap at that point of the screen, through the event dispatcher.
     static void tap(const engine::Vec2& p) {
@@ -338,50 +350,97 @@ TEST_F(NavigationTest, TheChallengesListTakesItsPicturesFromTheLoader) {
     for (engine::Texture2D* picture : pictures) EXPECT_TRUE(picture->hasPixels());
 }
 
+// The screens a tap opens from the menu, each with the button that opens it and its largest
+// pictures.
+struct Opening {
+    const char* name;
+    std::function<engine::Node*(GameScene*)> button, screen;
+    std::vector<std::string> largest;
+};
+
+std::vector<Opening> menuOpenings() {
+    const auto starShop = [](GameScene* g) -> engine::Node* { return g->getStarShopLayer(); };
+    return {
+        {"settings", [](GameScene* g) -> engine::Node* { return g->getSettingsButton(); },
+         [](GameScene* g) -> engine::Node* { return g->getSettingsLayer(); }, {SettingsLayer::kSeparatorPicture}},
+        {"coin shop by SHOP", [](GameScene* g) -> engine::Node* { return g->getMenu()->getShopButton(); }, starShop,
+         {StarShopLayer::kPanelPicture}},
+        {"coin shop by the counter", [](GameScene* g) -> engine::Node* { return g->getCoinsCounter(); }, starShop,
+         {StarShopLayer::kPanelPicture}},
+        {"challenges list", [](GameScene* g) -> engine::Node* { return g->getMenu()->getChallengesButton(); },
+         [](GameScene* g) -> engine::Node* { return g->getChallengeSelectLayer(); },
+         {NewBallChallengeButton::kFramePicture, NewBallChallengeButton::kActiveIcon}},
+    };
+}
+
+// The textures that the sprites of a screen (and of its parts) show.
+std::vector<engine::Texture2D*> shownBy(engine::Node* node) {
+    std::vector<engine::Texture2D*> shown;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getTexture())
+        shown.push_back(sprite->getTexture());
+    for (engine::Node* child : node->getChildren()) {
+        if (dynamic_cast<ZQCollectionViewCell*>(child)) continue;  // a list's cards: see above
+        const std::vector<engine::Texture2D*> more = shownBy(child);
+        shown.insert(shown.end(), more.begin(), more.end());
+    }
+    return shown;
+}
+
 // Opened by a tap, each of these screens is whole before its first draw: every picture its parts
 // show has its pixels once the tap has been handled (the challenges list's cards take theirs from
 // the loader, as above), and that first frame asks for no picture of its own.
 TEST_F(NavigationTest, AScreenOpenedByATapIsWholeOnItsFirstFrame) {
-    struct Opening {
-        const char* name;
-        std::function<engine::Node*(GameScene*)> button, screen;
-    };
-    const Opening openings[] = {
-        {"settings", [](GameScene* g) -> engine::Node* { return g->getSettingsButton(); },
-         [](GameScene* g) -> engine::Node* { return g->getSettingsLayer(); }},
-        {"coin shop", [](GameScene* g) -> engine::Node* { return g->getMenu()->getShopButton(); },
-         [](GameScene* g) -> engine::Node* { return g->getStarShopLayer(); }},
-        {"challenges list", [](GameScene* g) -> engine::Node* { return g->getMenu()->getChallengesButton(); },
-         [](GameScene* g) -> engine::Node* { return g->getChallengeSelectLayer(); }},
-    };
     engine::TextureCache& cache = engine::TextureCache::getInstance();
-    for (const Opening& o : openings) {
+    for (const Opening& o : menuOpenings()) {
         SCOPED_TRACE(o.name);
-        GameScene* game = open();
-        frames(120);
-        cache.waitForLoader();
-        frames(1);
-        cache.removeUnusedTextures();  // as on a first opening
-        cache.holdLoader(true);        // what the loader has not done by the first frame
+        GameScene* game = openSettled();
+        cache.holdLoader(true);  // what the loader has not done by the first frame
         tapThroughDispatcher(o.button(game));
         engine::Node* screen = o.screen(game);
         ASSERT_NE(screen, nullptr);
-        int parts = 0;
-        std::function<void(engine::Node*)> check = [&](engine::Node* node) {
-            if (dynamic_cast<ZQCollectionViewCell*>(node)) return;
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getTexture()) {
-                ++parts;
-                EXPECT_FALSE(sprite->getTexture()->isArriving()) << sprite->getTexture()->getPath();
-            }
-            for (engine::Node* child : node->getChildren()) check(child);
-        };
-        check(screen);
-        EXPECT_GT(parts, 3);
+        const std::vector<engine::Texture2D*> shown = shownBy(screen);
+        EXPECT_GT(shown.size(), 3u);
+        for (engine::Texture2D* texture : shown) EXPECT_FALSE(texture->isArriving()) << texture->getPath();
         const size_t pictures = cache.getTextureCount();
         frames(1);
         EXPECT_EQ(cache.getTextureCount(), pictures) << "pictures asked for in the first draw";
         cache.holdLoader(false);
         cache.waitForLoader();
+    }
+}
+
+// A finger put down on a button starts the loader on the largest pictures of the screen it opens:
+// the screen that opens as the finger lifts shows the pictures decoded while the finger was down.
+TEST_F(NavigationTest, AFingerDownOnAButtonLoadsTheLargestPicturesOfItsScreen) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (const Opening& o : menuOpenings()) {
+        SCOPED_TRACE(o.name);
+        GameScene* game = openSettled();
+        for (const std::string& picture : o.largest) ASSERT_EQ(cache.getTextureForKey(picture), nullptr) << picture;
+        engine::Node* button = o.button(game);
+        ASSERT_NE(button, nullptr);
+        const engine::Size size = button->getContentSize();
+        const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
+        auto& events = engine::Director::getInstance().getEventDispatcher();
+        events.handleTouchBegan(3, at);
+        for (const std::string& picture : o.largest)  // on its way, or already in
+            EXPECT_TRUE(cache.isLoading(picture) || cache.getTextureForKey(picture)) << picture;
+        cache.waitForLoader();
+        cache.processCompletedLoads();  // as the next frame does
+        frames(1);
+        std::vector<engine::Texture2D*> loaded;
+        for (const std::string& picture : o.largest) {
+            engine::Texture2D* texture = cache.getTextureForKey(picture);
+            ASSERT_NE(texture, nullptr) << picture;
+            EXPECT_TRUE(texture->hasPixels()) << picture;
+            loaded.push_back(texture);
+        }
+        events.handleTouchEnded(3, at);
+        engine::Node* screen = o.screen(game);
+        ASSERT_NE(screen, nullptr);
+        const std::vector<engine::Texture2D*> shown = shownBy(screen);
+        for (engine::Texture2D* texture : loaded)
+            EXPECT_NE(std::find(shown.begin(), shown.end(), texture), shown.end()) << texture->getPath();
     }
 }
 
