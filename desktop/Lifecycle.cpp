@@ -8,6 +8,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/UserDefault.h"
+#include "platform/GamesService.h"
 #include "shop/ShopManager.h"
 
 namespace desktop {
@@ -40,13 +41,14 @@ bool Lifecycle::shutdown() {
     engine::Director::getInstance().reset();
     const bool settingsSaved = engine::UserDefault::getInstance().flush();
     const bool shopSaved = ShopManager::flush();
+    const bool scoresSaved = platform::GamesService::getInstance().flush();
     endGameLaunch();  // a later run in this process starts as a fresh one, on its own data folder
     engine::TextureCache::getInstance().shutdown();
     // The sound device's and the transfers' threads end with the run: a process forked later
     // does not inherit a lock one of them held.
     engine::AudioEngine::getInstance().end();
     engine::HttpClient::shutdown();
-    return settingsSaved && shopSaved;
+    return settingsSaved && shopSaved && scoresSaved;
 }
 
 }  // namespace desktop

@@ -24,8 +24,9 @@ GamesService::GamesService()
 GamesService::~GamesService() = default;
 
 void GamesService::initialise() {
-    board_ = std::make_unique<LocalLeaderboards>(engine::FileUtils::getInstance().getWritablePath() +
-                                                 kBoardFile);
+    board_.reset();  // what the last board has still to write lands before the new one reads
+    board_ = std::make_unique<LocalLeaderboards>(engine::FileUtils::getInstance().getWritablePath() + kBoardFile,
+                                                 disk_);
     board_->load();
 }
 

@@ -3,7 +3,7 @@
 //
 // On a desktop the service is local: sign-in always reaches the answer set with setSignInStatus
 // (connected by default), and scores are kept on this machine (LocalLeaderboards.h) in
-// "leaderboards.json" in the writable folder. Main thread only. Every answer reaches the listener
+// "leaderboards.json" in the writable folder, written on a thread of its own. Main thread only. Every answer reaches the listener
 // through the main-thread queue, in a later drain, and goes to the listener set at that time.
 #include <cstdint>
 #include <functional>
@@ -41,6 +41,11 @@ public:
     // initialises the service first when the game has not.
     void initialise();
     bool isInitialised() const { return board_ != nullptr; }
+    // Waits until the leaderboards file holds every submitted score (a submit never waits for the
+    // disk). False when it could not be written.
+    bool flush() { return !board_ || board_->flush(); }
+    // Tests replace the disk of the boards initialised from now on (an empty function: the real one).
+    void setDisk(engine::BackgroundFileWriter::WriteFn write) { disk_ = std::move(write); }
 
     // Answers onConnectionStatusChanged in a later drain; the player is signed in from then on
     // when the status is kConnected.
@@ -77,6 +82,7 @@ private:
     // Posts `fn` to the main-thread queue; it is dropped when this service is gone by then.
     void later(std::function<void()> fn);
 
+    engine::BackgroundFileWriter::WriteFn disk_;
     std::unique_ptr<LocalLeaderboards> board_;
     GamesServiceListener* listener_ = nullptr;
     bool signedIn_ = false;

@@ -9,7 +9,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
-#include "engine/services/FileUtils.h"
 
 namespace platform {
 
@@ -45,6 +44,7 @@ bool readEntry(const rapidjson::Value& v, LocalLeaderboards::Entry& e) {
 }  // namespace
 
 void LocalLeaderboards::load() {
+    writer_.wait();
     entries_.clear();
     readOnly_ = false;
     std::vector<uint8_t> raw;
@@ -92,7 +92,7 @@ LocalLeaderboards::Submitted LocalLeaderboards::submit(const std::string& leader
         e.weekBest = score;
     }
     if ((s.bestAllTime || s.bestToday || s.bestThisWeek) && !save())
-        ENGINE_LOG_WARN("leaderboards: could not write %s; the scores hold for this run", path_.c_str());
+        ENGINE_LOG_WARN("leaderboards: %s is not written; the scores hold for this run", path_.c_str());
     return s;
 }
 
@@ -133,7 +133,8 @@ bool LocalLeaderboards::save() const {
         w.EndObject();
     }
     w.EndObject();
-    return engine::FileUtils::getInstance().writeStringToFile(buffer.GetString(), path_);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(buffer.GetString());
+    return writer_.submit(path_, std::vector<uint8_t>(bytes, bytes + buffer.GetSize()));
 }
 
 bool LocalLeaderboards::keepDamagedFile() {

@@ -2,7 +2,8 @@
 // The games service's leaderboards kept on this machine: per leaderboard the best score of all
 // time, of the current day and of the current week (days and weeks in UTC, weeks from Monday).
 //
-// One JSON file, rewritten atomically whenever a best changes:
+// One JSON file, rewritten atomically on a writer thread whenever a best changes (a submit never
+// waits for the disk; flush() does):
 //   {"highscore":{"best":120,"day":19700,"dayBest":100,"week":2814,"weekBest":120}}
 // A file that cannot be read as a board (or a folder or anything else in its place) is moved aside
 // as "<name>.bad" (a later one as "<name>.bad.2" and on) and the board starts empty; a damaged
@@ -12,6 +13,8 @@
 #include <map>
 #include <optional>
 #include <string>
+
+#include "engine/services/AtomicFile.h"
 
 namespace platform {
 
@@ -30,10 +33,14 @@ public:
         bool bestToday = false;
     };
 
-    explicit LocalLeaderboards(std::string path) : path_(std::move(path)) {}
+    // Tests replace the disk with `write` (an empty function writes the real file).
+    explicit LocalLeaderboards(std::string path, engine::BackgroundFileWriter::WriteFn write = {})
+        : path_(std::move(path)), writer_(std::move(write)) {}
 
-    // Reads the file again; the board is empty when there is none.
+    // Reads the file again (once a write under way has landed); the board is empty when there is none.
     void load();
+    // Waits until the file holds the board. False when it could not be written (it is tried again).
+    bool flush() { return writer_.wait(); }
     // Counts `score` on `leaderboard` at `unixTime`; a new best of any kind is written through.
     Submitted submit(const std::string& leaderboard, long score, int64_t unixTime);
 
@@ -51,6 +58,7 @@ private:
     std::string path_;
     bool readOnly_ = false;  // a damaged file could not be kept aside: never overwrite it
     std::map<std::string, Entry> entries_;
+    mutable engine::BackgroundFileWriter writer_;  // last member: stopped before the rest is destroyed
 };
 
 }  // namespace platform

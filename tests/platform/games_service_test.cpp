@@ -163,6 +163,7 @@ TEST_F(GamesServiceTest, ADamagedBoardIsKeptAsideAndTheGoodEntriesSurvive) {
         restarted.initialise();
         EXPECT_EQ(restarted.bestScore("other"), c.other);
         restarted.submitScore("highscore", 42);
+        ASSERT_TRUE(restarted.flush()) << "the score is on disk";
         GamesService again;
         again.initialise();
         EXPECT_EQ(again.bestScore("highscore"), 42);

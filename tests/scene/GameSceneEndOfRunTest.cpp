@@ -2,6 +2,11 @@
 // pacing, the game-over screen and the new game; and the small popups the scene opens.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 #include "app/AdManager.h"
 #include "app/PlatformManager.h"
 #include "engine/core/EventDispatcher.h"
@@ -45,6 +50,14 @@ protected:
         touches.push_back(t);
         ASSERT_TRUE(button->onTouchBegan(t, nullptr)) << "the button takes the touch";
         button->onTouchEnded(t, nullptr);
+    }
+    // A tap in the middle of the button through the event dispatcher, as the window delivers it.
+    static void tap(ZQButton* button) {
+        ASSERT_NE(button, nullptr);
+        const engine::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+        engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+        input.handleTouchBegan(1, at);
+        input.handleTouchEnded(1, at);
     }
     static void miss(GameScene* game, int score) {
         game->getWorld()->score = score;
@@ -134,6 +147,34 @@ TEST_F(EndOfRunTest, ScreenButtonsReachTheirHandlers) {
     EXPECT_EQ(fresh->getWhatsNewPopup(), nullptr);
 }
 
+// The tap on NO THANKS submits the best, but the leaderboards file is written on a thread of its
+// own: a disk busy with other writes must not hold up the frame of that tap.
+TEST_F(EndOfRunTest, DecliningLeavesTheLeaderboardsWriteToItsOwnThread) {
+    struct Disk {
+        std::mutex mutex;
+        std::vector<std::pair<std::thread::id, std::string>> writes;  // by whom, what
+    };
+    auto disk = std::make_shared<Disk>();  // outlives a write still queued when the test fails
+    platform::GamesService& service = platform::GamesService::getInstance();
+    service.setDisk([disk](const std::string&, const std::vector<uint8_t>& bytes) {
+        std::lock_guard lock(disk->mutex);
+        disk->writes.emplace_back(std::this_thread::get_id(), std::string(bytes.begin(), bytes.end()));
+        return true;
+    });
+    service.initialise();
+    service.setDisk({});  // the next board writes the real file again
+    GameScene* game = startAndMiss(9);
+    frames(120);
+    tap(game->getContinuePopup()->getNoThanksButton());
+    ASSERT_NE(game->getGameOverPopup(), nullptr) << "the tap reached NO THANKS";
+    EXPECT_EQ(service.bestScore(GameScene::kLeaderboard), 9L);
+    ASSERT_TRUE(service.flush());
+    std::lock_guard lock(disk->mutex);
+    ASSERT_EQ(disk->writes.size(), 1u);
+    EXPECT_NE(disk->writes[0].first, std::this_thread::get_id());
+    EXPECT_NE(disk->writes[0].second.find("\"best\":9"), std::string::npos) << disk->writes[0].second;
+}
+
 // The promotion square that a game over showed goes as soon as the next game is built.
 TEST_F(EndOfRunTest, ThePromotionSquareOfAGameOverGoesWithTheNextGame) {
     struct SquareHost : platform::DesktopHost {
@@ -149,11 +190,7 @@ TEST_F(EndOfRunTest, ThePromotionSquareOfAGameOverGoesWithTheNextGame) {
     ASSERT_NE(game->getGameOverPopup(), nullptr);
     EXPECT_TRUE(PlatformManager::isVantorraSquareShows()) << "the third game over shows it";
     frames(120);
-    ZQButton* restart = game->getGameOverPopup()->getRestartButton();
-    const engine::Vec2 at = restart->getParent()->convertToWorldSpace(restart->getPosition());
-    engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
-    input.handleTouchBegan(1, at);
-    input.handleTouchEnded(1, at);
+    tap(game->getGameOverPopup()->getRestartButton());
     EXPECT_NE(GameScene::running(), game) << "the tap reached RESTART";
     EXPECT_FALSE(PlatformManager::isVantorraSquareShows());
 }
