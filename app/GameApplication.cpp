@@ -160,9 +160,9 @@ void GameApplication::second_stage() {
         store->setBoolForKey(kVibrationDisabledKey, true);
         Settings::setStateOn(SETTINGS_VIBRATION, false);
     });
-    // Over the splash, which stays below it.
+    // In the splash's place: it shows the same picture, and nothing comes back to the splash.
     steps.add("loading scene", [] {
-        if (LoadingScene* loading = LoadingScene::createScene()) engine::Director::getInstance().pushScene(loading);
+        if (LoadingScene* loading = LoadingScene::createScene()) engine::Director::getInstance().replaceScene(loading);
     });
     steps.start();
 }

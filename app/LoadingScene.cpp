@@ -11,9 +11,12 @@
 #include "engine/render/Create.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/UserDefault.h"
 
 LoadingScene* LoadingScene::createScene() { return engine::createAutoreleased<LoadingScene>(); }
+
+LoadingScene::~LoadingScene() { engine::TextureCache::getInstance().removeUnusedTexturesSoon(); }
 
 bool LoadingScene::init() {
     if (!Scene::init()) return false;

@@ -21,6 +21,8 @@ public:
 
     // Autoreleased; nullptr when the initialisation fails.
     static LoadingScene* createScene();
+    // Lets the start-up picture's titles go: no scene after it shows them.
+    ~LoadingScene() override;
     bool init() override;
     // Polls the consent service; routes once in the first frame it is ready.
     void update(float dt) override;

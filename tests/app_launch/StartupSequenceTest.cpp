@@ -134,9 +134,23 @@ TEST_F(StartupTest, SecondStageStartsHalfASecondAfterLaunch) {
     EXPECT_LT(fetch->time, 0.6) << "a few steps a frame";
     EXPECT_EQ(hostCalls("fetchHeyzapVideoAd"), 1u);
     EXPECT_EQ(hostCalls("preloadInterstitial"), 1u);
-    // The loading scene runs over the splash scene.
+    // The loading scene takes the splash scene's place.
     EXPECT_NE(dynamic_cast<LoadingScene*>(running()), nullptr);
-    EXPECT_EQ(engine::Director::getInstance().sceneStackDepth(), 1u);
+    EXPECT_EQ(engine::Director::getInstance().sceneStackDepth(), 0u);
+}
+
+// The start-up titles are shown by the splash and the loading scene alone: once the game follows
+// them, the texture cache lets them go.
+TEST_F(StartupTest, TheStartUpTitlesGoOnceTheGameFollows) {
+    launchThroughStage();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const std::vector<std::string> titles = {"splash_vantorra/splash_vantorra_title.png",
+                                             "splash_vantorra/splash_pellwick_title.png"};
+    for (const std::string& title : titles) EXPECT_NE(cache.getTextureForKey(title), nullptr) << title;
+    ASSERT_TRUE(framesUntil([] { return !dynamic_cast<LoadingScene*>(running()); }, 1.0f));
+    ASSERT_NE(running()->getChildByTag(GAME_SCENE_TAG), nullptr);
+    frames(3 * kFrame);
+    for (const std::string& title : titles) EXPECT_EQ(cache.getTextureForKey(title), nullptr) << title;
 }
 
 TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
