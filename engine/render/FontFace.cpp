@@ -26,29 +26,43 @@ constexpr int kPadding = 1;
 // line height), filled left to right.
 constexpr int kPageSide = 1024;
 
+// A page's pixels are held once, by the renderer: once it has its copy they go, a new glyph is
+// written into that copy, and they are made again from the glyphs placed on the page whenever
+// they are asked for (a renderer without a copy, a read-back).
 struct GlyphAtlas {
     struct Shelf {
         int y = 0, h = 0, x = 0;
+    };
+    struct Placed {
+        FontFile* file;
+        int pixelSize;
+        char32_t cp;
+        int x, y;
     };
     struct Page {
         Texture2D* texture = nullptr;  // retained for the process
         std::vector<Shelf> shelves;
         int nextY = 0;  // where the next shelf starts
+        std::vector<Placed> glyphs;
     };
     std::vector<Page> pages;
 
+    static SDL_Surface* blank(int w, int h) {
+        // SDL clears a new surface: a blank page needs no picture of its own to convert.
+        return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, renderPixelFormat());
+    }
+
     bool addPage(int w, int h) {
         auto* texture = new Texture2D();
-        // SDL clears a new surface: a blank page needs no picture of its own to convert.
-        SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, std::max(kPageSide, w), std::max(kPageSide, h), 32,
-                                                            renderPixelFormat());
-        if (!texture->initWithSurface(blank)) {
+        if (!texture->initWithSurface(blank(std::max(kPageSide, w), std::max(kPageSide, h)))) {
             texture->release();
             return false;
         }
-        pages.push_back({texture, {}, 0});
+        texture->setRemake([this, index = pages.size()] { return remake(index); });
+        pages.push_back({texture, {}, 0, {}});
         return true;
     }
+    SDL_Surface* remake(size_t index) const;
 
     // A free w x h box: its page and corner; false when no page can be made.
     bool place(int w, int h, int& pageIndex, int& x, int& y) {
@@ -107,6 +121,35 @@ struct FontFile {
 };
 
 namespace {
+
+TTF_Font* sized(FontFile& file, int pixelSize) {
+    if (file.size != pixelSize && TTF_SetFontSize(file.font, pixelSize) == 0) file.size = pixelSize;
+    return file.font;
+}
+
+// The glyph's bitmap in the renderer's pixel format; nullptr for one without pixels.
+SDL_Surface* renderGlyph(TTF_Font* font, char32_t cp) {
+    SDL_Surface* bitmap = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* argb = bitmap && bitmap->w > 0 && bitmap->h > 0
+                            ? SDL_ConvertSurfaceFormat(bitmap, renderPixelFormat(), 0)
+                            : nullptr;
+    if (bitmap) SDL_FreeSurface(bitmap);
+    return argb;
+}
+
+SDL_Surface* GlyphAtlas::remake(size_t index) const {
+    const Texture2D* texture = pages[index].texture;
+    SDL_Surface* page = blank(texture->getPixelsWide(), texture->getPixelsHigh());
+    for (const Placed& g : pages[index].glyphs) {
+        SDL_Surface* bitmap = page ? renderGlyph(sized(*g.file, g.pixelSize), g.cp) : nullptr;
+        if (!bitmap) continue;
+        SDL_Rect at{g.x, g.y, bitmap->w, bitmap->h};
+        SDL_SetSurfaceBlendMode(bitmap, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(bitmap, nullptr, page, &at);
+        SDL_FreeSurface(bitmap);
+    }
+    return page;
+}
 
 // Faces by (resolved path or name asked for, pixel size); a miss names the default face.
 struct FaceCache {
@@ -193,10 +236,7 @@ FontFace* FontFace::get(const std::string& fontFile, int pixelSize) {
     return face;
 }
 
-TTF_Font* FontFace::font() const {
-    if (file_->size != pixelSize_ && TTF_SetFontSize(file_->font, pixelSize_) == 0) file_->size = pixelSize_;
-    return file_->font;
-}
+TTF_Font* FontFace::font() const { return sized(*file_, pixelSize_); }
 
 Texture2D* FontFace::page(int index) {
     const auto& pages = faces().atlas.pages;
@@ -211,27 +251,21 @@ const Glyph& FontFace::glyph(char32_t cp) {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
         g.advance = advance;
-    SDL_Surface* bitmap = nullptr;
-    if (maxx > minx) bitmap = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
-    if (bitmap && bitmap->w > 0 && bitmap->h > 0) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(bitmap, renderPixelFormat(), 0);
-        int page = -1, x = 0, y = 0;
-        if (argb && faces().atlas.place(argb->w, argb->h, page, x, y)) {
-            Texture2D* tex = FontFace::page(page);
-            SDL_Rect dst{x, y, argb->w, argb->h};
-            SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
-            SDL_BlitSurface(argb, nullptr, tex->getSurface(), &dst);
-            tex->markDirty(x, y, argb->w, argb->h);
-            g.page = page;
-            g.x = x;
-            g.y = y;
-            g.w = argb->w;
-            g.h = argb->h;
-            g.offsetX = std::min(0, minx);
-        }
-        if (argb) SDL_FreeSurface(argb);
+    SDL_Surface* argb = maxx > minx ? renderGlyph(font, cp) : nullptr;
+    GlyphAtlas& atlas = faces().atlas;
+    int page = -1, x = 0, y = 0;
+    if (argb && atlas.place(argb->w, argb->h, page, x, y)) {
+        GlyphAtlas::Page& p = atlas.pages[static_cast<size_t>(page)];
+        p.texture->writePart(argb, x, y);
+        p.glyphs.push_back({file_, pixelSize_, cp, x, y});
+        g.page = page;
+        g.x = x;
+        g.y = y;
+        g.w = argb->w;
+        g.h = argb->h;
+        g.offsetX = std::min(0, minx);
     }
-    if (bitmap) SDL_FreeSurface(bitmap);
+    if (argb) SDL_FreeSurface(argb);
     return glyphs_.emplace(cp, g).first->second;
 }
 

@@ -163,10 +163,12 @@ SDL_Surface* Texture2D::getSurface() {
     return surface_;
 }
 
+SDL_Surface* Texture2D::pixelsAgain() const { return remake_ ? remake_() : decodeFileToSurface(path_); }
+
 bool Texture2D::restorePixels() {
     if (surface_) return true;
-    if (path_.empty() || !hasPixels()) return false;
-    SDL_Surface* surface = decodeFileToSurface(path_);
+    if (!canRestorePixels() || !hasPixels()) return false;
+    SDL_Surface* surface = pixelsAgain();
     if (!surface || surface->w != pixelsWide_ || surface->h != pixelsHigh_) {
         ENGINE_LOG_WARN("texture: cannot read '%s' again", path_.c_str());
         if (surface) SDL_FreeSurface(surface);
@@ -178,8 +180,8 @@ bool Texture2D::restorePixels() {
 
 Image Texture2D::toImage() const {
     if (inPlace_) return inPlaceImage();
-    if (surface_ || path_.empty()) return Image::fromSurface(surface_);
-    SDL_Surface* surface = decodeFileToSurface(path_);
+    if (surface_ || !canRestorePixels()) return Image::fromSurface(surface_);
+    SDL_Surface* surface = pixelsAgain();
     Image image = Image::fromSurface(surface);
     if (surface) SDL_FreeSurface(surface);
     return image;
@@ -246,8 +248,27 @@ bool Texture2D::isUploadedTo(SDL_Renderer* renderer) const {
                        [&](const Upload& u) { return u.renderer == renderer && u.version == version_; });
 }
 
+void Texture2D::writePart(SDL_Surface* part, int x, int y) {
+    if (!part) return;
+    if (!surface_ && uploads_.empty()) restorePixels();
+    SDL_Rect at{x, y, part->w, part->h};
+    if (surface_) {
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(part, nullptr, surface_, &at);
+        markDirty(x, y, part->w, part->h);
+        return;
+    }
+    // The pixels went once every copy was current: each copy takes the part and stays current.
+    version_ = nextVersion();
+    for (Upload& u : uploads_) {
+        SDLRenderer::textureChanging(u.renderer, u.texture);
+        SDL_UpdateTexture(u.texture, &at, part->pixels, part->pitch);
+        u.version = version_;
+    }
+}
+
 void Texture2D::letPixelsGo() {
-    if (!surface_ || path_.empty()) return;
+    if (!surface_ || !canRestorePixels()) return;
     if (!std::all_of(uploads_.begin(), uploads_.end(), [this](const Upload& u) { return u.version == version_; }))
         return;
     SDL_FreeSurface(surface_);

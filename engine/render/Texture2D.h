@@ -4,7 +4,8 @@
 //
 // A picture from a file (one with a path) is held once: its decoded pixels go as soon as a
 // renderer has its own copy, and are read from the file again when asked for (getSurface, toImage,
-// a renderer that has no copy yet). Other textures keep their pixels, which their makers write to.
+// a renderer that has no copy yet). So are those of a picture its maker can make again (setRemake).
+// Other textures keep their pixels, which their makers write to.
 //
 // Content size in points = pixels ÷ the director's content scale factor at creation. A texture
 // without pixels (a missing or undecodable file) has size zero and draws nothing.
@@ -72,6 +73,12 @@ public:
     // its pixels from that file again after letting them go.
     const std::string& getPath() const { return path_; }
     void setPath(std::string path) { path_ = std::move(path); }
+    // Makes this a picture held once, as one from a file is: `remake` gives its pixels again (a new
+    // surface of its size, or nullptr) whenever they are asked for after they went.
+    void setRemake(std::function<SDL_Surface*()> remake) { remake_ = std::move(remake); }
+    // Copies `part` (renderer pixel format) into the picture with its top-left pixel at (x, y):
+    // into the pixels while they are held, else straight into every renderer's copy.
+    void writePart(SDL_Surface* part, int x, int y);
 
     // The pixels (renderer pixel format). After writing to them call markDirty(), or markDirty(rect)
     // when only that rectangle changed: the next upload then copies only the rectangles changed
@@ -110,16 +117,20 @@ private:
     SDL_Texture* inPlaceTextureFor(SDL_Renderer* renderer);
     Image inPlaceImage() const;
     void upload(Upload& u);
-    // Reads the pixels of a picture from a file again; false when there are none to be had.
+    // Reads the pixels of a picture from a file (or makes them) again; false when there are none
+    // to be had.
     bool restorePixels();
-    // Frees the pixels of a picture from a file once every renderer's copy is current.
+    // Frees the pixels of a picture from a file (or made again) once every renderer's copy is current.
     void letPixelsGo();
+    bool canRestorePixels() const { return !path_.empty() || remake_; }
+    SDL_Surface* pixelsAgain() const;
 
     SDL_Surface* surface_ = nullptr;
     int pixelsWide_ = 0, pixelsHigh_ = 0;
     Size contentSize_;
     TexParams params_;
     std::string path_;
+    std::function<SDL_Surface*()> remake_;
     uint64_t version_ = 0;
     bool arriving_ = false;
     bool inPlace_ = false;

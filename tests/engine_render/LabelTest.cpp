@@ -194,3 +194,41 @@ TEST(FontFaceTest, SizesSharingAFileRenderLikeAFontOpenedAtThatSize) {
     }
     TTF_CloseFont(alone);
 }
+
+// A glyph page is held once, as the renderer's copy: a glyph new to a page drawn already goes
+// straight into that copy, and a renderer that comes later gets the page made again, the same.
+TEST_F(LabelTest, GlyphPagesAreHeldByTheRendererAloneAndDrawTheSame) {
+    Label* first = Label::createWithTTF("Ag", kFont, 37);
+    first->setPosition(50, 60);
+    scene->addChild(first);
+    render();
+    FontFace* face = FontFace::get(kFont, 37);
+    const Glyph& a = face->glyph(U'A');
+    Texture2D* page = FontFace::page(a.page);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->holdsDecodedPixels());
+
+    Label* later = Label::createWithTTF("Qz7", kFont, 37);
+    ASSERT_EQ(face->glyph(U'Q').page, a.page) << "the new glyphs join the page drawn already";
+    later->setPosition(150, 40);
+    scene->addChild(later);
+    render();
+    EXPECT_FALSE(page->holdsDecodedPixels());
+    EXPECT_TRUE(litAt(120, 20, 180, 60)) << "the new glyphs reached the renderer's copy";
+
+    std::unique_ptr<SDLRenderer> fresh = SDLRenderer::createOffscreen(size(), pixelsPerPoint());
+    ASSERT_TRUE(fresh);
+    director().setRenderer(fresh.get());
+    director().drawScene();
+    const Image again = fresh->readPixels();
+    director().setRenderer(renderer.get());
+    ASSERT_EQ(again.getWidth(), frame.getWidth());
+    ASSERT_EQ(again.getHeight(), frame.getHeight());
+    int differing = 0;
+    for (int y = 0; y < frame.getHeight(); ++y)
+        for (int x = 0; x < frame.getWidth(); ++x) {
+            const Color4B p = frame.getPixel(x, y), q = again.getPixel(x, y);
+            differing += p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
+        }
+    EXPECT_EQ(differing, 0);
+}
