@@ -4,6 +4,7 @@
 #include "app/StartupLists.h"
 #include "challenges/ChallengeSelectLayer.h"
 #include "challenges/Challenges.h"
+#include "engine/render/TextureCache.h"
 #include "rewards/BallMissionPopup.h"
 #include "rewards/FortuneWheelInfoPopup.h"
 #include "rewards/FortuneWheelLayer.h"
@@ -19,6 +20,8 @@ void GameScene::keep_wheel_pictures_ready() {
 }
 
 void GameScene::didSelect_shop_fortune_wheel() {
+    // Its pictures may still wait behind those of the screen it opens from: they decode side by side.
+    engine::TextureCache::DecodeBatch pictures;
     // The screen the wheel came from stays open underneath.
     if (shopLayer) shopLayer->setVisible(false);
     if (challengeSelectLayer) challengeSelectLayer->setVisible(false);
