@@ -65,13 +65,17 @@ const std::vector<std::string>& startupTextures() {
     static const std::vector<std::string> textures = [] {
         std::vector<std::string> paths = {
             "Challenges/popup_2.png", "missionballs/button_exit_gray.png", "circle_big.png",
-            // the ball-mission popup after a run, the mission toast and the quit dialog
+            // the ball-mission popup after a run and the mission toast
             "missionballs/popup.png", "missionballs/popup_progress.png", "missionballs/done.png",
-            "missionballs/button_equip.png", "secretballs_ui/notification.png", "exit/popup.png", "exit/yes.png",
-            "exit/no.png"};
+            "missionballs/button_equip.png", "secretballs_ui/notification.png"};
         return paths;
     }();
     return textures;
+}
+
+const std::vector<std::string>& quitDialogPictures() {
+    static const std::vector<std::string> pictures = {"exit/popup.png", "exit/yes.png", "exit/no.png"};
+    return pictures;
 }
 
 const std::vector<std::string>& runPictures() {

@@ -18,7 +18,7 @@ const std::vector<std::string>& firstScenePictures();
 // The font files of the first game scene's labels.
 const std::vector<std::string>& firstSceneFonts();
 // The pictures the second stage queues for the loader thread, in the order they are needed: three
-// popup pictures, those of the ball-mission popup, the mission toast and the quit dialog (so that
+// popup pictures, those of the ball-mission popup and the mission toast (so that
 // none of them decodes in the frame it opens). The shop's balls are not among them: the customize
 // screen has them decoded on the loader thread as it opens, and lets them go as it closes.
 const std::vector<std::string>& startupTextures();
@@ -27,6 +27,10 @@ const std::vector<std::string>& startupTextures();
 // thread as its run starts and lets them go as it ends: the menu and the screens it opens hold
 // none of them.
 const std::vector<std::string>& runPictures();
+// The quit dialog's pictures (5 MB at 1080 x 1920). The back key opens it only on the menu with
+// nothing over it: the game scene has them decoded on the loader thread while its menu is up, and
+// lets them go while a run, the customize screen or the challenge list is on.
+const std::vector<std::string>& quitDialogPictures();
 // The pictures queued last: the popup of a challenge completed.
 const std::vector<std::string>& screenPictures();
 // The customize screen's own pictures (its items come with their cells). They are decoded on the

@@ -170,6 +170,7 @@ void GameScene::game_prepare() {
     if (PlatformManager::isVantorraSquareShows()) PlatformManager::hideVantorraSquare();  // left by the last game over
     tutorialCompleted = Game::is_tutorial_completed();
     wire_menu();
+    keep_quit_dialog_pictures_ready();
 
     if (challengeRun) {
         prepare_challenge_run();

@@ -533,6 +533,10 @@ private:
     void keep_customize_pictures_ready(bool wanted);
     bool customizePicturesKept = false;
     bool runPicturesKept = false;  // from the run's start to the scene's end
+    // The quit dialog's pictures, kept while the menu can show it (no run, customize screen or
+    // challenge list on).
+    void keep_quit_dialog_pictures_ready();
+    bool quitDialogPicturesKept = false;
     // Keeps pictures in the texture cache while `wanted` (queued on the loader thread as it turns
     // true, with their textures at once when `soon`) and lets them go as it turns false.
     static void keep_pictures_ready(const std::vector<std::string>& pictures, bool wanted, bool& kept, bool soon);

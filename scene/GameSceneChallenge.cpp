@@ -68,6 +68,7 @@ void GameScene::didSelect_menu_challenges() {
         addChild(challengeSelectLayer, Z_CHALLENGE_LIST);
     }
     keep_wheel_pictures_ready();  // after the list's own
+    keep_quit_dialog_pictures_ready();
 }
 
 void GameScene::didSelect_back_challenges() {
@@ -78,6 +79,7 @@ void GameScene::didSelect_back_challenges() {
     }
     close_screen(challengeSelectLayer);
     keep_wheel_pictures_ready();
+    keep_quit_dialog_pictures_ready();
 }
 
 void GameScene::didSelect_decrease_timer(CHALLENGE_TYPE) {

@@ -34,6 +34,7 @@ GameScene::~GameScene() {
     keep_wheel_pictures_ready();
     keep_customize_pictures_ready(false);
     keep_pictures_ready(runPictures(), false, runPicturesKept, false);
+    keep_pictures_ready(quitDialogPictures(), false, quitDialogPicturesKept, false);
     engine::TextureCache::getInstance().removeUnusedTexturesSoon();  // the pictures only this scene showed
 }
 

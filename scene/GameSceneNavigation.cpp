@@ -212,6 +212,13 @@ void GameScene::keep_customize_pictures_ready(bool wanted) {
     keep_pictures_ready(customizePictures(), wanted, customizePicturesKept, true);
 }
 
+void GameScene::keep_quit_dialog_pictures_ready() {
+    const bool menuCanQuit = !challengeRun && !runPicturesKept && !shopLayer && !challengeSelectLayer;
+    const bool wasKept = quitDialogPicturesKept;
+    keep_pictures_ready(quitDialogPictures(), menuCanQuit, quitDialogPicturesKept, false);
+    if (wasKept && !menuCanQuit) engine::TextureCache::getInstance().removeUnusedTexturesSoon();
+}
+
 void GameScene::didSelect_menu_shop() {
     if (!tutorialCompleted) return;
     coinsSprite->color_white();
@@ -241,6 +248,7 @@ void GameScene::didSelect_menu_shop() {
     shopLayer->didSelectCategory(SHOP_ITEMS_CATEGORY_BALLS);
     if (!gameOverPopup) shopLayer->scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY_BALLS);
     keep_wheel_pictures_ready();
+    keep_quit_dialog_pictures_ready();
 }
 
 // The game-over screen is modal and lies over the shop's usual place: the shop rises above it, and
@@ -265,6 +273,7 @@ void GameScene::didSelect_back_shop() {
         close_screen(shopLayer);
         keep_customize_pictures_ready(false);
         keep_wheel_pictures_ready();
+        keep_quit_dialog_pictures_ready();
     }
     if (gameOverPopup && gameOverPopup->getNewBallButton() && Game::getCoins() < kBallPrice)
         gameOverPopup->getNewBallButton()->setVisible(false);

@@ -173,7 +173,7 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     EXPECT_EQ(sounds.front(), "ev_shop_popup_unlocked_appear");
     EXPECT_EQ(sounds.back(), "ev_token_collect");
     const std::vector<std::string> textures = linesOf("texture");
-    ASSERT_EQ(textures.size(), 11u);
+    ASSERT_EQ(textures.size(), 8u);
     EXPECT_EQ(textures[0], "Challenges/popup_2.png");
     EXPECT_EQ(textures[2], "circle_big.png");
     // The shop's balls decode as the customize screen opens, not for the whole process.
@@ -314,8 +314,8 @@ TEST_F(StartupTest, PicturesOfThePopupsOfPlayArePreloaded) {
           "pause/button_leaderboards.png", "pause/button_resume.png", "stuck_ball_button.png"}},
         {startupTextures(),
          {"missionballs/popup.png", "missionballs/popup_progress.png", "missionballs/done.png",
-          "missionballs/button_equip.png", "secretballs_ui/notification.png", "exit/popup.png", "exit/yes.png",
-          "exit/no.png"}},
+          "missionballs/button_equip.png", "secretballs_ui/notification.png"}},
+        {quitDialogPictures(), {"exit/popup.png", "exit/yes.png", "exit/no.png"}},
     };
     for (const auto& l : lists) {
         const std::set<std::string> listed(l.list.begin(), l.list.end());

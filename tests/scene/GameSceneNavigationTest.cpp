@@ -28,6 +28,7 @@
 #include "gameplay/Ball.h"
 #include "platform/GamesService.h"
 #include "scene/HudLayer.h"
+#include "screens/ExitLayer.h"
 #include "screens/PauseLayer.h"
 #include "screens/CoinsAmmountSprite.h"
 #include "screens/GameOverLayer.h"
@@ -322,6 +323,39 @@ TEST_F(NavigationTest, TheRunsPicturesAreReadyFromItsStartToTheScenesEnd) {
     open();  // the next game's scene takes this one's place
     frames(3);
     for (const std::string& path : runPictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
+}
+
+// The back key opens the quit dialog only on the menu with nothing over it: its pictures are
+// decoded while the menu is up (the dialog opens with them), and go while the customize screen or
+// a run is on.
+TEST_F(NavigationTest, TheQuitDialogsPicturesAreHeldWhileTheMenuCanShowIt) {
+    GameScene* game = open();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto held = [&](bool wanted) {
+        cache.waitForLoader();
+        frames(3);
+        for (const std::string& path : quitDialogPictures()) {
+            engine::Texture2D* texture = cache.getTextureForKey(path);
+            EXPECT_EQ(texture && texture->hasPixels(), wanted) << path;
+        }
+    };
+    held(true);
+    tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+    ASSERT_NE(game->getShopLayer(), nullptr);
+    held(false);
+    tapThroughDispatcher(game->getShopLayer()->getBackButton());
+    ASSERT_EQ(game->getShopLayer(), nullptr);
+    held(true);
+    game->onKeyReleased(engine::KeyCode::KEY_BACK);
+    ASSERT_NE(game->getExitLayer(), nullptr);
+    EXPECT_TRUE(game->getExitLayer()->getPopup()->getTexture()->hasPixels()) << "it opens with its picture";
+    game->onKeyReleased(engine::KeyCode::KEY_BACK);  // no
+    frames(60);
+    ASSERT_EQ(game->getExitLayer(), nullptr);
+    tap({kWidth / 2, kHeight / 2});  // play: the menu goes
+    frames(1);
+    ASSERT_TRUE(game->getWorld()->is_playing);
+    held(false);
 }
 
 // The challenges list opens without decoding its pictures: each card's picture has its size at
