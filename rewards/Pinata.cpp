@@ -187,8 +187,9 @@ void Pinata::preload_assets() {
     if (known(type)) {
         auto& cache = engine::TextureCache::getInstance();
         for (int stage = 1; stage <= 3; ++stage) {
+            // Held until the pinata goes: a later hit shows them in the frame it lands.
             loadedTextures.push_back(get_crack_texture_path(type, stage));
-            cache.addImageAsync(loadedTextures.back());
+            cache.preload(loadedTextures.back());
         }
     }
     for (int k = 1; k <= kHitSounds; ++k) {
@@ -200,6 +201,9 @@ void Pinata::preload_assets() {
 
 void Pinata::unload_assets() {
     auto& cache = engine::TextureCache::getInstance();
-    for (const std::string& path : loadedTextures) cache.removeTextureForKey(path);
+    for (const std::string& path : loadedTextures) {
+        cache.letGoOfPreload(path);
+        cache.removeTextureForKey(path);
+    }
     loadedTextures.clear();
 }

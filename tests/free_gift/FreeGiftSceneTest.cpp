@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "free_gift/FreeGiftFixture.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "gameplay/CrossshairBall.h"
 #include "gameplay/physics/PhysicsUnits.h"
 #include "rewards/BallMissions.h"
@@ -217,6 +219,28 @@ TEST_F(FreeGiftTest, ThePinataIsDrawnFromAPictureOfItselfMadeAgainAfterEachHit) 
     EXPECT_TRUE(pinata->isPictured());
     const double cracked = middle();
     EXPECT_LT(cracked, whole - 10) << "the cracks show";
+}
+
+// The crack pictures of every stage are in before the hits that show them, and stay in while
+// the gift runs, through the let-go of unused pictures as its scene settles.
+TEST_F(FreeGiftTest, TheCracksOfEachStageShowWithoutADecodeOnTheirHit) {
+    FreeGiftScene* gift = openGift();
+    ASSERT_NE(gift, nullptr);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    frames(30);
+    cache.waitForLoader();
+    frames(2);
+    cache.removeUnusedTextures();
+    Pinata* pinata = gift->getPinata();
+    for (int hits = 1; hits <= 9; ++hits) {
+        SCOPED_TRACE(hits);
+        const uint64_t decoded = engine::filesDecoded();
+        hit(gift);
+        frames(1);
+        EXPECT_EQ(engine::filesDecoded(), decoded) << "the stage's picture was let go";
+        const std::string stage = "crack_" + std::to_string(Pinata::get_crack_stage(hits));
+        EXPECT_NE(pinata->getCrackSprite()->getTexture()->getPath().find(stage), std::string::npos);
+    }
 }
 
 }  // namespace
