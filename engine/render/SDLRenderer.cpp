@@ -727,8 +727,10 @@ void SDLRenderer::copy(SDL_Texture* tex, uint64_t version, const SDL_Rect& src, 
                        bool flipX, bool flipY, const SDL_Color& c, int blendMode) {
     if (outsideTarget(dst, angle)) return;
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    const bool plain = flip == 0 && angle == 0.0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 &&
-                       src.w == std::lround(dst.w) && src.h == std::lround(dst.h);
+    // A blended part's opacity needs no picture of its own (see copyKept).
+    const bool plain = flip == 0 && angle == 0.0 && c.r == 255 && c.g == 255 && c.b == 255 &&
+                       (c.a == 255 || blendMode != SDL_BLENDMODE_NONE) && src.w == std::lround(dst.w) &&
+                       src.h == std::lround(dst.h);
     if (!plain && copyKept(tex, version, src, dst, angle, flip, c, blendMode)) return;
     copyPicture(tex, version, src, dst, angle, flip, c, blendMode);
 }
@@ -768,7 +770,12 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     key.w = static_cast<int>(std::lround(dst.w));
     key.h = static_cast<int>(std::lround(dst.h));
     key.flip = flip;
+    // Blended, the part's opacity is laid on as its kept picture is drawn: a fade draws one
+    // picture at each step rather than making a picture for each.
+    const bool fadeOnCopy = mode != SDL_BLENDMODE_NONE;
     key.color = c;
+    if (fadeOnCopy) key.color.a = 255;
+    const SDL_Color faded{255, 255, 255, fadeOnCopy ? c.a : Uint8{255}};
     key.lastFrame = frameNumber_;
     SDL_GetTextureScaleMode(tex, &key.scaleMode);
     if (key.w <= 0 || key.h <= 0) return true;  // nothing to see
@@ -786,9 +793,8 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     }
     upright->lastFrame = frameNumber_;
     if (!upright->picture) return false;
-    constexpr SDL_Color kAsIs{255, 255, 255, 255};
     if (angle == 0.0) {
-        copyPicture(upright->picture, upright->content, {0, 0, upright->pw, upright->ph}, dst, 0.0, 0, kAsIs, mode);
+        copyPicture(upright->picture, upright->content, {0, 0, upright->pw, upright->ph}, dst, 0.0, 0, faded, mode);
         return true;
     }
 
@@ -807,14 +813,14 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     if (turned) turned->lastFrame = frameNumber_;
     if (!turned || (!turned->picture && !keepTurn(*upright, *turned))) {
         ++stats_.softwareTurns;
-        if (turnOnProcessor(*upright, dst, angle, mode)) return true;
-        copyPicture(upright->picture, upright->content, {0, 0, upright->pw, upright->ph}, dst, angle, 0, kAsIs, mode);
+        if (turnOnProcessor(*upright, dst, angle, faded.a, mode)) return true;
+        copyPicture(upright->picture, upright->content, {0, 0, upright->pw, upright->ph}, dst, angle, 0, faded, mode);
         return true;
     }
     const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
     const SDL_FRect at{std::round(cx - turned->pw / 2.0f), std::round(cy - turned->ph / 2.0f),
                        static_cast<float>(turned->pw), static_cast<float>(turned->ph)};
-    copyPicture(turned->picture, turned->content, {0, 0, turned->pw, turned->ph}, at, 0.0, 0, kAsIs, mode);
+    copyPicture(turned->picture, turned->content, {0, 0, turned->pw, turned->ph}, at, 0.0, 0, faded, mode);
     return true;
 }
 
@@ -832,7 +838,8 @@ bool SDLRenderer::keepTurn(KeptPicture& upright, KeptPicture& k) {
     return false;
 }
 
-bool SDLRenderer::turnOnProcessor(KeptPicture& upright, const SDL_FRect& dst, double angle, int blendMode) {
+bool SDLRenderer::turnOnProcessor(KeptPicture& upright, const SDL_FRect& dst, double angle, Uint8 alpha,
+                                  int blendMode) {
     if (upright.scaleMode == SDL_ScaleModeNearest) return false;
     int bw = 0, bh = 0;
     turnedBox(upright.pw, upright.ph, angle, bw, bh);
@@ -855,7 +862,7 @@ bool SDLRenderer::turnOnProcessor(KeptPicture& upright, const SDL_FRect& dst, do
     const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
     const SDL_FRect place{std::round(cx - bw / 2.0f), std::round(cy - bh / 2.0f), static_cast<float>(bw),
                           static_cast<float>(bh)};
-    copyPicture(turnScratch_, Texture2D::nextVersion(), box, place, 0.0, 0, {255, 255, 255, 255}, blendMode);
+    copyPicture(turnScratch_, Texture2D::nextVersion(), box, place, 0.0, 0, {255, 255, 255, alpha}, blendMode);
     return true;
 }
 
@@ -894,6 +901,7 @@ bool SDLRenderer::reserveKept(KeptPicture& k, int access) {
     if (!k.picture) return false;
     k.content = Texture2D::nextVersion();
     keptPixels_ += pixels;
+    ++stats_.keptPictures;
     return true;
 }
 

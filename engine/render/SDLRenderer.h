@@ -141,6 +141,7 @@ public:
         unsigned vertices = 0;
         unsigned turnedCopies = 0;  // turned pictures drawn, and how many of them SDL had to turn
         unsigned softwareTurns = 0;
+        unsigned keptPictures = 0;  // software: kept pictures made (scaled, tinted or turned parts)
         // From beginFrame to endFrame (before showing): recording the drawing, comparing it with
         // the last frame's and drawing what changed (or, drawn whole, everything, clear included).
         int64_t drawMicros = 0;
@@ -205,7 +206,7 @@ private:
     // A turned picture kept at once: turned by the processor (filtered pictures) or by SDL.
     bool keepTurn(KeptPicture& upright, KeptPicture& turned);
     // A filtered upright picture turned by the processor into a scratch texture and copied.
-    bool turnOnProcessor(KeptPicture& upright, const ::SDL_FRect& dst, double angle, int blendMode);
+    bool turnOnProcessor(KeptPicture& upright, const ::SDL_FRect& dst, double angle, uint8_t alpha, int blendMode);
     // The processor's turn of an upright picture into a box of a streaming texture.
     bool turnPixels(KeptPicture& upright, double angle, SDL_Texture* into, const ::SDL_Rect& box);
     void dropStaleKeptPictures();

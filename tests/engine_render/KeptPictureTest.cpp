@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "RenderFixture.h"
+#include "engine/core/Actions.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -93,4 +94,75 @@ TEST_F(KeptPictureTest, PartsOffTheFrameOrTurnedByAHairCostNoTurn) {
     s->setRotation(2);
     render();
     EXPECT_EQ(turnedCopies(), 1u);
+}
+
+TEST_F(KeptPictureTest, AFadingPartMakesItsPictureOnceAndLooksAsItsOpacitySays) {
+    struct Case {
+        const char* name;
+        float scaleX, scaleY, rotation;
+        Color3B tint;
+        uint8_t to;         // the opacity the fade ends at, then held
+        unsigned pictures;  // kept pictures the fade and the hold make, not one a step
+    };
+    const Case cases[] = {
+        {"scaled", 0.5f, 0.5f, 0, {255, 255, 255}, 255, 1},
+        {"mirrored and tinted", -0.75f, 0.5f, 0, {255, 128, 64}, 255, 1},
+        {"turned", 0.5f, 0.5f, 30, {255, 255, 255}, 255, 2},  // upright, then turned
+        {"as it is", 1, 1, 0, {255, 255, 255}, 255, 0},
+        // Held translucent: the same pixels as a part that never faded.
+        {"to half, scaled", 0.5f, 0.5f, 0, {255, 255, 255}, 128, 1},
+        {"to half, turned", 0.5f, 0.5f, 30, {255, 128, 64}, 128, 2},
+    };
+    const std::string pic = quadrantPicture("q.png", 80, 80);
+    auto make = [&](const Case& c, uint8_t opacity) {
+        Sprite* s = Sprite::create(pic);
+        s->setPosition(50, 50);
+        s->setScaleX(c.scaleX);
+        s->setScaleY(c.scaleY);
+        s->setRotation(c.rotation);
+        s->setColor(c.tint);
+        s->setOpacity(opacity);
+        scene->addChild(s);
+        return s;
+    };
+    auto step = [&] {
+        director().step(1.0f / 60);
+        frame = renderer->readPixels();
+    };
+    // Drawn still at that opacity, its kept pictures then let go.
+    auto still = [&](const Case& c, uint8_t opacity) {
+        Sprite* s = make(c, opacity);
+        for (int i = 0; i < 4; ++i) step();
+        const Image shown = frame;
+        s->removeFromParent();
+        for (int i = 0; i < 3; ++i) step();
+        return shown;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image full = still(c, 255), rest = still(c, c.to);
+
+        Sprite* s = make(c, 0);
+        s->runAction(FadeTo::create(10.0f / 60, c.to));
+        unsigned made = 0;
+        for (int i = 0; i < 16; ++i) {
+            step();
+            made += renderer->lastFrameStats().keptPictures;
+            // Over black, each pixel is the opaque one times the opacity, to a rounding step.
+            const int a = s->getDisplayedOpacity();
+            int worst = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    const Color4B got = frame.getPixel(x, y), want = full.getPixel(x, y);
+                    for (auto [g, w] : {std::pair{got.r, want.r}, {got.g, want.g}, {got.b, want.b}})
+                        worst = std::max(worst, std::abs(g - (w * a + 127) / 255));
+                }
+            EXPECT_LE(worst, 2) << "frame " << i << " at opacity " << int(a);
+        }
+        EXPECT_EQ(s->getDisplayedOpacity(), c.to);
+        EXPECT_EQ(made, c.pictures);
+        EXPECT_TRUE(samePixels(rest, frame)) << "at rest as if it had never faded";
+        s->removeFromParent();
+        for (int i = 0; i < 3; ++i) step();
+    }
 }
