@@ -224,16 +224,22 @@ TEST_F(StartupTest, TheFirstScenePicturesLoadFromLaunch) {
     EXPECT_TRUE(queuedOrLoaded(ball));
 }
 
-// Once the preloads are in, building the first game scene decodes no picture of its own.
+// Once the preloads are in, building the first game scene decodes no picture of its own. The
+// loader is held meanwhile: what the scene queues for later (the quit dialog's pictures while the
+// menu is up) must not count, however soon the loader would bring it.
 TEST_F(StartupTest, TheFirstGameSceneFindsItsPicturesPreloaded) {
     launchThroughStage();
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     cache.waitForLoader();
     cache.processCompletedLoads();
     const size_t preloaded = cache.getTextureCount();
-    ASSERT_TRUE(framesUntil([] { return !dynamic_cast<LoadingScene*>(running()); }, 1.0f));
+    cache.holdLoader(true);
+    const bool followed = framesUntil([] { return !dynamic_cast<LoadingScene*>(running()); }, 1.0f);
+    const size_t built = cache.getTextureCount();
+    cache.holdLoader(false);
+    ASSERT_TRUE(followed);
     ASSERT_NE(running()->getChildByTag(GAME_SCENE_TAG), nullptr);
-    EXPECT_EQ(cache.getTextureCount(), preloaded);
+    EXPECT_EQ(built, preloaded);
 }
 
 // However little time the frames leave the loader thread (a headless run does not wait between
