@@ -45,6 +45,7 @@ constexpr std::array<PINATA_TYPE, Pinata::kShapeCount> kGiftOrder{
 
 constexpr int kHitSounds = 12;
 constexpr int kLastStarBone = 70;
+constexpr int kLastHitShown = 11;
 const engine::Color3B kCrackColor{119, 29, 126};
 
 bool known(PINATA_TYPE type) { return type >= 1 && type <= Pinata::kShapeCount; }
@@ -156,8 +157,21 @@ void Pinata::prepare() {
 
 void Pinata::hit_pinata(int hits) {
     if (!crackSprite || !known(type)) return;
-    picture.forget();  // the cracks change
-    if (hits > 2) crackSprite->setOpacity(get_crack_opacity(hits));
+    const bool sameLook = get_crack_opacity(hits) == get_crack_opacity(shownHits) &&
+                          get_crack_stage(hits) == get_crack_stage(shownHits);
+    if (hits == shownHits + 1 && nextPicture.has()) {
+        std::swap(picture, nextPicture);
+        swapped = true;
+    } else if (!sameLook) {
+        picture.forget();
+    }
+    nextPicture.forget();
+    shownHits = hits;
+    showCracks(hits);
+}
+
+void Pinata::showCracks(int hits) {
+    crackSprite->setOpacity(get_crack_opacity(hits));
     crackSprite->setTexture(get_crack_texture_path(type, get_crack_stage(hits)));
     const float own = crackSprite->getContentSize().width;
     if (own > 0) crackSprite->setScale(getContentSize().width / own);
@@ -167,9 +181,22 @@ void Pinata::visit(engine::Renderer* renderer, const engine::AffineTransform& pa
                    const engine::DisplayState& parent) {
     // A fading pinata (its burst) is drawn as its pieces fade.
     const bool fading = getOpacity() < 255 || (crackSprite && crackSprite->getNumberOfRunningActions() > 0);
+    const bool pictured = picture.has();
     if (picture.isMaking() || fading || !picture.draw(*this, renderer, parentTransform, parent)) {
-        if (fading) picture.forget();
+        if (fading) {
+            picture.forget();
+            nextPicture.forget();
+        }
         ZQPhysicsSprite::visit(renderer, parentTransform, parent);
+        return;
+    }
+    // On a frame that only turned the picture, a piece of the next look (none on a hit's frame).
+    const bool ahead = pictured && !swapped && crackSprite && known(type) && shownHits < kLastHitShown;
+    swapped = false;
+    if (ahead && !nextPicture.has()) {
+        showCracks(shownHits + 1);
+        nextPicture.makeUndrawn(*this, renderer, parentTransform);
+        showCracks(shownHits);
     }
 }
 

@@ -5,7 +5,8 @@
 // shapes, later ones at random. Main thread only.
 //
 // It swings on its rope all the time: it is drawn from one picture of itself and its cracks,
-// turned with it (made again after each hit; drawn piece by piece while it fades in its burst).
+// turned with it (drawn piece by piece while it fades in its burst). The picture of the look after
+// the next hit is made in the frames before it, so that a hit only swaps pictures.
 #include <box2d/box2d.h>
 
 #include <string>
@@ -74,6 +75,9 @@ public:
     bool isPictured() const { return picture.has(); }
 
 private:
+    // The crack overlay as it is after `hits` hits.
+    void showCracks(int hits);
+
     engine::Size requestedSize;
     b2World* world = nullptr;  // the scene's, not owned
     PINATA_TYPE type = PINATA_BY_GIFT_ORDER;
@@ -82,4 +86,7 @@ private:
     std::vector<std::string> loadedTextures;
     // It swings slowly: smooth on every frame, and a turn under half a pixel at its rim keeps the last.
     engine::TurningSnapshot picture{false, true, 0.5f};
+    engine::TurningSnapshot nextPicture{false, true, 0.5f};  // the look after hit shownHits + 1
+    int shownHits = 0;     // the hits the cracks show
+    bool swapped = false;  // this frame's picture was just swapped in
 };

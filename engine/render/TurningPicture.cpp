@@ -15,6 +15,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+float framePixelsPerPoint(SDLRenderer& sdl) {
+    const Size points = sdl.getSizeInPoints();
+    return points.width > 0 ? sdl.getFramePixelsWide() / points.width : 1.0f;
+}
+
 }  // namespace
 
 TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(round) {
@@ -87,7 +92,10 @@ void TurningSnapshot::begin(Node& node, float scale) {
     const float high = round_ ? wide : own.height;
     const int pointsWide = static_cast<int>(std::ceil((std::ceil(wide * scale) + 4) / csf));
     const int pointsHigh = static_cast<int>(std::ceil((std::ceil(high * scale) + 4) / csf));
-    RefPtr<RenderTexture> target(RenderTexture::create(pointsWide, pointsHigh));
+    RefPtr<RenderTexture> target;
+    if (spare_ && spareWide_ == pointsWide && spareHigh_ == pointsHigh) target = std::move(spare_);
+    else target = RefPtr<RenderTexture>(RenderTexture::create(pointsWide, pointsHigh));
+    spare_ = nullptr;
     if (!target || (round_ && target->getPixelsWide() != target->getPixelsHigh())) return;
     // The node's own space, upright in the middle of the picture.
     const float pw = static_cast<float>(target->getPixelsWide()), ph = static_cast<float>(target->getPixelsHigh());
@@ -98,6 +106,8 @@ void TurningSnapshot::begin(Node& node, float scale) {
     pieces_ = std::make_unique<Pieces>();
     pieces_->target = target;
     pieces_->scale = scale;
+    pieces_->pointsWide = pointsWide;
+    pieces_->pointsHigh = pointsHigh;
     node.sortAllChildren();
     const std::vector<Node*>& children = node.getChildren();
     size_t i = 0;
@@ -125,8 +135,26 @@ bool TurningSnapshot::makePieces(Node& node, size_t count) {
     picture_ = std::make_unique<TurningPicture>(p.target->getTexture(), round_);
     if (picture_->side() == 0) picture_.reset();
     pictureScale_ = p.scale;
+    // The turning picture holds a copy of the pixels: the render texture is free for the next.
+    spare_ = std::move(p.target);
+    spareWide_ = p.pointsWide;
+    spareHigh_ = p.pointsHigh;
     pieces_.reset();
     return true;
+}
+
+bool TurningSnapshot::makeUndrawn(Node& node, Renderer* renderer, const AffineTransform& parentTransform) {
+    if (picture_) return true;
+    SDLRenderer* sdl = SDLRenderer::from(renderer);
+    if (!sdl || making_) return false;
+    const AffineTransform world = parentTransform * node.getNodeToParentTransform();
+    const float scale = std::hypot(world.a, world.b) * framePixelsPerPoint(*sdl);
+    if (!(scale > 0)) return false;
+    if (pieces_ && std::fabs(pieces_->scale - scale) > 1e-3f * scale) pieces_.reset();
+    if (!pieces_) begin(node, scale);
+    if (!pieces_) return false;
+    lastScale_ = scale;
+    return makePieces(node, 1);
 }
 
 bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform& parentTransform,
@@ -136,7 +164,7 @@ bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform
     if (!node.isVisible()) return true;
     const AffineTransform world = parentTransform * node.getNodeToParentTransform();
     const Size points = sdl->getSizeInPoints();
-    const float pixelsPerPoint = points.width > 0 ? sdl->getFramePixelsWide() / points.width : 1.0f;
+    const float pixelsPerPoint = framePixelsPerPoint(*sdl);
     const float scale = std::hypot(world.a, world.b) * pixelsPerPoint;
     if (!(scale > 0)) return true;
     const bool settled = std::fabs(scale - lastScale_) <= 1e-4f * scale;

@@ -81,6 +81,10 @@ public:
     // off the frame, and all that is left once it is on it. It is drawn scaled until the node has
     // that size.
     void makeAhead(float nodeScale);
+    // Makes the picture of the node as it looks now, at the size draw() would show it under
+    // `parentTransform`, without drawing anything on the frame: a piece a call, for a look the
+    // node is to take later (swap it in then). True once the picture is whole.
+    bool makeUndrawn(Node& node, Renderer* renderer, const AffineTransform& parentTransform);
     bool isMaking() const { return making_; }
     bool has() const { return picture_ != nullptr; }
     void forget();
@@ -89,6 +93,7 @@ private:
     struct Pieces {
         RefPtr<RenderTexture> target;
         float scale = 0;
+        int pointsWide = 0, pointsHigh = 0;  // the target's size
         // The node's drawing in its order: children behind it, itself (null), the other children.
         std::vector<RefPtr<Node>> order;
         size_t next = 0;
@@ -102,6 +107,9 @@ private:
     float holdPixels_;
     bool making_ = false;
     std::unique_ptr<Pieces> pieces_;  // a picture being made
+    // The render texture of the last picture made, for the next one of the same size.
+    RefPtr<RenderTexture> spare_;
+    int spareWide_ = 0, spareHigh_ = 0;  // its size in points
     std::unique_ptr<TurningPicture> picture_;
     float aheadScale_ = 0;    // the node's own scale to make the picture for (0: its scale now)
     float pictureScale_ = 0;  // screen pixels per point of the node the picture was made at

@@ -221,6 +221,55 @@ TEST_F(FreeGiftTest, ThePinataIsDrawnFromAPictureOfItselfMadeAgainAfterEachHit) 
     EXPECT_LT(cracked, whole - 10) << "the cracks show";
 }
 
+// A hit swaps in a picture of its cracks made in the frames before it: the same picture the hit
+// would have made on its own frame.
+TEST_F(FreeGiftTest, AHitSwapsInAPictureOfItsCracksMadeAhead) {
+    FreeGiftScene* gift = openGift();
+    ASSERT_NE(gift, nullptr);
+    renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    engine::Director::getInstance().setRenderer(renderer.get());
+    Pinata* pinata = gift->getPinata();
+    frames(30);
+    ASSERT_TRUE(pinata->isPictured());
+    for (int hits = 1; hits <= 4; ++hits) {
+        frames(4);
+        hit(gift);
+        EXPECT_TRUE(pinata->isPictured()) << "nothing left to picture on the frame of hit " << hits;
+    }
+
+    // Held still and alone, every picture is turned to one angle; the pixels of its box compared.
+    pinata->body->SetType(b2_staticBody);
+    for (engine::Node* other : pinata->getParent()->getChildren())
+        if (other != pinata) other->setVisible(false);
+    frames(240);
+    const engine::Vec2 at = pinata->convertToWorldSpace({pinata->getContentSize().width / 2, pinata->getContentSize().height / 2});
+    const int half = static_cast<int>(std::hypot(pinata->getContentSize().width, pinata->getContentSize().height) *
+                                      pinata->getScale() / 2);
+    auto box = [&] {
+        const engine::Image frame = renderer->readPixels();
+        std::vector<uint32_t> out;
+        for (int y = std::max(0, static_cast<int>(kHeight - at.y) - half); y < std::min<int>(kHeight, kHeight - at.y + half); ++y)
+            for (int x = std::max(0, static_cast<int>(at.x) - half); x < std::min<int>(kWidth, at.x + half); ++x) {
+                const engine::Color4B p = frame.getPixel(x, y);
+                out.push_back(uint32_t(p.r) << 24 | uint32_t(p.g) << 16 | uint32_t(p.b) << 8 | p.a);
+            }
+        return out;
+    };
+    for (int hits = 5; hits <= 11; ++hits) {
+        SCOPED_TRACE(hits);
+        frames(4);
+        pinata->hit_pinata(hits);
+        EXPECT_TRUE(pinata->isPictured());
+        frames(1);
+        const std::vector<uint32_t> swappedIn = box();
+        pinata->hit_pinata(0);
+        pinata->hit_pinata(hits);  // not the next hit: pictured again on the frame
+        EXPECT_FALSE(pinata->isPictured());
+        frames(1);
+        EXPECT_TRUE(box() == swappedIn);
+    }
+}
+
 // The crack pictures of every stage are in before the hits that show them, and stay in while
 // the gift runs, through the let-go of unused pictures as its scene settles.
 TEST_F(FreeGiftTest, TheCracksOfEachStageShowWithoutADecodeOnTheirHit) {
