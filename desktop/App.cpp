@@ -246,6 +246,7 @@ int runHeadless(const Options& o, const InputScript& script, platform::DesktopHo
         director.setFrameSizeInPixels({static_cast<float>(renderer->getFramePixelsWide()),
                                        static_cast<float>(renderer->getFramePixelsHigh())});
         director.setRenderer(renderer.get());
+        renderer->setClearYardstick(o.frameStats);
     }
     Runner runner(o, script, host);
     if (!runner.start()) {
@@ -287,6 +288,7 @@ int runWindow(const Options& o, const InputScript& script, platform::DesktopHost
         director.setFrameSizeInPixels({static_cast<float>(renderer->getFramePixelsWide()),
                                        static_cast<float>(renderer->getFramePixelsHigh())});
         director.setRenderer(renderer.get());
+        renderer->setClearYardstick(o.frameStats);
         engine::Device::setMessageBoxWindow(window);
         Runner runner(o, script, host);
         WindowInput input(runner.lifecycle(), [&](float x, float y, engine::Vec2& world) {

@@ -444,6 +444,7 @@ void SDLRenderer::measureClear() {
     // The yardstick: a whole frame-sized picture cleared, every few frames, kept out of the frame's
     // drawing time. Its first clear brings its memory in and is not measured.
     constexpr unsigned kEvery = 10;
+    if (!clearYardstickOn_) return;
     const int64_t start = nowMicros();
     if (!clearYardstick_) {
         clearYardstick_ = createTargetTexture(frameW_, frameH_);

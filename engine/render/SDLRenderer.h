@@ -68,6 +68,9 @@ public:
     // from the last one's (see FrameDamage); on by default. Off, every frame is drawn whole.
     void setDamageRedraw(bool on);
     bool getDamageRedraw() const { return damageRedraw_; }
+    // Measures the clear yardstick of the frame figures (Stats::clearMicros) now and then, on a
+    // frame-sized picture of its own; off, neither the picture nor the clears are there.
+    void setClearYardstick(bool on) { clearYardstickOn_ = on; }
     // A texture of this SDL renderer is about to change its pixels or how it is drawn, or to go
     // away: the frame's drawing held back that uses it is done first. Texture2D calls this.
     static void textureChanging(SDL_Renderer* renderer, SDL_Texture* texture);
@@ -146,7 +149,8 @@ public:
         // the last frame's and drawing what changed (or, drawn whole, everything, clear included).
         int64_t drawMicros = 0;
         // A clear of a whole frame-sized picture, measured now and then in this run (the latest
-        // measure): the yardstick of drawing costs, whatever the frame itself redrew.
+        // measure): the yardstick of drawing costs, whatever the frame itself redrew. 0 unless
+        // setClearYardstick is on.
         int64_t clearMicros = 0;
         int64_t yardstickMicros = 0;  // this frame's time taking that measure (not in drawMicros)
         int64_t presentMicros = 0;    // showing it in the window (with vsync: waiting for the display)
@@ -274,6 +278,7 @@ private:
     bool damageRedraw_ = true;
     bool frameSpoiled_ = false;
     std::unique_ptr<FrameDamage> damage_;
+    bool clearYardstickOn_ = false;
     SDL_Texture* clearYardstick_ = nullptr;  // a frame-sized picture the yardstick clear is measured on
     int64_t clearMicros_ = 0;
 };
