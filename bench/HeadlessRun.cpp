@@ -2,6 +2,8 @@
 
 #include <errno.h>
 #include <stdlib.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +84,13 @@ bool writeAll(int fd, const char* bytes, size_t size) {
 
 }  // namespace
 
+void becomeRunChild(pid_t parent) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);  // the bench ended before the line above
+    ::setenv("all_proxy", "http://127.0.0.1:9", 1);
+    ::setenv("no_proxy", "127.0.0.1,localhost,::1", 1);
+}
+
 std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& arguments,
                                                const std::map<std::string, std::string>& settings, const Plan& plan,
                                                std::string* why) {
@@ -92,6 +101,7 @@ std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& a
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return fail("no pipe to a child");
     std::fflush(nullptr);  // nothing buffered before the fork is written twice
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(pipeEnds[0]);
@@ -101,6 +111,7 @@ std::optional<desktop::FrameStats> runHeadless(const std::vector<std::string>& a
     if (child == 0) {
         // The child: its peak memory, then each frame's input, update, draw and clear times; or,
         // when its run gave none, the reason.
+        becomeRunChild(parent);
         ::close(pipeEnds[0]);
         std::string reason;
         const std::optional<desktop::FrameStats> stats = runHere(arguments, settings, plan, reason);

@@ -1,6 +1,8 @@
 #pragma once
 // One headless run of the whole game from a first launch (a fresh data folder of its own),
 // for the benches that read its frame figures.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -44,5 +46,10 @@ double lastPeakResidentMegabytes();
 
 // How many of the frames took longer than the budget.
 size_t framesOverBudget(const std::vector<int64_t>& frameMicros);
+
+// Called first in a forked child that plays the game: it dies with the bench, and the game's
+// requests to the public world-time servers fail at once (loopback stays direct), so a figure
+// never depends on the network.
+void becomeRunChild(pid_t parent);
 
 }  // namespace bench_run

@@ -43,9 +43,11 @@ bool launch(const std::string& size, const std::string& dataDir, Figures& out, i
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return false;
     std::fflush(nullptr);  // nothing buffered is written twice
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {
+        bench_run::becomeRunChild(parent);
         ::close(pipeEnds[0]);
         if (!std::freopen("/dev/null", "w", stdout)) ::_exit(3);  // the frame report is read here
         Figures f;
