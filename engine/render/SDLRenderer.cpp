@@ -903,6 +903,7 @@ bool SDLRenderer::reserveKept(KeptPicture& k, int access) {
     k.content = Texture2D::nextVersion();
     keptPixels_ += pixels;
     ++stats_.keptPictures;
+    stats_.picturePixels += pixels;
     return true;
 }
 
@@ -953,25 +954,30 @@ bool SDLRenderer::fillThroughPicture(const SDL_FRect& dst, const SDL_Color& c) {
     // Only on the frame, which is opaque: the copy leaves its pixels opaque, as blending would.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     if (!software_ || targets_.size() != 1 || static_cast<int64_t>(w) * h < kFillPictureArea) return false;
+    // A band of the fill's width, copied down the fill band by band: a copy of a picture of one
+    // colour gives the same pixels however it is cut, and a band is made at once where a picture
+    // of the whole fill (a screen's worth) cost a long first frame.
+    const int rows = std::min(h, kFillBandRows);
     auto it = std::find_if(fills_.begin(), fills_.end(), [&](const FillPicture& f) {
-        return f.w == w && f.h == h && f.r == c.r && f.g == c.g && f.b == c.b;
+        return f.w == w && f.h == rows && f.r == c.r && f.g == c.g && f.b == c.b;
     });
     if (it == fills_.end()) {
-        SDL_Texture* picture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_Texture* picture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, rows);
         if (!picture) return false;
-        // Filled a band of rows at a time.
-        const int rows = std::min(h, 64);
         const std::vector<uint32_t> band(static_cast<size_t>(w) * rows,
                                          (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b});
-        for (int y = 0; y < h; y += rows) {
-            const SDL_Rect part{0, y, w, std::min(rows, h - y)};
-            SDL_UpdateTexture(picture, &part, band.data(), w * 4);
-        }
-        fills_.push_back({w, h, c.r, c.g, c.b, picture, Texture2D::nextVersion(), frameNumber_});
+        SDL_UpdateTexture(picture, nullptr, band.data(), w * 4);
+        fills_.push_back({w, rows, c.r, c.g, c.b, picture, Texture2D::nextVersion(), frameNumber_});
         it = fills_.end() - 1;
+        stats_.picturePixels += static_cast<int64_t>(w) * rows;
     }
     it->lastFrame = frameNumber_;
-    copyPicture(it->picture, it->content, {0, 0, w, h}, dst, 0.0, 0, {255, 255, 255, c.a}, SDL_BLENDMODE_BLEND);
+    for (int y = 0; y < h; y += rows) {
+        const int part = std::min(rows, h - y);
+        copyPicture(it->picture, it->content, {0, 0, w, part},
+                    {dst.x, dst.y + static_cast<float>(y), static_cast<float>(w), static_cast<float>(part)}, 0.0, 0,
+                    {255, 255, 255, c.a}, SDL_BLENDMODE_BLEND);
+    }
     return true;
 }
 

@@ -145,6 +145,7 @@ public:
         unsigned turnedCopies = 0;  // turned pictures drawn, and how many of them SDL had to turn
         unsigned softwareTurns = 0;
         unsigned keptPictures = 0;  // software: kept pictures made (scaled, tinted or turned parts)
+        int64_t picturePixels = 0;  // software: pixels of the pictures made for this frame (kept, fills)
         // From beginFrame to endFrame (before showing): recording the drawing, comparing it with
         // the last frame's and drawing what changed (or, drawn whole, everything, clear included).
         int64_t drawMicros = 0;
@@ -222,10 +223,9 @@ private:
     void clearFrame(const Color4B& color);
     void fillFrame(const PixelRect& rect, const Color4B& color);
     void settleOpening();
-    // Software only: a large translucent fill of the frame as a copy of an opaque picture of its
-    // colour at the fill's alpha, several times faster than SDL's blended fill. The picture is
-    // kept while a fill of its size and colour is drawn in each frame (a fade changes only the
-    // alpha).
+    // Software only: a large translucent fill of the frame as copies of an opaque band of its
+    // colour at the fill's alpha, several times faster than SDL's blended fill. The band is kept
+    // while a fill of its width and colour is drawn in each frame (a fade changes only the alpha).
     bool fillThroughPicture(const ::SDL_FRect& dst, const ::SDL_Color& color);
 
     SDL_Renderer* sdl_ = nullptr;
@@ -256,6 +256,7 @@ private:
         unsigned lastFrame = 0;
     };
     static constexpr int64_t kFillPictureArea = 64 * 64;
+    static constexpr int kFillBandRows = 64;
     std::vector<FillPicture> fills_;
     unsigned frameNumber_ = 0;
     struct OpeningFill {

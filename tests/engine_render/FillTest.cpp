@@ -109,3 +109,35 @@ TEST_F(FillTest, ABackdropOfFillsStandsInForTheClear) {
         }
     }
 }
+
+namespace {
+// A tall frame, as a phone's: a backdrop fill over it spans several bands of rows.
+class TallFillTest : public RenderTest {
+protected:
+    engine::Size size() const override { return {120, 300}; }
+};
+}  // namespace
+
+TEST_F(TallFillTest, ADimBackdropOverTheFrameIsEvenAndCostsOnlyABandOfPixels) {
+    // A screen's dim backdrop over a scene: the same colour in every row, across the band seams
+    // and down to the last row, and made from a picture far smaller than the frame, frame after
+    // frame of its fade.
+    scene->addChild(engine::LayerColor::create({0, 0, 200, 255}));
+    engine::LayerColor* dim = engine::LayerColor::create({0, 0, 0, 153});
+    scene->addChild(dim);
+    int64_t made = 0;
+    for (uint8_t alpha : {153, 102, 153}) {
+        dim->setOpacity(alpha);
+        render();
+        made += renderer->lastFrameStats().picturePixels;
+        const Color4B want{0, 0, static_cast<uint8_t>(200 * (255 - alpha) / 255), 255};
+        for (int row = 0; row < 300; ++row) {
+            const Color4B got = frame.getPixel(60, row);
+            ASSERT_TRUE(near(got, want, 1)) << "row " << row << ", alpha " << int(alpha);
+            ASSERT_TRUE(near(frame.getPixel(0, row), got, 0)) << "row " << row;
+            ASSERT_TRUE(near(frame.getPixel(119, row), got, 0)) << "row " << row;
+        }
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_LE(made, 120 * 300 / 4) << "pixels of pictures made for the fill";
+}
