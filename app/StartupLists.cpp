@@ -125,3 +125,9 @@ const std::vector<std::string>& wheelPictures() {
         "Challenges/big_beams.png", "fortune_wheel/line_of_lights.png"};
     return pictures;
 }
+
+const std::vector<std::string>& challengeStartPictures() {
+    static const std::vector<std::string> pictures = {"Challenges/popups/popup.png", "baskets/gold/net.png",
+                                                      "baskets/gold/blikas.png"};
+    return pictures;
+}

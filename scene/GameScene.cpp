@@ -83,6 +83,7 @@ engine::Scene* GameScene::createScene() {
 }
 
 engine::Scene* GameScene::createChallengeScene(bool startNow, CHALLENGE_TYPE type) {
+    engine::TextureCache::DecodeBatch pictures;  // the first frame's pictures decode side by side
     GameScene* layer = create(true, type);
     if (layer) layer->startNow = startNow;
     engine::Scene* scene = sceneWith(layer);

@@ -528,6 +528,9 @@ private:
     // ready while either is open, and let go with the last of them.
     void keep_wheel_pictures_ready();
     bool wheelPicturesKept = false;
+    // What a challenge's start shows first, kept ready while the challenge list is open.
+    void keep_challenge_start_pictures_ready();
+    bool challengeStartPicturesKept = false;
     // The customize screen's own pictures: asked of the loader thread as it opens (with their sizes
     // at once, so that its opening frame decodes none of them), let go as it closes.
     void keep_customize_pictures_ready(bool wanted);

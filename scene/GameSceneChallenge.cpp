@@ -3,6 +3,7 @@
 // which always builds a new scene.
 #include "app/AdManager.h"
 #include "app/Game.h"
+#include "app/StartupLists.h"
 #include "app/SoundDirector.h"
 #include "challenges/ChallengeCompletePopup.h"
 #include "challenges/ChallengeFailedPopup.h"
@@ -68,7 +69,12 @@ void GameScene::didSelect_menu_challenges() {
         addChild(challengeSelectLayer, Z_CHALLENGE_LIST);
     }
     keep_wheel_pictures_ready();  // after the list's own
+    keep_challenge_start_pictures_ready();
     keep_quit_dialog_pictures_ready();
+}
+
+void GameScene::keep_challenge_start_pictures_ready() {
+    keep_pictures_ready(challengeStartPictures(), challengeSelectLayer != nullptr, challengeStartPicturesKept, false);
 }
 
 void GameScene::didSelect_back_challenges() {
@@ -79,6 +85,7 @@ void GameScene::didSelect_back_challenges() {
     }
     close_screen(challengeSelectLayer);
     keep_wheel_pictures_ready();
+    keep_challenge_start_pictures_ready();
     keep_quit_dialog_pictures_ready();
 }
 

@@ -32,6 +32,7 @@ GameScene::~GameScene() {
     shopLayer = nullptr;  // gone with the scene
     challengeSelectLayer = nullptr;
     keep_wheel_pictures_ready();
+    keep_challenge_start_pictures_ready();
     keep_customize_pictures_ready(false);
     keep_pictures_ready(runPictures(), false, runPicturesKept, false);
     keep_pictures_ready(quitDialogPictures(), false, quitDialogPicturesKept, false);

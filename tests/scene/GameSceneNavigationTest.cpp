@@ -15,6 +15,7 @@
 #include "app/Settings.h"
 #include "app/StartupLists.h"
 #include "challenges/ChallengeCell.h"
+#include "challenges/ChallengeInfoPopup.h"
 #include "challenges/ChallengeSelectLayer.h"
 #include "challenges/NewBallChallengeButton.h"
 #include "engine/core/EventDispatcher.h"
@@ -382,6 +383,53 @@ TEST_F(NavigationTest, TheChallengesListTakesItsPicturesFromTheLoader) {
     cache.waitForLoader();
     frames(1);
     for (engine::Texture2D* picture : pictures) EXPECT_TRUE(picture->hasPixels());
+}
+
+// While the challenges list is open the loader decodes the largest pictures a challenge's start
+// shows (its info card, the gold basket): the tap that starts one finds them decoded, and they go
+// with the list.
+TEST_F(NavigationTest, TheChallengesListKeepsTheStartOfAChallengeReady) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto cached = [&cache] {
+        std::vector<engine::Texture2D*> in;
+        for (const std::string& picture : challengeStartPictures())
+            if (engine::Texture2D* texture = cache.getTextureForKey(picture); texture && texture->hasPixels())
+                in.push_back(texture);
+        return in;
+    };
+    GameScene* game = openSettled();
+    ASSERT_TRUE(cached().empty());
+    const auto openList = [&] {
+        tapThroughDispatcher(game->getMenu()->getChallengesButton());
+        ASSERT_NE(game->getChallengeSelectLayer(), nullptr);
+        cache.waitForLoader();
+        frames(1);
+    };
+    openList();
+    EXPECT_EQ(cached().size(), challengeStartPictures().size());
+    tapThroughDispatcher(game->getChallengeSelectLayer()->getBackButton());
+    ASSERT_EQ(game->getChallengeSelectLayer(), nullptr);
+    cache.removeUnusedTextures();
+    EXPECT_TRUE(cached().empty()) << "let go with the list";
+
+    openList();
+    const std::vector<engine::Texture2D*> ready = cached();
+    ASSERT_EQ(ready.size(), challengeStartPictures().size());
+    host.config().internet = false;  // the new-ball challenge asks for a trusted clock: one synced before
+    auto clock = ZQWorldTime::getInstance();
+    clock->setTime(100'000);
+    clock->setDidSyncAfterBackground(true);
+    cache.holdLoader(true);  // nothing comes from the loader in the tap's frame
+    tapThroughDispatcher(game->getChallengeSelectLayer()->getNewBallButton());
+    GameScene* run = GameScene::running();
+    ASSERT_NE(run, game);
+    ASSERT_TRUE(run->isChallengeRun());
+    ASSERT_NE(run->getChallengeInfoPopup(), nullptr);
+    engine::Texture2D* card = run->getChallengeInfoPopup()->getCard()->getTexture();
+    EXPECT_TRUE(card->hasPixels());
+    EXPECT_NE(std::find(ready.begin(), ready.end(), card), ready.end()) << "the card decoded while the list was open";
+    cache.holdLoader(false);
+    frames(40);  // past the fade
 }
 
 // The screens a tap opens from the menu, each with the button that opens it and its largest

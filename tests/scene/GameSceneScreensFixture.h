@@ -9,6 +9,7 @@
 #include "platform/DesktopHost.h"
 #include "scene/GameSceneFixture.h"
 #include "widgets/ZQButton.h"
+#include "zq/ZQWorldTime.h"
 
 // The run ends with a point on the board and no continue left: the game-over screen opens (with its
 // coin video when one is ready), and a ball-mission popup it may bring is closed.
@@ -31,6 +32,7 @@ protected:
     void TearDown() override {
         platform::HostActivity::setCurrent(nullptr);
         GameSceneTest::TearDown();
+        ZQWorldTime::destroyInstance();  // a clock a test set goes with it
     }
     // A menu scene, tutorial done, with its sounds recorded in `sounds`.
     GameScene* open() {
