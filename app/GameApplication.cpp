@@ -147,9 +147,6 @@ void GameApplication::second_stage() {
         steps.add("sound " + name, [&name] { SoundDirector::getInstance()->preloadSoundByPath(name); });
     for (const std::string& path : startupTextures())
         steps.add("texture " + path, [&path] { engine::TextureCache::getInstance().preload(path); });
-    steps.add("screen pictures", [] {
-        for (const std::string& path : screenPictures()) engine::TextureCache::getInstance().preload(path);
-    });
 
     steps.add("vibration", [] {
         Settings::set_first_state_as_enabled(SETTINGS_VIBRATION);

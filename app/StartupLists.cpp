@@ -62,15 +62,15 @@ const std::vector<std::string>& firstSceneFonts() {
 }
 
 const std::vector<std::string>& startupTextures() {
-    static const std::vector<std::string> textures = [] {
-        std::vector<std::string> paths = {
-            "Challenges/popup_2.png", "missionballs/button_exit_gray.png", "circle_big.png",
-            // the ball-mission popup after a run and the mission toast
-            "missionballs/popup.png", "missionballs/popup_progress.png", "missionballs/done.png",
-            "missionballs/button_equip.png", "secretballs_ui/notification.png"};
-        return paths;
-    }();
+    static const std::vector<std::string> textures = {"missionballs/button_exit_gray.png", "circle_big.png"};
     return textures;
+}
+
+const std::vector<std::string>& missionPopupPictures() {
+    static const std::vector<std::string> pictures = {"missionballs/popup.png", "missionballs/popup_progress.png",
+                                                      "missionballs/done.png", "missionballs/button_equip.png",
+                                                      "secretballs_ui/notification.png"};
+    return pictures;
 }
 
 const std::vector<std::string>& quitDialogPictures() {
@@ -79,7 +79,8 @@ const std::vector<std::string>& quitDialogPictures() {
 }
 
 const std::vector<std::string>& runPictures() {
-    static const std::vector<std::string> pictures = {
+    static const std::vector<std::string> pictures = [] {
+        std::vector<std::string> paths = {
         "stuck_ball_button.png",
         // the continue offer
         "continue/continue.png", "continue/continue_use_extra_life.png", "continue/continue_circle.png",
@@ -90,11 +91,16 @@ const std::vector<std::string>& runPictures() {
         // the pause popup
         "pause/button_main_menu.png", "pause/button_customize.png", "pause/button_leaderboards.png",
         "pause/button_resume.png"};
+        // the ball-mission popup after a run and the mission toast during it
+        paths.insert(paths.end(), missionPopupPictures().begin(), missionPopupPictures().end());
+        return paths;
+    }();
     return pictures;
 }
 
-const std::vector<std::string>& screenPictures() {
-    static const std::vector<std::string> pictures = {"Challenges/popups/orange.png"};  // a challenge completed
+const std::vector<std::string>& challengeRunPictures() {
+    static const std::vector<std::string> pictures = {"Challenges/popup_2.png", "Challenges/big_beams.png",
+                                                      "Challenges/popups/orange.png", "baskets/gold/beams.png"};
     return pictures;
 }
 
@@ -111,6 +117,8 @@ const std::vector<std::string>& customizePictures() {
             "shop/price_tag.png", "shop/price_tag_premium.png", "shop/video_ball.png", "shop/locked_ball_challenge.png",
             "missionballs/info_bg.png", "missionballs/info_without_bg.png", "missionballs/bg_without_i.png",
             "circle_0.png", "secretballs_ui/secret.png", "fortune_wheel/locked_fortune.png"};
+        // a tap on a mission ball or a video ball opens their popup; a purchase can bring the toast
+        paths.insert(paths.end(), missionPopupPictures().begin(), missionPopupPictures().end());
         return paths;
     }();
     return pictures;
@@ -120,9 +128,14 @@ const std::vector<std::string>& wheelPictures() {
     static const std::vector<std::string> pictures = {
         "fortune_wheel/free.png", "fortune_wheel/circle.png", "fortune_wheel/circles/01.png",
         "fortune_wheel/circles/02.png", "fortune_wheel/circles/03.png", "fortune_wheel/circles/04.png",
-        "fortune_wheel/arrow.png", "fortune_wheel/spin.png", "Challenges/Selection/key.png",
-        // a prize won on it
-        "Challenges/big_beams.png", "fortune_wheel/line_of_lights.png"};
+        "fortune_wheel/arrow.png", "fortune_wheel/spin.png", "Challenges/Selection/key.png"};
+    return pictures;
+}
+
+const std::vector<std::string>& wheelPrizePictures() {
+    static const std::vector<std::string> pictures = {
+        "Challenges/popup_2.png", "Challenges/big_beams.png", "fortune_wheel/line_of_lights.png",
+        "Challenges/popups/orange.png", "baskets/gold/beams.png"};
     return pictures;
 }
 

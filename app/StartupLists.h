@@ -17,30 +17,37 @@ const std::vector<std::string>& startupSounds();
 const std::vector<std::string>& firstScenePictures();
 // The font files of the first game scene's labels.
 const std::vector<std::string>& firstSceneFonts();
-// The pictures the second stage queues for the loader thread, in the order they are needed: three
-// popup pictures, those of the ball-mission popup and the mission toast (so that
-// none of them decodes in the frame it opens). The shop's balls are not among them: the customize
-// screen has them decoded on the loader thread as it opens, and lets them go as it closes.
+// The pictures the second stage queues for the loader thread: the close button of most popups and
+// the sparks of a score. The popups themselves are not among them: each screen that can show one
+// keeps its pictures ready while it is on (a run, the customize screen, a spin of the fortune
+// wheel, a challenge run), and the first screens hold none of them.
 const std::vector<std::string>& startupTextures();
+// The ball-mission popup's pictures and the mission toast's (12 MB at 1080 x 1920).
+const std::vector<std::string>& missionPopupPictures();
 // The pictures of what a run brings up: the stuck-ball button, the continue offer, the game-over
-// screen and the pause popup (21 MB at 1080 x 1920). The game scene queues them for the loader
-// thread as its run starts and lets them go as it ends: the menu and the screens it opens hold
-// none of them.
+// screen, the pause popup, and the ball-mission popup and toast. The game scene queues them for
+// the loader thread as its run starts and lets them go as it ends: the menu and the screens it
+// opens hold none of them (a popup the next game's menu opens at once finds them still kept).
 const std::vector<std::string>& runPictures();
 // The quit dialog's pictures (5 MB at 1080 x 1920). The back key opens it only on the menu with
 // nothing over it: the game scene has them decoded on the loader thread while its menu is up, and
 // lets them go while a run, the customize screen or the challenge list is on.
 const std::vector<std::string>& quitDialogPictures();
-// The pictures queued last: the popup of a challenge completed.
-const std::vector<std::string>& screenPictures();
-// The customize screen's own pictures (its items come with their cells). They are decoded on the
-// loader thread as the screen opens (it showed 15 MB of them at 1080 x 1920, and decoded them in
-// its opening frame for 100 ms) and let go as it closes.
+// The popups of a challenge run (its pause, failure and completion) and the beams of its finish,
+// kept while its scene lasts (decoded ahead, so that reaching the gold basket waits for none).
+const std::vector<std::string>& challengeRunPictures();
+// The customize screen's own pictures (its items come with their cells), with those of the
+// ball-mission popup a tap on a ball opens. They are decoded on the loader thread as the screen
+// opens (it showed 15 MB of them at 1080 x 1920, and decoded them in its opening frame for 100 ms)
+// and let go as it closes.
 const std::vector<std::string>& customizePictures();
-// The fortune wheel's pictures and those of a prize won on it, kept ready while a screen the
-// wheel opens from (the customize screen, the challenge list) is open.
+// The fortune wheel's pictures, kept ready while a screen the wheel opens from (the customize
+// screen, the challenge list) is open.
 const std::vector<std::string>& wheelPictures();
 // The largest pictures a challenge's start shows on its first frame (the info card and the gold
 // basket, 13 MB at 1080 x 1920), kept ready while the challenge list is open so that the tap that
 // starts a run does not decode them.
 const std::vector<std::string>& challengeStartPictures();
+// The popup of a prize won on the wheel (17 MB at 1080 x 1920): queued as a spin starts, six
+// seconds before it lands, and let go as the wheel closes.
+const std::vector<std::string>& wheelPrizePictures();

@@ -8,6 +8,7 @@
 #include "app/PlatformManager.h"
 #include "app/Settings.h"
 #include "app/SoundDirector.h"
+#include "app/StartupLists.h"
 #include "challenges/Challenges.h"
 #include "engine/core/Director.h"
 #include "engine/core/Event.h"
@@ -86,11 +87,7 @@ engine::Scene* GameScene::createChallengeScene(bool startNow, CHALLENGE_TYPE typ
     engine::TextureCache::DecodeBatch pictures;  // the first frame's pictures decode side by side
     GameScene* layer = create(true, type);
     if (layer) layer->startNow = startNow;
-    engine::Scene* scene = sceneWith(layer);
-    // The finish's beams, decoded ahead so that reaching the gold basket does not wait for them.
-    for (const char* picture : {"baskets/gold/beams.png", "Challenges/big_beams.png"})
-        engine::TextureCache::getInstance().preload(picture);
-    return scene;
+    return sceneWith(layer);
 }
 
 GameScene* GameScene::running() {
@@ -257,6 +254,7 @@ void GameScene::prepare_counters(float headerY) {
 }
 
 void GameScene::prepare_challenge_run() {
+    keep_pictures_ready(challengeRunPictures(), true, challengeRunPicturesKept, false);
     if (ZQButton* b = hud->getLeaderboardsButton()) {
         b->setActive(false);
         b->setVisible(false);

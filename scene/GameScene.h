@@ -531,6 +531,8 @@ private:
     // What a challenge's start shows first, kept ready while the challenge list is open.
     void keep_challenge_start_pictures_ready();
     bool challengeStartPicturesKept = false;
+    bool wheelPrizePicturesKept = false;  // from a spin's start to the wheel's close
+    bool challengeRunPicturesKept = false;  // while a challenge run's scene lasts
     // The customize screen's own pictures: asked of the loader thread as it opens (with their sizes
     // at once, so that its opening frame decodes none of them), let go as it closes.
     void keep_customize_pictures_ready(bool wanted);

@@ -36,6 +36,8 @@ GameScene::~GameScene() {
     keep_customize_pictures_ready(false);
     keep_pictures_ready(runPictures(), false, runPicturesKept, false);
     keep_pictures_ready(quitDialogPictures(), false, quitDialogPicturesKept, false);
+    keep_pictures_ready(wheelPrizePictures(), false, wheelPrizePicturesKept, false);
+    keep_pictures_ready(challengeRunPictures(), false, challengeRunPicturesKept, false);
     engine::TextureCache::getInstance().removeUnusedTexturesSoon();  // the pictures only this scene showed
 }
 

@@ -92,11 +92,7 @@ void GameScene::open_popup_ballmission(SHOP_ITEM item) {
     onClick(popup->getEquipButton(), [this] { didSelect_popup_ball_mission_equip(); });
 }
 
-void GameScene::remove_ball_mission_popup() {
-    if (!ballMissionPopup) return;
-    ballMissionPopup->removeFromParentAndCleanup(true);
-    ballMissionPopup = nullptr;
-}
+void GameScene::remove_ball_mission_popup() { close_screen(ballMissionPopup); }
 
 void GameScene::equip_popup_ball() {
     const SHOP_ITEM ball = ballMissionPopup ? ballMissionPopup->getItem() : -1;

@@ -43,6 +43,7 @@ void GameScene::didSelect_shop_fortune_wheel() {
 // The counter goes back under the screen the wheel came from; with none, over the play field.
 void GameScene::didSelect_back_fortune_wheel() {
     close_screen(fortuneWheel);
+    keep_pictures_ready(wheelPrizePictures(), false, wheelPrizePicturesKept, false);
     coinsSprite->setLocalZOrder(counters_rest_z());
     if (challengeSelectLayer) challengeSelectLayer->setVisible(true);
     if (shopLayer) {
@@ -55,14 +56,17 @@ void GameScene::didSelect_back_fortune_wheel() {
 }
 
 // The first spin ever is free; a later one is paid in coins, or sends the player to the coin shop.
+// A spin that starts lands in six seconds, on a prize whose popup the loader has decoded by then.
 bool GameScene::didSelect_shop_fortune_wheel_spin(int cost) {
-    if (!FortuneWheelManager::is_first_spined()) return true;
-    if (Game::getCoins() < cost) {
-        didSelect_coins();
-        return false;
+    if (FortuneWheelManager::is_first_spined()) {
+        if (Game::getCoins() < cost) {
+            didSelect_coins();
+            return false;
+        }
+        Game::addCoins(-cost);
+        hud->refresh_coins(0, 0);
     }
-    Game::addCoins(-cost);
-    hud->refresh_coins(0, 0);
+    keep_pictures_ready(wheelPrizePictures(), true, wheelPrizePicturesKept, false);
     return true;
 }
 

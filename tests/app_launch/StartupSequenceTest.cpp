@@ -158,7 +158,7 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     EXPECT_EQ(kinds(PreloadLog::instance().lines()),
               (std::vector<std::string>{"shop", "shapes", "font", "skeleton", "ads",
                                         "games service", "fetch ads", "sign in", "timer", "world time", "sounds",
-                                        "sound", "texture", "screen pictures", "vibration", "loading scene"}));
+                                        "sound", "texture", "vibration", "loading scene"}));
     EXPECT_EQ(linesOf("font"), firstSceneFonts());
 
     std::vector<std::string> skeletons;
@@ -173,9 +173,7 @@ TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
     EXPECT_EQ(sounds.front(), "ev_shop_popup_unlocked_appear");
     EXPECT_EQ(sounds.back(), "ev_token_collect");
     const std::vector<std::string> textures = linesOf("texture");
-    ASSERT_EQ(textures.size(), 8u);
-    EXPECT_EQ(textures[0], "Challenges/popup_2.png");
-    EXPECT_EQ(textures[2], "circle_big.png");
+    EXPECT_EQ(textures, (std::vector<std::string>{"missionballs/button_exit_gray.png", "circle_big.png"}));
     // The shop's balls decode as the customize screen opens, not for the whole process.
     for (SHOP_ITEM ball : {2000, 2062, 3000, 3010})
         EXPECT_EQ(std::count(textures.begin(), textures.end(), Shop::getItemImgPath(ball)), 0) << ball;
@@ -305,7 +303,8 @@ TEST_F(StartupTest, TheFirstScenePicturesReachTheRendererBeforeTheSceneIsBuilt) 
 
 // The popups that open in play find their pictures decoded already, so opening one never
 // decodes in that frame.
-// The popups of play are preloaded: those a run brings up as the run starts, the others at start-up.
+// The popups of play are preloaded by what can bring them up: a run as it starts, the customize
+// screen as it opens, a challenge run as its scene is made.
 TEST_F(StartupTest, PicturesOfThePopupsOfPlayArePreloaded) {
     const struct {
         const std::vector<std::string>& list;
@@ -318,9 +317,11 @@ TEST_F(StartupTest, PicturesOfThePopupsOfPlayArePreloaded) {
           "gameover/button_instagram.png", "gameover/settings.png", "gameover/button_new_ball1.png",
           "gameover/button_video_2_vithout_coins.png", "pause/button_main_menu.png", "pause/button_customize.png",
           "pause/button_leaderboards.png", "pause/button_resume.png", "stuck_ball_button.png"}},
-        {startupTextures(),
+        {runPictures(),
          {"missionballs/popup.png", "missionballs/popup_progress.png", "missionballs/done.png",
           "missionballs/button_equip.png", "secretballs_ui/notification.png"}},
+        {customizePictures(), {"missionballs/popup.png", "missionballs/popup_progress.png"}},
+        {challengeRunPictures(), {"Challenges/popup_2.png", "Challenges/popups/orange.png"}},
         {quitDialogPictures(), {"exit/popup.png", "exit/yes.png", "exit/no.png"}},
     };
     for (const auto& l : lists) {
@@ -353,16 +354,15 @@ TEST_F(StartupTest, SecondStageLeavesSkeletonsTimersAndPicturesReady) {
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     cache.waitForLoader();
     frame();
-    for (const auto* list : {&startupTextures(), &screenPictures()}) {
-        for (const std::string& path : *list) {
-            engine::Texture2D* texture = cache.getTextureForKey(path);
-            ASSERT_NE(texture, nullptr) << path;
-            EXPECT_GT(texture->getPixelsWide(), 0) << path;
-        }
+    for (const std::string& path : startupTextures()) {
+        engine::Texture2D* texture = cache.getTextureForKey(path);
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_GT(texture->getPixelsWide(), 0) << path;
     }
-    // The customize screen's own pictures come as it opens, and a run's as it starts: not for the
-    // whole process.
-    for (const auto* list : {&customizePictures(), &runPictures()})
+    // The customize screen's own pictures come as it opens, a run's as it starts, a popup's with
+    // what can open it: not for the whole process.
+    for (const auto* list :
+         {&customizePictures(), &runPictures(), &challengeRunPictures(), &wheelPrizePictures()})
         for (const std::string& path : *list) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
 }
 

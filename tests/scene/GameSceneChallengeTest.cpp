@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AdManager.h"
+#include "app/StartupLists.h"
 #include "challenges/ChallengeCell.h"
 #include "challenges/ChallengeCompletePopup.h"
 #include "challenges/ChallengeFailedPopup.h"
@@ -338,6 +339,28 @@ TEST_F(GameSceneChallengeTest, PauseResumesOrGivesUp) {
     ASSERT_NE(run->getChallengePause(), nullptr);
     press(run->getChallengePause()->getGiveUpButton());
     expectListOpen(afterFade());
+}
+
+// A challenge run's popups (its pause, failure and completion) are decoded on the loader thread as
+// its scene is made and kept while it lasts: the pause opens on a picture with its pixels, and
+// the scene after the run holds none of them.
+TEST_F(GameSceneChallengeTest, ARunKeepsItsPopupsPicturesWhileItsSceneLasts) {
+    GameScene* run = startRun(CHALLENGE_BOUNCE);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.waitForLoader();
+    frames(1);
+    cache.removeUnusedTextures();
+    for (const std::string& path : challengeRunPictures()) {
+        ASSERT_NE(cache.getTextureForKey(path), nullptr) << path;
+        EXPECT_TRUE(cache.getTextureForKey(path)->hasPixels()) << path;
+    }
+    back(run);  // in play: pauses
+    ASSERT_NE(run->getChallengePause(), nullptr);
+    EXPECT_EQ(run->getChallengePause()->getCard()->getTexture(), cache.getTextureForKey("Challenges/popup_2.png"));
+    press(run->getChallengePause()->getGiveUpButton());
+    expectListOpen(afterFade());
+    frames(3);
+    for (const std::string& path : challengeRunPictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
 }
 
 TEST_F(GameSceneChallengeTest, RunningOutOfTimeAtRestEndsTheRunWithoutAnOffer) {

@@ -23,6 +23,8 @@
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Device.h"
+#include "rewards/BallMissionPopup.h"
+#include "rewards/BallMissions.h"
 #include "rewards/FortuneWheelInfoPopup.h"
 #include "rewards/FortuneWheelLayer.h"
 #include "scene/GameSceneScreensFixture.h"
@@ -324,6 +326,31 @@ TEST_F(NavigationTest, TheRunsPicturesAreReadyFromItsStartToTheScenesEnd) {
     open();  // the next game's scene takes this one's place
     frames(3);
     for (const std::string& path : runPictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
+}
+
+// The ball-mission popup is held by the run, not by the menu: a ball won in a run is announced
+// as the next game's scene opens, with the very pictures the run had decoded.
+TEST_F(NavigationTest, TheNextMenusMissionPopupShowsThePicturesTheRunKept) {
+    GameScene* game = openSettled();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (const std::string& path : missionPopupPictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
+    tap({kWidth / 2, kHeight / 2});  // play: the menu goes
+    frames(1);
+    ASSERT_TRUE(game->getWorld()->is_playing);
+    cache.waitForLoader();
+    frames(1);
+    engine::Texture2D* panel = cache.getTextureForKey("missionballs/popup.png");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->hasPixels());
+    BallMissions::set_mission_target_completion(13, 100);  // a hundredth game played
+
+    GameScene* next = open();
+    ASSERT_NE(next, game);
+    ASSERT_NE(next->getBallMissionPopup(), nullptr);
+    EXPECT_EQ(next->getBallMissionPopup()->getFrame()->getTexture(), panel);
+    next->didSelect_popup_ball_mission_close();
+    frames(3);
+    for (const std::string& path : missionPopupPictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
 }
 
 // The back key opens the quit dialog only on the menu with nothing over it: its pictures are

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/StartupLists.h"
 #include "challenges/Challenges.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
@@ -255,6 +256,57 @@ TEST_F(DrawnWheelTest, ASpinPaysWhatTheWheelShowsUnderTheArrow) {
 }
 
 }  // namespace
+
+// The popup of a prize is decoded on the loader thread while the spin turns, not before: the
+// menu, the customize screen and the wheel at rest hold none of it, the popup that opens as the
+// wheel stops shows it, and the wheel's close lets it go.
+TEST_F(WheelTest, APrizesPopupIsDecodedWhileTheWheelTurns) {
+    engine::random::seed(1);  // no lucky draw overrides the counters
+    FortuneWheelManager::set_first_spined();
+    FortuneWheelManager::set_ball_win_counter(1);  // the spin lands on the ball
+    Game::addCoins(100 - Game::getCoins());
+    GameScene* game = open();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto noneHeld = [&] {
+        cache.waitForLoader();
+        frames(3);
+        for (const std::string& path : wheelPrizePictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
+    };
+    noneHeld();
+    tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+    ShopLayer* shop = game->getShopLayer();
+    ASSERT_NE(shop, nullptr);
+    shop->didSelectCategory(SHOP_ITEMS_CATEGORY_THEMES);
+    frames(30);
+    tapThroughDispatcher(shop->getFortuneWheelButton());
+    FortuneWheelLayer* wheel = game->getFortuneWheel();
+    ASSERT_NE(wheel, nullptr);
+    frames(120);  // the spin button has grown in
+    noneHeld();
+
+    tapThroughDispatcher(wheel->getSpinButton());
+    ASSERT_TRUE(wheel->getPrizeUnderWay().has_value());
+    EXPECT_EQ(wheel->getPrizeUnderWay()->type, FORTUNE_WHEEL_ITEM_BALL);
+    cache.waitForLoader();
+    frames(1);
+    ASSERT_EQ(game->getBallMissionPopup(), nullptr) << "still turning";
+    for (const std::string& path : wheelPrizePictures()) {
+        engine::Texture2D* texture = cache.getTextureForKey(path);
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_TRUE(texture->hasPixels()) << path;
+    }
+    for (int f = 0; f < 420 && !game->getBallMissionPopup(); ++f) frames(1);
+    BallMissionPopup* popup = game->getBallMissionPopup();
+    ASSERT_NE(popup, nullptr) << "the wheel stopped on the ball";
+    EXPECT_EQ(popup->getFrame()->getTexture(), cache.getTextureForKey("Challenges/popup_2.png"));
+
+    frames(90);  // the popup has grown in, the wheel's controls are back
+    click(popup->getSecondExitButton());
+    EXPECT_EQ(game->getBallMissionPopup(), nullptr);
+    tapThroughDispatcher(wheel->getBackButton());
+    EXPECT_EQ(game->getFortuneWheel(), nullptr);
+    noneHeld();
+}
 
 // The scene is replaced while a paid spin turns (a restart, a route to another scene): the 50 coins
 // stay paid and the prize the wheel was turning to is credited, as it would have been at the stop.
