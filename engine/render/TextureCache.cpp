@@ -82,9 +82,10 @@ Texture2D* TextureCache::insertLoaded(const std::string& key, SDL_Surface* surfa
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
-    processCompletedLoads();
     std::string full;
     const std::string key = keyFor(path, &full);
+    letGoOnArrival_.erase(key);  // asked for again
+    processCompletedLoads();
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         // One on its way shows when it comes, or as the batch ends.
@@ -102,9 +103,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 }
 
 Texture2D* TextureCache::addImageSoon(const std::string& path) {
-    processCompletedLoads();
     std::string full;
     const std::string key = keyFor(path, &full);
+    letGoOnArrival_.erase(key);  // asked for again
+    processCompletedLoads();
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     if (Texture2D* tex = addArriving(key, full, false)) return tex;
@@ -203,9 +205,10 @@ void TextureCache::decodeBatch() {
 }
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback) {
-    processCompletedLoads();
     std::string full;
     const std::string key = keyFor(path, &full);
+    letGoOnArrival_.erase(key);  // asked for again
+    processCompletedLoads();
     auto it = textures_.find(key);
     if (it != textures_.end() && !it->second->isArriving()) {
         if (callback) callback(it->second);
@@ -275,6 +278,8 @@ void TextureCache::processCompletedLoads() {
         tex->retain();  // a call-back may remove the key
         for (auto& cb : callbacks) cb(tex);
         tex->release();
+        // Let go of while on its way, and taken by nothing since: it goes as it arrives.
+        if (letGoOnArrival_.erase(d.key) && tex->getReferenceCount() == 1) removeTextureForKey(d.key);
     }
 }
 
@@ -372,8 +377,11 @@ Texture2D* TextureCache::preloadSoon(const std::string& path) {
 }
 
 void TextureCache::letGoOfPreload(const std::string& path) {
-    auto it = preloaded_.find(keyFor(path, nullptr));
-    if (it != preloaded_.end() && --it->second <= 0) preloaded_.erase(it);
+    const std::string key = keyFor(path, nullptr);
+    auto it = preloaded_.find(key);
+    if (it == preloaded_.end() || --it->second > 0) return;
+    preloaded_.erase(it);
+    if (pending_.count(key)) letGoOnArrival_.insert(key);
 }
 
 void TextureCache::removeUnusedTexturesSoon() {
@@ -399,6 +407,7 @@ void TextureCache::removeAllTextures() {
     for (auto& [key, tex] : textures_) tex->release();
     textures_.clear();
     preloaded_.clear();
+    letGoOnArrival_.clear();
 }
 
 }  // namespace engine

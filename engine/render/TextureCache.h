@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,6 +71,8 @@ public:
     // The same with the texture at once, as addImageSoon gives it: for the pictures of a screen that
     // opens now, some of which it shows only later (a tab, a state of a button).
     Texture2D* preloadSoon(const std::string& path);
+    // A picture let go of while still on its way is dropped as it arrives, unless it was asked for
+    // again meanwhile or something else holds it.
     void letGoOfPreload(const std::string& path);
     // Drops every texture that nothing but the cache holds, but the preloaded ones.
     void removeUnusedTextures();
@@ -124,6 +127,7 @@ private:
 
     std::map<std::string, Texture2D*> textures_;  // retained
     std::map<std::string, int> preloaded_;          // keys kept through removeUnusedTextures
+    std::set<std::string> letGoOnArrival_;           // preloads let go of before they arrived
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
     int batchDepth_ = 0;                             // main thread
     std::vector<std::string> batch_;                 // keys of the open batch, main thread

@@ -64,6 +64,46 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThread) {
     EXPECT_NE(cache.getTextureForKey(b), nullptr);
 }
 
+// A preload let go of while its picture is still on its way leaves nothing behind when it arrives,
+// unless the picture was asked for again meanwhile.
+TEST_F(TextureCacheTest, APreloadLetGoOfOnItsWayGoesAsItArrives) {
+    TextureCache& cache = TextureCache::getInstance();
+    const std::string dropped = solidPicture("dropped.png", 6, 6, kRed);
+    const std::string askedAgain = solidPicture("asked.png", 6, 6, kGreen);
+    const std::string preloadedAgain = solidPicture("again.png", 6, 6, kBlue);
+    cache.holdLoader(true);
+    for (const std::string& path : {dropped, askedAgain, preloadedAgain}) {
+        cache.preload(path);
+        cache.letGoOfPreload(path);
+    }
+    cache.addImageAsync(askedAgain);
+    cache.preload(preloadedAgain);
+    cache.holdLoader(false);
+    cache.waitForLoader();
+    director().step(1.0f / 60);
+    EXPECT_EQ(cache.getTextureForKey(dropped), nullptr);
+    ASSERT_NE(cache.getTextureForKey(askedAgain), nullptr);
+    EXPECT_TRUE(cache.getTextureForKey(askedAgain)->hasPixels());
+    ASSERT_NE(cache.getTextureForKey(preloadedAgain), nullptr);
+    cache.removeUnusedTextures();
+    EXPECT_NE(cache.getTextureForKey(preloadedAgain), nullptr) << "still preloaded";
+    EXPECT_EQ(cache.getTextureForKey(askedAgain), nullptr);
+
+    // A picture a sprite took while it was on its way stays with the sprite.
+    const std::string shown = solidPicture("shown.png", 6, 6, kRed);
+    cache.holdLoader(true);
+    cache.preloadSoon(shown);
+    Sprite* sprite = Sprite::create(shown);
+    scene->addChild(sprite);
+    cache.letGoOfPreload(shown);
+    cache.holdLoader(false);
+    cache.waitForLoader();
+    director().step(1.0f / 60);
+    EXPECT_EQ(cache.getTextureForKey(shown), sprite->getTexture());
+    EXPECT_TRUE(sprite->getTexture()->hasPixels());
+    cache.letGoOfPreload(preloadedAgain);
+}
+
 TEST_F(TextureCacheTest, SyncRequestWhileLoadingSharesTheTexture) {
     TextureCache& cache = TextureCache::getInstance();
     const std::string a = solidPicture("a.png", 6, 6, kRed);
