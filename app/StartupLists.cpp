@@ -40,7 +40,7 @@ const std::vector<std::string>& startupSounds() {
 const std::vector<std::string>& firstScenePictures() {
     static const std::vector<std::string> pictures = {
         // the backdrop and the basket of the starting look
-        "darkmode/bg02.png", "bg_walls/bricks_day.png", "bg_walls/clouds_static_wall.png", "baskets/basket_0/net.png",
+        "darkmode/bg02.png", "bg_walls/bricks_day.png", "baskets/basket_0/net.png",
         "baskets/basket_0/hoop_1.png", "baskets/basket_0/hoop_2.png",
         // the skeletons the menu shows at once
         "spine/logo/logo.png", "spine/finger/hand.png",
@@ -117,8 +117,6 @@ const std::vector<std::string>& customizePictures() {
             "shop/price_tag.png", "shop/price_tag_premium.png", "shop/video_ball.png", "shop/locked_ball_challenge.png",
             "missionballs/info_bg.png", "missionballs/info_without_bg.png", "missionballs/bg_without_i.png",
             "circle_0.png", "secretballs_ui/secret.png", "fortune_wheel/locked_fortune.png"};
-        // a tap on a mission ball or a video ball opens their popup; a purchase can bring the toast
-        paths.insert(paths.end(), missionPopupPictures().begin(), missionPopupPictures().end());
         return paths;
     }();
     return pictures;

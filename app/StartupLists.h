@@ -22,7 +22,9 @@ const std::vector<std::string>& firstSceneFonts();
 // keeps its pictures ready while it is on (a run, the customize screen, a spin of the fortune
 // wheel, a challenge run), and the first screens hold none of them.
 const std::vector<std::string>& startupTextures();
-// The ball-mission popup's pictures and the mission toast's (12 MB at 1080 x 1920).
+// The ball-mission popup's pictures and the mission toast's (12 MB at 1080 x 1920). Besides a
+// run, the customize screen keeps them while it is on top (a tap on a ball opens the popup, a
+// purchase may bring the toast), not while the fortune wheel covers it.
 const std::vector<std::string>& missionPopupPictures();
 // The pictures of what a run brings up: the stuck-ball button, the continue offer, the game-over
 // screen, the pause popup, and the ball-mission popup and toast. The game scene queues them for
@@ -36,10 +38,9 @@ const std::vector<std::string>& quitDialogPictures();
 // The popups of a challenge run (its pause, failure and completion) and the beams of its finish,
 // kept while its scene lasts (decoded ahead, so that reaching the gold basket waits for none).
 const std::vector<std::string>& challengeRunPictures();
-// The customize screen's own pictures (its items come with their cells), with those of the
-// ball-mission popup a tap on a ball opens. They are decoded on the loader thread as the screen
-// opens (it showed 15 MB of them at 1080 x 1920, and decoded them in its opening frame for 100 ms)
-// and let go as it closes.
+// The customize screen's own pictures (its items come with their cells). They are decoded on the
+// loader thread as the screen opens (it showed 15 MB of them at 1080 x 1920, and decoded them in
+// its opening frame for 100 ms) and let go as it closes.
 const std::vector<std::string>& customizePictures();
 // The fortune wheel's pictures, kept ready while a screen the wheel opens from (the customize
 // screen, the challenge list) is open.

@@ -75,8 +75,11 @@ WeatherLayer* WeatherLayer::create() { return engine::createAutoreleased<Weather
 
 bool WeatherLayer::init() {
     if (!GameLayer::init()) return false;
-    wall = makeWallSprite(kBricksDay, 0.985f, 2);
-    clouds = makeWallSprite(kCloudPuffs, 0.95f, 0);
+    // Every wall and clouds picture is a tile of one size. The clouds get theirs only while a theme
+    // shows them.
+    const engine::Size tile = repeatingTexture(kBricksDay)->getContentSize();
+    wall = makeWallSprite(tile, 0.985f, 2);
+    clouds = makeWallSprite(tile, 0.95f, 0);
     clouds->setVisible(false);
     refresh_ui();
     scheduleUpdate();
@@ -84,13 +87,12 @@ bool WeatherLayer::init() {
     return true;
 }
 
-// Three picture heights tall, centred on the layer's bottom edge, about 1.8 containers wide.
-engine::Sprite* WeatherLayer::makeWallSprite(const char* picture, float widthFactor, int z) {
-    engine::Texture2D* texture = repeatingTexture(picture);
-    const engine::Size t = texture->getContentSize();
-    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture, {0, 0, t.width, 3 * t.height});
+// Three tiles tall, centred on the layer's bottom edge, about 1.8 containers wide; no picture yet.
+engine::Sprite* WeatherLayer::makeWallSprite(const engine::Size& tile, float widthFactor, int z) {
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->setTextureRect({0, 0, tile.width, 3 * tile.height});
     addChild(sprite, z);
-    if (t.width > 0) sprite->setScale(1.835f * widthFactor * getContainer()->getContentSize().width / t.width);
+    if (tile.width > 0) sprite->setScale(1.835f * widthFactor * getContainer()->getContentSize().width / tile.width);
     sprite->setAnchorPoint({0.5f, 0});
     sprite->setPosition(getContentSize().width / 2, 0);
     return sprite;
@@ -109,6 +111,7 @@ void WeatherLayer::refresh_ui() {
         clouds->setVisible(true);
     } else {
         clouds->setVisible(false);
+        clouds->setTexture(nullptr);  // a hidden picture is let go
     }
     wall->setOpacity(night ? look.nightOpacity : look.dayOpacity);
     setRepeatingTexture(wall, night ? look.nightWall : look.dayWall, kept);

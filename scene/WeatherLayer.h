@@ -39,7 +39,7 @@ private:
         bool randomOpacity;
     };
     void launch(const Fall& fall, int count, const engine::Vec2& origin);
-    engine::Sprite* makeWallSprite(const char* picture, float widthFactor, int z);
+    engine::Sprite* makeWallSprite(const engine::Size& tile, float widthFactor, int z);
 
     engine::Vec2 ballPosition;
     engine::Sprite* wall = nullptr;

@@ -151,6 +151,8 @@ TEST_F(StartupTest, TheStartUpTitlesGoOnceTheGameFollows) {
     ASSERT_NE(running()->getChildByTag(GAME_SCENE_TAG), nullptr);
     frames(3 * kFrame);
     for (const std::string& title : titles) EXPECT_EQ(cache.getTextureForKey(title), nullptr) << title;
+    // Nor is a picture the first scene holds hidden decoded: the starting look shows no clouds.
+    EXPECT_EQ(cache.getTextureForKey("bg_walls/clouds_static_wall.png"), nullptr);
 }
 
 TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
@@ -303,8 +305,8 @@ TEST_F(StartupTest, TheFirstScenePicturesReachTheRendererBeforeTheSceneIsBuilt) 
 
 // The popups that open in play find their pictures decoded already, so opening one never
 // decodes in that frame.
-// The popups of play are preloaded by what can bring them up: a run as it starts, the customize
-// screen as it opens, a challenge run as its scene is made.
+// The popups of play are preloaded by what can bring them up: a run as it starts, a challenge run
+// as its scene is made.
 TEST_F(StartupTest, PicturesOfThePopupsOfPlayArePreloaded) {
     const struct {
         const std::vector<std::string>& list;
@@ -320,7 +322,6 @@ TEST_F(StartupTest, PicturesOfThePopupsOfPlayArePreloaded) {
         {runPictures(),
          {"missionballs/popup.png", "missionballs/popup_progress.png", "missionballs/done.png",
           "missionballs/button_equip.png", "secretballs_ui/notification.png"}},
-        {customizePictures(), {"missionballs/popup.png", "missionballs/popup_progress.png"}},
         {challengeRunPictures(), {"Challenges/popup_2.png", "Challenges/popups/orange.png"}},
         {quitDialogPictures(), {"exit/popup.png", "exit/yes.png", "exit/no.png"}},
     };

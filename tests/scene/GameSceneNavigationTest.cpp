@@ -664,6 +664,38 @@ TEST_F(NavigationTest, TheWheelsPicturesAreReadyWhileItsScreensAreOpen) {
     EXPECT_EQ(cache.getTextureForKey(wheel), nullptr);
 }
 
+// The ball-mission popup a tap on a ball opens is ready while the customize screen is on top, and
+// let go while the fortune wheel covers it.
+TEST_F(NavigationTest, TheCustomizeScreensPopupIsReadyWhileItIsOnTop) {
+    GameScene* game = openSettled();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto held = [&](bool wanted) {
+        cache.waitForLoader();
+        frames(3);
+        for (const std::string& path : missionPopupPictures()) {
+            engine::Texture2D* texture = cache.getTextureForKey(path);
+            EXPECT_EQ(texture && texture->hasPixels(), wanted) << path;
+        }
+    };
+    held(false);
+    tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+    ShopLayer* shop = game->getShopLayer();
+    ASSERT_NE(shop, nullptr);
+    held(true);
+    shop->didSelectCategory(SHOP_ITEMS_CATEGORY_THEMES);
+    frames(30);
+    tapThroughDispatcher(shop->getFortuneWheelButton());
+    ASSERT_NE(game->getFortuneWheel(), nullptr);
+    held(false);
+    frames(120);  // the wheel has come in
+    tapThroughDispatcher(game->getFortuneWheel()->getBackButton());
+    ASSERT_EQ(game->getFortuneWheel(), nullptr);
+    held(true);
+    shop->missionBallCallback(BallMissions::getMissionState(13).ball);
+    ASSERT_NE(game->getBallMissionPopup(), nullptr);
+    EXPECT_EQ(game->getBallMissionPopup()->getFrame()->getTexture(), cache.getTextureForKey("missionballs/popup.png"));
+}
+
 // A second tap on the coin counter leaves the open coin shop and the counters alone.
 TEST_F(NavigationTest, ASecondCoinShopTapChangesNothing) {
     GameScene* game = open();

@@ -2,6 +2,7 @@
 
 #include "WidgetFixture.h"
 #include "app/Settings.h"
+#include "engine/render/TextureCache.h"
 #include "scene/WeatherLayer.h"
 
 namespace {
@@ -79,11 +80,28 @@ TEST_F(WeatherLayerTest, WallAndCloudsFollowTheThemeByDayAndNight) {
         if (c.clouds) {
             EXPECT_TRUE(shows(layer->getClouds(), std::string("bg_walls/") + c.clouds + ".png"));
             EXPECT_EQ(layer->getClouds()->getOpacity(), c.cloudsOpacity);
+        } else {
+            EXPECT_EQ(layer->getClouds()->getTexture(), nullptr) << "hidden clouds hold no picture";
         }
         const engine::Texture2D::TexParams params = wall->getTexture()->getTexParameters();
         EXPECT_TRUE(params.linearFilter && params.repeatX && params.repeatY);
         layer->removeFromParent();
     }
+}
+
+// Clouds a new look hides let their picture go: nothing holds it once the cache drops what is unused.
+TEST_F(WeatherLayerTest, HiddenCloudsLetTheirPictureGo) {
+    WeatherLayer* layer = addWeather(7009);
+    ASSERT_TRUE(shows(layer->getClouds(), "bg_walls/clouds.png"));
+    selectTheme(7000);
+    layer->refresh_ui();
+    EXPECT_FALSE(layer->getClouds()->isVisible());
+    engine::TextureCache::getInstance().removeUnusedTextures();
+    EXPECT_EQ(engine::TextureCache::getInstance().getTextureForKey("bg_walls/clouds.png"), nullptr);
+    selectTheme(7009);
+    layer->refresh_ui();
+    EXPECT_TRUE(shows(layer->getClouds(), "bg_walls/clouds.png")) << "and take it again when shown";
+    EXPECT_FLOAT_EQ(layer->getClouds()->getTextureRect().size.height, 3 * kTile);
 }
 
 TEST_F(WeatherLayerTest, TheWallTilesUpwardAheadOfTheBall) {
