@@ -40,8 +40,8 @@ const std::vector<std::string>& startupSounds() {
 const std::vector<std::string>& firstScenePictures() {
     static const std::vector<std::string> pictures = {
         // the backdrop and the basket of the starting look
-        "darkmode/bg02.png", "bg_walls/bricks_day.png", "baskets/basket_0/net.png",
-        "baskets/basket_0/hoop_1.png", "baskets/basket_0/hoop_2.png",
+        "bg_walls/bricks_day.png", "baskets/basket_0/net.png", "baskets/basket_0/hoop_1.png",
+        "baskets/basket_0/hoop_2.png",
         // the skeletons the menu shows at once
         "spine/logo/logo.png", "spine/finger/hand.png",
         // the heads-up display and the menu

@@ -117,15 +117,23 @@ void GameLayer::refresh_dark_mode_bg_img() {
     themeDecorations.clear();
 
     if (!themeBgImage) {
-        themeBgImage = engine::Sprite::create(kPlainBackground);
+        themeBgImage = engine::Sprite::create();
         addChild(themeBgImage, 1);
         themeBgImage->setPosition(s.width / 2, s.height / 2);
     }
-    themeBgImage->setTexture(backgroundPicture(theme, night));
-    // As wide as the container and as tall as the layer.
-    themeBgImage->setScale(scaleToWidth(themeBgImage, containerWidth));
-    const float h = themeBgImage->getContentSize().height;
-    if (h > 0) themeBgImage->setScaleY(s.height / h);
+    const bool inRange = theme >= kFirstTheme && theme <= kLastTheme;
+    const bool themedPicture = theme >= 7002 && theme <= kLastTheme;
+    const bool shown = inRange && (themedPicture || night);
+    if (shown) {
+        themeBgImage->setTexture(backgroundPicture(theme, night));
+        // As wide as the container and as tall as the layer.
+        themeBgImage->setScale(scaleToWidth(themeBgImage, containerWidth));
+        const float h = themeBgImage->getContentSize().height;
+        if (h > 0) themeBgImage->setScaleY(s.height / h);
+    } else {
+        themeBgImage->setTexture(nullptr);  // a hidden picture is let go
+    }
+    themeBgImage->setVisible(shown);
 
     if (theme == kJapanTheme) {
         engine::Sprite* mountain = engine::Sprite::create("darkmode/japan/mountain.png");
@@ -141,14 +149,11 @@ void GameLayer::refresh_dark_mode_bg_img() {
         }
     }
 
-    const bool themedPicture = theme >= 7002 && theme <= kLastTheme;
-    themeBgImage->setVisible(themedPicture || night);
     if (bgColorSprite) {
         bgColorSprite->setLocalZOrder(0);
         bgColorSprite->setColor(engine::Color3B::WHITE);
     }
-    if (theme < kFirstTheme || theme > kLastTheme) {
-        themeBgImage->setVisible(false);
+    if (!inRange) {
         getBg()->setLocalZOrder(1);
         bgColorSprite->setColor(night ? kNightGrey : kDayGrey);
         bgColorSprite->setVisible(true);

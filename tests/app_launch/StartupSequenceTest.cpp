@@ -151,8 +151,10 @@ TEST_F(StartupTest, TheStartUpTitlesGoOnceTheGameFollows) {
     ASSERT_NE(running()->getChildByTag(GAME_SCENE_TAG), nullptr);
     frames(3 * kFrame);
     for (const std::string& title : titles) EXPECT_EQ(cache.getTextureForKey(title), nullptr) << title;
-    // Nor is a picture the first scene holds hidden decoded: the starting look shows no clouds.
-    EXPECT_EQ(cache.getTextureForKey("bg_walls/clouds_static_wall.png"), nullptr);
+    // Nor is a picture the first scene would hold hidden: the starting look by day shows neither
+    // clouds nor a background picture.
+    for (const char* hidden : {"bg_walls/clouds_static_wall.png", "darkmode/bg02.png"})
+        EXPECT_EQ(cache.getTextureForKey(hidden), nullptr) << hidden;
 }
 
 TEST_F(StartupTest, SecondStageRunsEveryStepInOrder) {
@@ -270,7 +272,7 @@ TEST_F(StartupTest, TheMainThreadDecodesTheFirstScenePicturesTheLoaderHasNotReac
          {ball, std::string("spine/finger/hand.png"), std::string("baskets/basket_0/net.png"),
           std::string("pause/button_pause.png"), std::string("menubuttons/button.png"), std::string("tail.png")})
         EXPECT_TRUE(decoded(path)) << path;
-    EXPECT_TRUE(cache.isLoading("darkmode/bg02.png")) << "a full-screen backdrop waits for the loader";
+    EXPECT_TRUE(cache.isLoading("bg_walls/bricks_day.png")) << "the large backdrop waits for the loader";
 }
 
 // With a renderer, the first game scene's pictures and the glyph atlas are copied to it while the

@@ -148,7 +148,7 @@ TEST_F(GameLayerTest, ThemeBackgroundFollowsThemeAndNightMode) {
     struct Case {
         SHOP_ITEM theme;
         bool night;
-        const char* picture;
+        const char* picture;  // while shown
         bool imageShown;
         bool greyShown;  // the plain grey background of themes outside the range
     };
@@ -172,7 +172,11 @@ TEST_F(GameLayerTest, ThemeBackgroundFollowsThemeAndNightMode) {
         scene->addChild(layer);
         layer->refresh_dark_mode_bg_img();
         ASSERT_NE(layer->image(), nullptr);
-        EXPECT_TRUE(shows(layer->image(), c.picture));
+        if (c.imageShown) {
+            EXPECT_TRUE(shows(layer->image(), c.picture));
+        } else {
+            EXPECT_EQ(layer->image()->getTexture(), nullptr) << "a hidden picture is not held";
+        }
         EXPECT_EQ(layer->image()->isVisible(), c.imageShown);
         ASSERT_EQ(layer->grey() != nullptr, c.greyShown);
         if (c.greyShown) {
