@@ -22,9 +22,8 @@ const std::vector<std::string>& firstSceneFonts();
 // keeps its pictures ready while it is on (a run, the customize screen, a spin of the fortune
 // wheel, a challenge run), and the first screens hold none of them.
 const std::vector<std::string>& startupTextures();
-// The ball-mission popup's pictures and the mission toast's (12 MB at 1080 x 1920). Besides a
-// run, the customize screen keeps them while it is on top (a tap on a ball opens the popup, a
-// purchase may bring the toast), not while the fortune wheel covers it.
+// The ball-mission popup's pictures and the mission toast's (12 MB at 1080 x 1920). In the
+// customize screen a finger on a locked ball starts the loader on its popup's panel instead.
 const std::vector<std::string>& missionPopupPictures();
 // The pictures of what a run brings up: the stuck-ball button, the continue offer, the game-over
 // screen, the pause popup, and the ball-mission popup and toast. The game scene queues them for

@@ -119,9 +119,9 @@ void BallMissionPopup::showProgress(int progress, int target) {
         time_missions_update(0);
         schedule([this](float dt) { time_missions_update(dt); }, kTimeRefreshInterval, kTimeRefreshKey);
     }
-    progressBar = addPicture("missionballs/popup_progress.png", 0.5f, 0.5f, 0.3f);
+    progressBar = addPicture(kProgressPicture, 0.5f, 0.5f, 0.3f);
     progressBar->setColor(kGrey);
-    engine::Sprite* fillPicture = engine::Sprite::create("missionballs/popup_progress.png");
+    engine::Sprite* fillPicture = engine::Sprite::create(kProgressPicture);
     fillPicture->setColor(kOrange);
     progressFill = engine::ProgressTimer::create(fillPicture);
     progressFill->setType(engine::ProgressTimer::Type::BAR);
@@ -137,7 +137,7 @@ void BallMissionPopup::showProgress(int progress, int target) {
 }
 
 void BallMissionPopup::animateOnEnter(SHOP_ITEM shown) {
-    enter(shown, "missionballs/popup.png", 0.7f);
+    enter(shown, kPanelPicture, 0.7f);
     const BallMissionState state = BallMissions::getMissionState(BallMissions::getMissionByBall(shown));
 
     ballPicture = addPicture(Shop::getItemImgPath(shown), 0.35f, 0.5f, 0.825f);
@@ -224,7 +224,7 @@ void BallMissionPopup::time_missions_update(float) {
 // ---- the challenge-ball and secret variants
 
 void BallMissionPopup::animateChallengeBallOnEnter(SHOP_ITEM shown) {
-    enter(shown, "shop/popup_challenges_todo.png", 0.7f);
+    enter(shown, kToDoPanelPicture, 0.7f);
     ballPicture = addPicture("shop/locked_ball_challenge.png", 0.35f, 0.5f, 0.775f);
     headline = addLabel("TO UNLOCK", game_fonts::kRegular, 0.07f, 0.5f, 0.555f, kGrey);
     descriptionLabel = addLabel(challengeText(shown), game_fonts::kRegular, 0.0675f, 0.5f, 0.44f, kOrange, 0, 0.115f);
@@ -234,7 +234,7 @@ void BallMissionPopup::animateChallengeBallOnEnter(SHOP_ITEM shown) {
 }
 
 void BallMissionPopup::animateSecretBallOnEnter(SHOP_ITEM shown) {
-    enter(shown, "shop/popup_challenges_todo.png", 0.7f);
+    enter(shown, kToDoPanelPicture, 0.7f);
     ballPicture = addPicture("secretballs_ui/secret.png", 0.3f, 0.5f, 0.775f);
     const BallMissionState state = BallMissions::getMissionState(BallMissions::getMissionByBall(shown));
     missionTitleLabel = addLabel(state.title, game_fonts::kRegular, 0.07f, 0.5f, 0.5f, kGrey, 0, 0.1f);

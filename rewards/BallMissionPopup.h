@@ -26,6 +26,11 @@ constexpr SHOP_ITEM COLLECT_CHALLENGE_KEY_ITEM = 20000;
 
 class BallMissionPopup : public GameLayer {
 public:
+    // The panels of a mission ball's popup and of a challenge or secret ball's, and the bar of
+    // the first (a locked video ball's popup shows the same panel and bar).
+    static constexpr const char* kPanelPicture = "missionballs/popup.png";
+    static constexpr const char* kToDoPanelPicture = "shop/popup_challenges_todo.png";
+    static constexpr const char* kProgressPicture = "missionballs/popup_progress.png";
     static constexpr float kEntranceDuration = 0.35f;
     static constexpr float kFortuneExitDelay = 0.85f;  // the fortune variants' exit button pops in then
     static constexpr float kTimeRefreshInterval = 1.0f;

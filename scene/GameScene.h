@@ -537,9 +537,6 @@ private:
     // at once, so that its opening frame decodes none of them), let go as it closes.
     void keep_customize_pictures_ready(bool wanted);
     bool customizePicturesKept = false;
-    // The ball-mission popup's pictures while the customize screen is on top (not under the wheel).
-    void keep_customize_popup_pictures_ready();
-    bool customizePopupPicturesKept = false;
     bool runPicturesKept = false;  // from the run's start to the scene's end
     // The quit dialog's pictures, kept while the menu can show it (no run, customize screen or
     // challenge list on).

@@ -34,7 +34,6 @@ GameScene::~GameScene() {
     keep_wheel_pictures_ready();
     keep_challenge_start_pictures_ready();
     keep_customize_pictures_ready(false);
-    keep_customize_popup_pictures_ready();
     keep_pictures_ready(runPictures(), false, runPicturesKept, false);
     keep_pictures_ready(quitDialogPictures(), false, quitDialogPicturesKept, false);
     keep_pictures_ready(wheelPrizePictures(), false, wheelPrizePicturesKept, false);

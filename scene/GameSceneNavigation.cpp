@@ -212,13 +212,6 @@ void GameScene::keep_customize_pictures_ready(bool wanted) {
     keep_pictures_ready(customizePictures(), wanted, customizePicturesKept, true);
 }
 
-void GameScene::keep_customize_popup_pictures_ready() {
-    const bool wanted = shopLayer && !fortuneWheel;
-    const bool wasKept = customizePopupPicturesKept;
-    keep_pictures_ready(missionPopupPictures(), wanted, customizePopupPicturesKept, false);
-    if (wasKept && !wanted) engine::TextureCache::getInstance().removeUnusedTexturesSoon();
-}
-
 void GameScene::keep_quit_dialog_pictures_ready() {
     const bool menuCanQuit = !challengeRun && !runPicturesKept && !shopLayer && !challengeSelectLayer;
     const bool wasKept = quitDialogPicturesKept;
@@ -255,7 +248,6 @@ void GameScene::didSelect_menu_shop() {
     shopLayer->didSelectCategory(SHOP_ITEMS_CATEGORY_BALLS);
     if (!gameOverPopup) shopLayer->scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY_BALLS);
     keep_wheel_pictures_ready();
-    keep_customize_popup_pictures_ready();
     keep_quit_dialog_pictures_ready();
 }
 
@@ -281,8 +273,7 @@ void GameScene::didSelect_back_shop() {
         close_screen(shopLayer);
         keep_customize_pictures_ready(false);
         keep_wheel_pictures_ready();
-        keep_customize_popup_pictures_ready();
-        keep_quit_dialog_pictures_ready();
+            keep_quit_dialog_pictures_ready();
     }
     if (gameOverPopup && gameOverPopup->getNewBallButton() && Game::getCoins() < kBallPrice)
         gameOverPopup->getNewBallButton()->setVisible(false);

@@ -38,14 +38,12 @@ void GameScene::didSelect_shop_fortune_wheel() {
     coinsSprite->color_white();
     coinsSprite->setVisible(true);
     coinsSprite->setLocalZOrder(Z_COUNTERS_OVER_WHEEL);
-    keep_customize_popup_pictures_ready();
 }
 
 // The counter goes back under the screen the wheel came from; with none, over the play field.
 void GameScene::didSelect_back_fortune_wheel() {
     close_screen(fortuneWheel);
     keep_pictures_ready(wheelPrizePictures(), false, wheelPrizePicturesKept, false);
-    keep_customize_popup_pictures_ready();
     coinsSprite->setLocalZOrder(counters_rest_z());
     if (challengeSelectLayer) challengeSelectLayer->setVisible(true);
     if (shopLayer) {

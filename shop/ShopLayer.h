@@ -52,6 +52,8 @@ public:
     int getNumberOfItems(ZQCollectionView* view, int section) override;
     engine::Size getCellSize(ZQCollectionView* view) override;
     ZQCollectionViewCell* getCellItem(ZQCollectionView* view, int section, int item) override;
+    // A finger on a locked ball whose tap opens a popup starts the loader on the popup's panel.
+    void didPressCell(ZQCollectionView* view, ZQCollectionViewCell* cell) override;
     void didSelectCell(ZQCollectionView* view, ZQCollectionViewCell* cell) override;
     float getSeperatorAfter(ZQCollectionView* view, int section) override;
     float getSeperatorBefore(ZQCollectionView* view, int section) override;

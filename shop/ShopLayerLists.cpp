@@ -10,6 +10,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "rewards/BallMissionPopup.h"
 #include "rewards/BallMissionReports.h"
 #include "rewards/BallMissions.h"
 #include "screens/PopupLayout.h"
@@ -242,6 +243,20 @@ void ShopLayer::didSelectCell(ZQCollectionView* view, ZQCollectionViewCell* cell
         selectCell(view, ballCell, id, false);
     playSound(kSoundSelect);
     if (themeCell) engine::TextureCache::getInstance().removeUnusedTextures();  // the pictures of the theme left behind
+}
+
+// The popup, built as the finger lifts, finds its panel decoded or on its way: none of the shop's
+// popups is kept ready while the screen is open.
+void ShopLayer::didPressCell(ZQCollectionView*, ZQCollectionViewCell* c) {
+    auto* cell = dynamic_cast<ShopLayerCell*>(c);
+    const SHOP_ITEM id = itemOf(c);
+    if (!cell || id < 0 || ShopManager::getInstance()->is_item_purchased(id)) return;
+    std::vector<const char*> pictures;
+    if (cell->challengeBall || cell->secretBall)
+        pictures = {BallMissionPopup::kToDoPanelPicture};
+    else if (cell->missionBall || cell->videoBall)
+        pictures = {BallMissionPopup::kPanelPicture, BallMissionPopup::kProgressPicture};
+    for (const char* picture : pictures) engine::TextureCache::getInstance().addImageAsync(picture);
 }
 
 void ShopLayer::buyTheme(ZQCollectionView* view, ShopLayerThemeCell* cell, SHOP_ITEM id) {

@@ -12,14 +12,15 @@
 #include "engine/render/Label.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "rewards/BallMissionPopup.h"
 #include "screens/PopupLayout.h"
 #include "shop/Shop.h"
 #include "widgets/ZQButton.h"
 
 namespace {
-constexpr const char* kPanelPicture = "missionballs/popup.png";
+constexpr const char* kPanelPicture = BallMissionPopup::kPanelPicture;
 constexpr const char* kBallPicture = "shop/video_ball.png";
-constexpr const char* kBarPicture = "missionballs/popup_progress.png";
+constexpr const char* kBarPicture = BallMissionPopup::kProgressPicture;
 constexpr const char* kClosePicture = "missionballs/button_exit_gray.png";
 constexpr const char* kSoundAppear = "ev_shop_popup_appear";
 const engine::Color3B kGrey{124, 124, 124};

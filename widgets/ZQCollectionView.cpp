@@ -394,6 +394,7 @@ bool ZQCollectionView::onTouchBegan(engine::Touch* touch, engine::Event* event) 
         }
     }
     if (touchedCell && scaleCellonTouch && !touchedCell->getForceDisableScaleOnTouch()) didSelectEffect(touchedCell.get());
+    if (touchedCell && collectionViewDelegate) collectionViewDelegate->didPressCell(this, touchedCell.get());
     if (inteligentSpritesDelegate) inteligentTouchBegan(touch);
     return true;
 }

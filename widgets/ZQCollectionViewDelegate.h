@@ -28,6 +28,8 @@ public:
     virtual float getSeperatorAfter(ZQCollectionView* view, int section) = 0;
     virtual void didBecomeVisible(ZQCollectionView* view, int section, int item) {}
     virtual void didBecomeUnVisible(ZQCollectionView* view, int section, int item) {}
+    // A finger went down on the cell: a tap on it may follow.
+    virtual void didPressCell(ZQCollectionView* view, ZQCollectionViewCell* cell) {}
     // A tap on the cell. The delegate may close the screen that holds the view from here.
     virtual void didSelectCell(ZQCollectionView* view, ZQCollectionViewCell* cell) = 0;
     virtual void didPageStop(ZQCollectionView* view, ZQCollectionViewCell* cell, int item) {}

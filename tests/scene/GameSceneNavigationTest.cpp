@@ -664,36 +664,38 @@ TEST_F(NavigationTest, TheWheelsPicturesAreReadyWhileItsScreensAreOpen) {
     EXPECT_EQ(cache.getTextureForKey(wheel), nullptr);
 }
 
-// The ball-mission popup a tap on a ball opens is ready while the customize screen is on top, and
-// let go while the fortune wheel covers it.
-TEST_F(NavigationTest, TheCustomizeScreensPopupIsReadyWhileItIsOnTop) {
+// The customize screen keeps no popup ready: a finger put down on a locked mission ball starts the
+// loader on its popup's panel, and the popup that opens as the finger lifts shows that picture.
+TEST_F(NavigationTest, AFingerOnALockedMissionBallStartsTheLoaderOnItsPopup) {
     GameScene* game = openSettled();
     engine::TextureCache& cache = engine::TextureCache::getInstance();
-    const auto held = [&](bool wanted) {
-        cache.waitForLoader();
-        frames(3);
-        for (const std::string& path : missionPopupPictures()) {
-            engine::Texture2D* texture = cache.getTextureForKey(path);
-            EXPECT_EQ(texture && texture->hasPixels(), wanted) << path;
-        }
-    };
-    held(false);
     tapThroughDispatcher(game->getMenu()->getCustomizeButton());
-    ShopLayer* shop = game->getShopLayer();
-    ASSERT_NE(shop, nullptr);
-    held(true);
-    shop->didSelectCategory(SHOP_ITEMS_CATEGORY_THEMES);
-    frames(30);
-    tapThroughDispatcher(shop->getFortuneWheelButton());
-    ASSERT_NE(game->getFortuneWheel(), nullptr);
-    held(false);
-    frames(120);  // the wheel has come in
-    tapThroughDispatcher(game->getFortuneWheel()->getBackButton());
-    ASSERT_EQ(game->getFortuneWheel(), nullptr);
-    held(true);
-    shop->missionBallCallback(BallMissions::getMissionState(13).ball);
+    ASSERT_NE(game->getShopLayer(), nullptr);
+    cache.waitForLoader();
+    frames(3);
+    for (const char* path : {BallMissionPopup::kPanelPicture, BallMissionPopup::kProgressPicture})
+        EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
+
+    ZQCollectionView* balls = game->getShopLayer()->getCollectionViews().front();
+    ZQCollectionViewCell* cell = ballCell(balls, BallMissions::get_mission_balls_sorted().front());
+    ASSERT_NE(cell, nullptr);
+    balls->scrollToCellAt(cell->getSectionIndex(), cell->getItemIndex(), 0.5f * cell->getContentSize().height, false,
+                          nullptr);
+    balls->visibilityUpdate(0);
+    frames(1);
+    const engine::Rect box = cell->getBoundingBox();
+    const engine::Vec2 at = cell->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+    engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+    input.handleTouchBegan(1, at);
+    EXPECT_TRUE(cache.isLoading(BallMissionPopup::kPanelPicture)) << "asked of the loader as the finger goes down";
+    cache.waitForLoader();
+    frames(1);
+    engine::Texture2D* panel = cache.getTextureForKey(BallMissionPopup::kPanelPicture);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->hasPixels());
+    input.handleTouchEnded(1, at);
     ASSERT_NE(game->getBallMissionPopup(), nullptr);
-    EXPECT_EQ(game->getBallMissionPopup()->getFrame()->getTexture(), cache.getTextureForKey("missionballs/popup.png"));
+    EXPECT_EQ(game->getBallMissionPopup()->getFrame()->getTexture(), panel);
 }
 
 // A second tap on the coin counter leaves the open coin shop and the counters alone.
