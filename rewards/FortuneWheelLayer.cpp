@@ -14,6 +14,7 @@
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TurningPicture.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/Wheel.h"
 #include "rewards/WheelPart.h"
@@ -48,6 +49,34 @@ float widthScale(const engine::Node* node, float width) {
     const float w = node->getContentSize().width;
     return w > 0 ? width / w : 1.0f;
 }
+
+// The wheel's shadow, a dark disc that grows and fades in with the wheel's entrance. It settles at
+// the wheel's size, and is drawn from the silhouette of the wheel's picture once that is made,
+// scaled and faded on the way there by the processor.
+class WheelShadow : public engine::Sprite {
+public:
+    static WheelShadow* create(const Wheel* wheel) {
+        return engine::createOrNull<WheelShadow>([wheel](WheelShadow& s) {
+            s.wheel = wheel;
+            s.picture.setFadeOnCopy(true);
+            return s.initWithFile("fortune_wheel/circle.png");
+        });
+    }
+    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
+               const engine::DisplayState& parent) override {
+        if (!isVisible()) return;
+        // Taken the frame after the wheel's picture is made, which has enough to do.
+        if (!picture.has() && wheelPictured) picture.takeSilhouette(wheel->getPicture(), getColor());
+        wheelPictured = wheel->isPictured();
+        if (!picture.has() || picture.isMaking() || !picture.draw(*this, renderer, parentTransform, parent))
+            Sprite::visit(renderer, parentTransform, parent);
+    }
+    engine::TurningSnapshot picture{true};
+
+private:
+    const Wheel* wheel = nullptr;
+    bool wheelPictured = false;  // on the frame before
+};
 
 }  // namespace
 
@@ -142,17 +171,19 @@ Wheel* FortuneWheelLayer::get_wheel() {
                                               engine::EaseBounceOut::create(engine::ScaleTo::create(kSettleTime, settledScale))));
     wheel->pictureAhead(settledScale);
 
-    shadow = engine::Sprite::create("fortune_wheel/circle.png");
+    WheelShadow* wheelShadow = WheelShadow::create(wheel);
+    shadow = wheelShadow;
     shadow->setColor(kBlack);
     shadow->setOpacity(15);
     popup_layout::scale_to_width(shadow, c.width);
     shadow->setPosition(startX, 0.5f * H + 0.04f * c.height);
     addChild(shadow, 5);
+    const float shadowSettledScale = widthScale(shadow, kWheelSettledWidth * c.width);
+    wheelShadow->picture.makeAhead(shadowSettledScale);
     shadow->runAction(engine::Sequence::create(
         slideIn(0.5f * H + 0.088f * c.height),
-        engine::EaseBounceOut::create(engine::Spawn::create(
-            engine::ScaleTo::create(kSettleTime, widthScale(shadow, kWheelSettledWidth * c.width)),
-            engine::FadeTo::create(kSettleTime, 40))),
+        engine::EaseBounceOut::create(engine::Spawn::create(engine::ScaleTo::create(kSettleTime, shadowSettledScale),
+                                                            engine::FadeTo::create(kSettleTime, 40))),
         engine::DelayTime::create(kFoldShadowDelay),  // not on the frame the wheel settles on
         engine::CallFunc::create([this] { fold_shadow(); })));
 
@@ -188,6 +219,7 @@ void FortuneWheelLayer::fold_shadow() {
     if (!shadowPatch) return;
     addChild(shadowPatch, shadow->getLocalZOrder());
     shadow->setVisible(false);
+    static_cast<WheelShadow*>(shadow)->picture.letGo();
 }
 
 float FortuneWheelLayer::spin_target(int k, float segmentRotation, int count, double u) {

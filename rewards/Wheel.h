@@ -36,6 +36,7 @@ public:
     // The wheel's picture is made for this scale of its own, the one its entrance ends at: a
     // piece a frame while it is still off the screen.
     void pictureAhead(float settledScale) { picture.makeAhead(settledScale); }
+    const engine::TurningSnapshot& getPicture() const { return picture; }
 
 private:
     bool segmentsChanging() const;

@@ -54,15 +54,18 @@ inline void run(const uint32_t* __restrict src, int w, int h, uint32_t* __restri
 
 }  // namespace pixel_turn
 
-// Writes every pixel of `out`: `in` turned `degrees` clockwise (y down), its centre on the box's.
-// `round`: only the disc inscribed in the box is shown (the rest is left transparent).
-// `finish` gets each mixed pixel before it is stored (a change of colour form, or none).
+// Writes every pixel of `out`: `in` turned `degrees` clockwise (y down) and scaled by `zoom` (box
+// pixels per pixel of the picture), its centre on the box's. `round`: only the disc inscribed in
+// the picture is shown (the rest is left transparent). `finish` gets each mixed pixel before it is
+// stored (a change of colour form, or none).
 template <class Finish>
-void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round, const PixelBox& out, Finish finish) {
+void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round, const PixelBox& out, Finish finish,
+                 double zoom = 1.0) {
     const int w = in.w, h = in.h;
     const uint32_t* src = in.pixels;
     const double radians = degrees * 3.14159265358979323846 / 180.0;
-    const double cs = std::cos(radians), sn = std::sin(radians);
+    // A step of a box pixel moves 1 / zoom pixels over the picture.
+    const double cs = std::cos(radians) / zoom, sn = std::sin(radians) / zoom;
     // In 16.16 fixed point: the picture's point for a pixel's centre, and its step along a row.
     constexpr double kOne = 65536.0;
     constexpr int64_t kPixel = 65536;
@@ -84,7 +87,7 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
         x0 = static_cast<int>(std::max<int64_t>(x0, first));
         x1 = static_cast<int>(std::max<int64_t>(x0, std::min<int64_t>(x1, end)));
     };
-    const double cx = out.w / 2.0, cy = out.h / 2.0, radius = std::min(cx, cy) - 0.5;
+    const double cx = out.w / 2.0, cy = out.h / 2.0, radius = std::min(w, h) * zoom / 2 - 0.5;
     // In bands of rows and tiles across them, so that the picture's pixels a tile reads (a turned
     // tile of it) stay in the cache.
     constexpr int kTile = 32;

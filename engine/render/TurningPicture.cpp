@@ -30,6 +30,9 @@ TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(ro
     w_ = s->w;
     h_ = s->h;
     alphaShift_ = s->format->Ashift;
+    redShift_ = s->format->Rshift;
+    greenShift_ = s->format->Gshift;
+    blueShift_ = s->format->Bshift;
     source_.resize(static_cast<size_t>(w_) * h_);
     for (int y = 0; y < h_; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
@@ -37,40 +40,98 @@ TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(ro
     }
     // Room for every turn: a pixel spare all round the diagonal.
     side_ = round ? w_ : static_cast<int>(std::ceil(std::hypot(w_, h_))) + 2;
-    shownX_ = shownY_ = side_ / 2;  // nothing written yet
-    turned_ = Texture2D::createWrittenInPlace(side_, side_);
-    if (!turned_) side_ = 0;
+    makeTexture();
 }
 
-Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool smooth) {
-    if (!turned_) return nullptr;
-    if (fresh_ && degrees == degrees_ && (smooth_ || !smooth)) return turned_.get();
-    // The box the turned picture covers (a pixel spare each side), centred in the square.
-    int mx = 0, my = 0;
+void TurningPicture::makeTexture() {
+    room_ = side_;
+    shownX_ = shownY_ = side_ / 2;  // nothing written yet
+    turned_ = Texture2D::createWrittenInPlace(side_, side_);
+    if (!turned_) side_ = room_ = 0;
+}
+
+TurningPicture::TurningPicture(const TurningPicture& shape, const Color3B& colour)
+    : w_(shape.w_),
+      h_(shape.h_),
+      round_(shape.round_),
+      side_(shape.side_),
+      alphaShift_(shape.alphaShift_),
+      redShift_(shape.redShift_),
+      greenShift_(shape.greenShift_),
+      blueShift_(shape.blueShift_) {
+    if (side_ == 0) return;
+    // Premultiplied: each colour times the shape's alpha, a pixel for each alpha.
+    uint32_t ofAlpha[256];
+    for (uint32_t a = 0; a < 256; ++a) {
+        auto times = [a](uint8_t c) { return (c * a + 127) / 255; };
+        ofAlpha[a] = a << alphaShift_ | times(colour.r) << redShift_ | times(colour.g) << greenShift_ |
+                     times(colour.b) << blueShift_;
+    }
+    const int shift = alphaShift_;
+    source_.resize(shape.source_.size());
+    std::transform(shape.source_.begin(), shape.source_.end(), source_.begin(),
+                   [&ofAlpha, shift](uint32_t p) { return ofAlpha[p >> shift & 255]; });
+    makeTexture();
+}
+
+Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool smooth, float zoom, uint8_t opacity) {
+    if (!turned_ || !(zoom > 0)) return nullptr;
+    if (fresh_ && degrees == degrees_ && zoom == zoom_ && opacity == opacity_ && (smooth_ || !smooth))
+        return turned_.get();
+    // The square the scaled picture needs, in a larger texture when a zoom needs more room.
+    int needed = zoom == 1 ? side_ : static_cast<int>(std::ceil(side_ * zoom));
+    if (needed > room_) {
+        RefPtr<Texture2D> resized(Texture2D::createWrittenInPlace(needed, needed));
+        if (!resized) return nullptr;
+        turned_ = resized;
+        room_ = needed;
+        shownX_ = shownY_ = room_ / 2;  // a fresh texture is clear
+    }
+    needed += (room_ - needed) & 1;  // of the room's parity, so that both share their centre
+    // The box the turned picture covers (a pixel spare each side), centred in the room.
+    int mx = (room_ - needed) / 2, my = mx;
     if (!round_) {
         const double radians = degrees * kPi / 180.0;
         const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
-        const int bw = static_cast<int>(std::ceil(w_ * cs + h_ * sn)) + 2;
-        const int bh = static_cast<int>(std::ceil(w_ * sn + h_ * cs)) + 2;
-        mx = std::max(0, (side_ - bw) / 2);
-        my = std::max(0, (side_ - bh) / 2);
+        const int bw = static_cast<int>(std::ceil((w_ * cs + h_ * sn) * zoom)) + 2;
+        const int bh = static_cast<int>(std::ceil((w_ * sn + h_ * cs) * zoom)) + 2;
+        mx = std::max(0, (room_ - bw) / 2);
+        my = std::max(0, (room_ - bh) / 2);
     }
     // Written over the box of the last turn too, which it clears where the new one does not reach.
     const int lx = std::min(mx, shownX_), ly = std::min(my, shownY_);
-    const int bw = side_ - 2 * lx, bh = side_ - 2 * ly;
+    const int bw = room_ - 2 * lx, bh = room_ - 2 * ly;
     const int alphaShift = alphaShift_;
+    const uint32_t alphaMask = 255u << alphaShift;
     const bool written = turned_->writeInPlace(renderer, lx, ly, bw, bh, [&](uint8_t* pixels, int pitch) {
-        turnPicture({source_.data(), w_, h_}, degrees, smooth, round_, {pixels, pitch, bw, bh}, [alphaShift](uint32_t p) {
+        const PixelBox box{pixels, pitch, bw, bh};
+        auto straight = [alphaShift](uint32_t p) {
             return (p >> alphaShift & 255) == 255 ? p : unpremultiply(p, alphaShift);
-        });
+        };
+        if (opacity == 255) {
+            turnPicture({source_.data(), w_, h_}, degrees, smooth, round_, box, straight, zoom);
+            return;
+        }
+        turnPicture({source_.data(), w_, h_}, degrees, smooth, round_, box, [=](uint32_t p) {
+            const uint32_t s = straight(p), a = (s >> alphaShift & 255) * opacity;
+            return (s & ~alphaMask) | ((a + 127) / 255) << alphaShift;
+        }, zoom);
     });
     if (!written) return nullptr;
     shownX_ = mx;
     shownY_ = my;
     degrees_ = degrees;
+    zoom_ = zoom;
+    opacity_ = opacity;
     smooth_ = smooth;
     fresh_ = true;
     return turned_.get();
+}
+
+void TurningPicture::fitRoom() {
+    if (room_ == side_) return;
+    makeTexture();
+    fresh_ = false;
 }
 
 // ---- the snapshot
@@ -78,6 +139,11 @@ Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool 
 void TurningSnapshot::forget() {
     picture_.reset();
     pieces_.reset();
+}
+
+void TurningSnapshot::letGo() {
+    forget();
+    spare_ = nullptr;
 }
 
 void TurningSnapshot::makeAhead(float nodeScale) { aheadScale_ = nodeScale > 0 ? nodeScale : 0; }
@@ -122,7 +188,8 @@ bool TurningSnapshot::makePieces(Node& node, size_t count) {
     p.target->begin();
     // The node in its own space (the render texture maps that), with its look as a child of nothing.
     Renderer* renderer = &SDLRenderer::forOffscreenWork();
-    const DisplayState mine = node.displayFor(DisplayState{});
+    DisplayState mine = node.displayFor(DisplayState{});
+    if (fadeOnCopy_) mine.opacity = 255;
     for (; count > 0 && p.next < p.order.size(); --count, ++p.next) {
         if (Node* child = p.order[p.next].get()) child->visit(renderer, AffineTransform::IDENTITY, node.childDisplay(mine));
         else node.draw(renderer, AffineTransform::IDENTITY, mine);
@@ -155,6 +222,18 @@ bool TurningSnapshot::makeUndrawn(Node& node, Renderer* renderer, const AffineTr
     if (!pieces_) return false;
     lastScale_ = scale;
     return makePieces(node, 1);
+}
+
+bool TurningSnapshot::takeSilhouette(const TurningSnapshot& of, const Color3B& colour) {
+    if (!of.picture_) return false;
+    pieces_.reset();
+    picture_ = std::make_unique<TurningPicture>(*of.picture_, colour);
+    if (picture_->side() == 0) {
+        picture_.reset();
+        return false;
+    }
+    pictureScale_ = of.pictureScale_;
+    return true;
 }
 
 bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform& parentTransform,
@@ -201,16 +280,23 @@ bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform
     if (!holding && has() && rimMoves < holdPixels_) degrees = picture_->degrees();
     // Turning, a quick turn (unless asked smooth in motion); once the angle holds, a smooth one.
     const bool smooth = smoothInMotion_ || holding;
-    Texture2D* turned = picture_->turnedBy(sdl->getSDLRenderer(), degrees, smooth);
+    // Drawn at another size than it was made at (an entrance's zoom), it is scaled as it is
+    // turned, to the pixels it covers on the screen.
+    const float zoom = std::fabs(scale - pictureScale_) <= 1e-4f * scale ? 1.0f : scale / pictureScale_;
+    if (settled && zoom == 1) picture_->fitRoom();
+    // Faded on the processor (see turnedBy): the renderer copies it at its own opacity.
+    const uint8_t opacity = fadeOnCopy_ ? node.displayFor(parent).opacity : 255;
+    Texture2D* turned = picture_->turnedBy(sdl->getSDLRenderer(), degrees, smooth, zoom, opacity);
     if (!turned) return false;
-    // Upright and at the size it was made at: the renderer copies the box that shows something.
-    const float pixel = scale / pictureScale_ / pixelsPerPoint;  // one pixel of the picture, in points
-    const int side = picture_->side(), mx = picture_->marginX(), my = picture_->marginY();
-    const float halfW = (side / 2.0f - mx) * pixel, halfH = (side / 2.0f - my) * pixel;
-    const Color4B tint{parent.color.r, parent.color.g, parent.color.b, parent.opacity};
+    // Upright: the renderer copies the box that shows something, pixel for pixel, on whole pixels.
+    const int side = picture_->room(), mx = picture_->marginX(), my = picture_->marginY();
+    const int wide = side - 2 * mx, high = side - 2 * my;
+    const float left = std::round(centre.x * pixelsPerPoint - wide / 2.0f) / pixelsPerPoint;
+    const float bottom = std::round(centre.y * pixelsPerPoint - high / 2.0f) / pixelsPerPoint;
+    const Color4B tint{parent.color.r, parent.color.g, parent.color.b, fadeOnCopy_ ? uint8_t{255} : parent.opacity};
     const float s = static_cast<float>(side);
-    sdl->drawQuad(AffineTransform::IDENTITY, turned, {centre.x - halfW, centre.y - halfH, 2 * halfW, 2 * halfH},
-                  {mx / s, my / s, (side - 2 * mx) / s, (side - 2 * my) / s}, tint, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+    sdl->drawQuad(AffineTransform::IDENTITY, turned, {left, bottom, wide / pixelsPerPoint, high / pixelsPerPoint},
+                  {mx / s, my / s, wide / s, high / s}, tint, BlendFunc::ALPHA_NON_PREMULTIPLIED);
     return true;
 }
 

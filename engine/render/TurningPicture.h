@@ -31,31 +31,48 @@ public:
     // square that has room for every turn of it. An empty texture (or an oblong round one) gives no
     // picture.
     TurningPicture(Texture2D* premultiplied, bool round);
+    // The silhouette of another picture, in one colour: its shape (alpha) and size.
+    TurningPicture(const TurningPicture& shape, const Color3B& colour);
 
-    // The picture turned `degrees` clockwise on the screen, colours no longer premultiplied, in
-    // the renderer's copy of a side() x side() texture (the picture's centre on its centre);
-    // nullptr without a picture. The same texture every call, rewritten when the angle changes (or
-    // when it is asked smooth and was turned quick).
-    Texture2D* turnedBy(SDL_Renderer* renderer, float degrees, bool smooth);
+    // The picture turned `degrees` clockwise on the screen and scaled by `zoom` (texture pixels
+    // per pixel of the picture), colours no longer premultiplied and alpha times `opacity` / 255,
+    // in the renderer's copy of a room() x room() texture (the picture's centre on its centre);
+    // nullptr without a picture. The same texture every call (made larger when a zoom needs more
+    // room), rewritten when the angle, the zoom or the opacity changes (or when it is asked smooth
+    // and was turned quick). A faded picture is copied plain: SDL's software blend with an
+    // opacity of its own costs several times a plain one.
+    Texture2D* turnedBy(SDL_Renderer* renderer, float degrees, bool smooth, float zoom = 1, uint8_t opacity = 255);
+    // A zoom is over: the texture takes the picture's own size again.
+    void fitRoom();
+    // The side of the square with room for every turn of the picture, unscaled.
     int side() const { return side_; }
-    // The margins of the square around the box the last turn may show something in (the square
-    // is transparent outside it), in pixels from the left and right edges, and the top and bottom.
+    int room() const { return room_; }
+    // The margins of the texture around the box the last turn may show something in (it is
+    // transparent outside it), in pixels from the left and right edges, and the top and bottom.
     int marginX() const { return shownX_; }
     int marginY() const { return shownY_; }
-    // The angle the texture shows.
+    // The angle and the zoom the texture shows.
     float degrees() const { return degrees_; }
+    float zoom() const { return zoom_; }
 
 private:
+    // The texture for turns of the picture unscaled, clear.
+    void makeTexture();
+
     std::vector<uint32_t> source_;  // premultiplied, rows from the top
     int w_ = 0, h_ = 0;
     bool round_ = false;
     RefPtr<Texture2D> turned_;
     int side_ = 0;
+    int room_ = 0;  // turned_ is room_ x room_
     int alphaShift_ = 24;
+    int redShift_ = 16, greenShift_ = 8, blueShift_ = 0;
     int shownX_ = 0, shownY_ = 0;  // the box written last
     float degrees_ = 0;
+    float zoom_ = 1;
+    uint8_t opacity_ = 255;
     bool smooth_ = false;
-    bool fresh_ = false;  // turned_ shows degrees_, smooth_
+    bool fresh_ = false;  // turned_ shows degrees_, zoom_, opacity_, smooth_
 };
 
 // A node drawn from a picture of itself: made upright, at the node's size on the screen, the
@@ -85,9 +102,19 @@ public:
     // `parentTransform`, without drawing anything on the frame: a piece a call, for a look the
     // node is to take later (swap it in then). True once the picture is whole.
     bool makeUndrawn(Node& node, Renderer* renderer, const AffineTransform& parentTransform);
+    // Takes the silhouette of the other snapshot's picture in `colour` as the picture, for a node
+    // shaped as the other one and drawn at its size (a shadow): no picture is made. False while the
+    // other one has none.
+    bool takeSilhouette(const TurningSnapshot& of, const Color3B& colour);
+    // The node's own opacity is laid on as the picture is turned rather than pictured, so that a
+    // fade keeps the picture: for a node without children.
+    void setFadeOnCopy(bool on) { fadeOnCopy_ = on; }
     bool isMaking() const { return making_; }
     bool has() const { return picture_ != nullptr; }
     void forget();
+    // Forgets the picture and lets go of everything kept for the next one too: for a node that
+    // is not drawn for a good while.
+    void letGo();
 
 private:
     struct Pieces {
@@ -105,6 +132,7 @@ private:
     bool round_;
     bool smoothInMotion_;
     float holdPixels_;
+    bool fadeOnCopy_ = false;
     bool making_ = false;
     std::unique_ptr<Pieces> pieces_;  // a picture being made
     // The render texture of the last picture made, for the next one of the same size.

@@ -7,6 +7,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Ref.h"
+#include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TurningPicture.h"
@@ -192,4 +193,98 @@ TEST_F(TurnTest, ASnapshotAskedSmoothInMotionKeepsSoftEdgesWhileItTurns) {
         else EXPECT_LT(softest, 10);
         s->removeFromParent();
     }
+}
+
+// A snapshot made ahead for the size a zoom ends at is scaled to each size on the way by the
+// processor: the renderer makes no scaled picture of its own, and the part looks as the
+// renderer's scaled copy of it does, faded as it would be when its opacity is laid on the copy.
+TEST_F(TurnTest, ASnapshotOnItsWayToItsSizeIsScaledByTheProcessorAndLooksAsTheRenderersCopy) {
+    const std::string file = quadrantPicture("q.png", 40, 40);
+    auto* byRenderer = Sprite::create(file);
+    byRenderer->setPosition(50, 50);
+    scene->addChild(byRenderer);
+    auto* s = new SnapshotSprite(false);
+    ASSERT_TRUE(s->initWithFile(file));
+    s->autorelease();
+    s->setPosition(50, 50);
+    s->picture.setFadeOnCopy(true);
+    s->picture.makeAhead(2.0f);
+    scene->addChild(s);
+    byRenderer->setVisible(false);
+    render();  // the picture is made
+    struct Step {
+        float scale;
+        uint8_t opacity;
+    };
+    for (const Step step : {Step{1.5f, 255}, Step{1.62f, 255}, Step{1.75f, 128}, Step{1.9f, 60}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << step.scale << ", opacity " << int(step.opacity));
+        for (Sprite* part : {static_cast<Sprite*>(s), byRenderer}) {
+            part->setScale(step.scale);
+            part->setOpacity(step.opacity);
+        }
+        byRenderer->setVisible(false);
+        s->setVisible(true);
+        render();
+        ASSERT_TRUE(s->picture.has());
+        EXPECT_EQ(renderer->lastFrameStats().keptPictures, 0u) << "scaled by the renderer";
+        const Image processor = frame;
+        byRenderer->setVisible(true);
+        s->setVisible(false);
+        render();
+        // Off the quadrants' borders and the part's edges, the two agree.
+        const float half = 20 * step.scale;
+        int compared = 0, apart = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const float dx = std::fabs(x + 0.5f - 50), dy = std::fabs(y + 0.5f - 50);
+                if (dx < 2 || dy < 2 || dx > half - 2 || dy > half - 2) continue;
+                ++compared;
+                const Color4B p = processor.getPixel(x, y), q = frame.getPixel(x, y);
+                apart += std::abs(p.r - q.r) > 3 || std::abs(p.g - q.g) > 3 || std::abs(p.b - q.b) > 3;
+            }
+        }
+        EXPECT_GT(compared, 2500);
+        EXPECT_EQ(apart, 0);
+        EXPECT_TRUE(near(processor.getPixel(50 - static_cast<int>(half) - 3, 50), kBlack, 0)) << "drawn beyond the part";
+    }
+}
+
+// A shadow shaped as a pictured node takes that node's silhouette as its picture, in its own
+// colour, and looks as it does drawing itself over a backdrop, fade and all.
+TEST_F(TurnTest, ASilhouetteOfAPicturedNodeLooksAsTheShadowDrawingItself) {
+    auto* backdrop = LayerColor::create({120, 160, 200, 255});
+    scene->addChild(backdrop);
+    const std::string file = writePicture("disc.png", 40, 40, [](int x, int y) {
+        return std::hypot(x + 0.5 - 20, y + 0.5 - 20) < 18 ? Color4B{250, 40, 40, 255} : Color4B{0, 0, 0, 0};
+    });
+    auto* wheel = new SnapshotSprite(false);
+    ASSERT_TRUE(wheel->initWithFile(file));
+    wheel->autorelease();
+    wheel->setPosition(30, 50);
+    scene->addChild(wheel);
+    render();
+    ASSERT_TRUE(wheel->picture.has());
+    wheel->setVisible(false);
+
+    auto* shadow = new SnapshotSprite(false);
+    ASSERT_TRUE(shadow->initWithFile(file));
+    shadow->autorelease();
+    shadow->setColor({0, 0, 0});
+    shadow->setOpacity(90);
+    shadow->setPosition(60, 50);
+    scene->addChild(shadow);
+    render();
+    const Image itself = frame;  // no picture yet: drawn as a sprite
+    shadow->picture.setFadeOnCopy(true);
+    ASSERT_TRUE(shadow->picture.takeSilhouette(wheel->picture, shadow->getColor()));
+    render();
+    int apart = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Color4B p = frame.getPixel(x, y), q = itself.getPixel(x, y);
+            apart += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2;
+        }
+    EXPECT_EQ(apart, 0);
+    EXPECT_TRUE(near(at(60, 50), {78, 104, 129, 255}, 2)) << "the backdrop darkened by the shadow's opacity";
+    EXPECT_TRUE(near(at(60, 75), {120, 160, 200, 255}, 0)) << "beyond the disc";
 }

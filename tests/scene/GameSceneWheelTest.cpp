@@ -200,6 +200,36 @@ TEST_F(DrawnWheelTest, TheFirstFrameThatShowsTheWheelShowsItWhole) {
     EXPECT_TRUE(shown);
 }
 
+// Through its entrance the wheel and its shadow grow and shrink on every frame, drawn from
+// pictures of them that the processor scales: the renderer scales nothing of its own, and the
+// shadow shows below the wheel all the way.
+TEST_F(DrawnWheelTest, TheWheelsEntranceIsScaledFromItsPictures) {
+    FortuneWheelLayer* layer = openDrawnWheel();
+    ASSERT_NE(layer, nullptr);
+    // What else grows in meanwhile.
+    layer->getArrow()->setVisible(false);
+    layer->getSpinButton()->setVisible(false);
+    Wheel* wheel = layer->get_wheel();
+    int pictured = 0, zooming = 0;
+    float lastScale = wheel->getScale();
+    for (int f = 0; f < 75; ++f) {
+        frames(1);
+        if (!wheel->isPictured() || ++pictured < 3) continue;  // the shadow's silhouette follows
+        if (wheel->getScale() == lastScale) continue;
+        lastScale = wheel->getScale();
+        ++zooming;
+        EXPECT_EQ(renderer->lastFrameStats().keptPictures, 0u) << "frame " << f;
+        // Below the wheel's rim, the backdrop darkened by the shadow.
+        const engine::Vec2 centre = wheel->getParent()->convertToWorldSpace(wheel->getPosition());
+        const float radius = wheel->getBoundingBox().size.width / 2;
+        const engine::Color4B backdrop = pixel({centre.x, centre.y - radius - 0.25f * kHeight});
+        const engine::Color4B shadow = pixel({centre.x, centre.y - radius - 4});
+        EXPECT_LT(shadow.g, backdrop.g) << "frame " << f;
+        EXPECT_GT(shadow.g, backdrop.g / 2) << "frame " << f;
+    }
+    EXPECT_GT(zooming, 15);
+}
+
 // Once the wheel has settled its shadow is drawn from a picture of it over the backdrop, with the
 // very pixels the shadow gives when it draws itself.
 TEST_F(DrawnWheelTest, TheSettledShadowLooksAsItDrawsItself) {
