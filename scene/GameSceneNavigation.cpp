@@ -56,11 +56,14 @@ void GameScene::wire_menu() {
 }
 
 // A finger put down on a button starts the loader on the largest pictures of the screen it opens
-// (built as the finger lifts): by then they have arrived, or are on their way.
+// (built as the finger lifts), ahead of whatever else it has to do: by then they have arrived,
+// or are on their way.
 void GameScene::load_on_press(ZQButton* opener, std::vector<std::string> pictures) {
     if (!opener) return;
     opener->setTouchBeginCallback([pictures = std::move(pictures)] {
-        for (const std::string& picture : pictures) engine::TextureCache::getInstance().addImageAsync(picture);
+        // Each goes to the front: the last first, so that they are decoded in their order.
+        for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
+            engine::TextureCache::getInstance().addImageAsyncFirst(*it);
     });
 }
 
@@ -228,9 +231,13 @@ void GameScene::didSelect_menu_shop() {
     if (PlatformManager::isVantorraSquareShows()) PlatformManager::hideVantorraSquare();
     if (!shopLayer) {
         keep_customize_pictures_ready(true);
+        // The wheel its button opens is loaded next, ahead of the lists' cells, which come in as
+        // the lists scroll into place.
+        keep_pictures_ready(wheelPictures(), true, wheelPicturesKept, false);
         shopLayer = ShopLayer::create();
         if (!shopLayer) {
             keep_customize_pictures_ready(false);
+            keep_wheel_pictures_ready();
             return;
         }
         addChild(shopLayer, Z_SHOP);
@@ -241,6 +248,7 @@ void GameScene::didSelect_menu_shop() {
         shopLayer->notEnoughCoinsCallback = [this] { didSelect_coins(); };
         shopLayer->notEnoughTokensCallback = [this] { not_enought_tokens(); };
         on_click(shopLayer->getFortuneWheelButton(), [this] { didSelect_shop_fortune_wheel(); });
+        load_on_press(shopLayer->getFortuneWheelButton(), wheelPictures());
         shopLayer->fortuneBallCallback = [this] { didSelecr_fortune_locked_ball(); };
         shopLayer->coinsCounter = coinsSprite;
         shopLayer->tokensCounter = tokensSprite;

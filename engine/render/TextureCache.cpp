@@ -217,6 +217,24 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     queueLoad(key, full, std::move(callback));
 }
 
+void TextureCache::addImageAsyncFirst(const std::string& path) {
+    processCompletedLoads();
+    std::string full;
+    const std::string key = keyFor(path, &full);
+    auto it = textures_.find(key);
+    if (it != textures_.end() && !it->second->isArriving()) return;
+    if (!pending_.count(key)) {
+        queueLoad(key, full, {}, true);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto job = std::find_if(jobs_.begin(), jobs_.end(), [&key](const Job& j) { return j.key == key; });
+    if (job == jobs_.end()) return;  // being decoded (or in a batch's hands)
+    Job moved = std::move(*job);
+    jobs_.erase(job);
+    jobs_.push_front(std::move(moved));
+}
+
 void TextureCache::queueLoad(const std::string& key, const std::string& full,
                              std::function<void(Texture2D*)> callback, bool first) {
     auto& waiting = pending_[key];
@@ -334,6 +352,13 @@ void TextureCache::waitForLoader() {
 }
 
 bool TextureCache::isLoading(const std::string& path) const { return pending_.count(keyFor(path, nullptr)) > 0; }
+
+std::vector<std::string> TextureCache::waitingLoads() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> keys;
+    for (const Job& job : jobs_) keys.push_back(job.key);
+    return keys;
+}
 
 void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
     if (!texture || key.empty()) return;

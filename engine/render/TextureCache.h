@@ -57,6 +57,9 @@ public:
     Texture2D* addImageSoon(const std::string& path);
     // Main thread. The call-back (optional) runs on the main thread with the texture.
     void addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback = {});
+    // The same ahead of every load waiting (one already waiting moves to the front): for a
+    // picture about to be shown.
+    void addImageAsyncFirst(const std::string& path);
     // Adds a texture made elsewhere under a key (retained by the cache).
     void addTexture(Texture2D* texture, const std::string& key);
 
@@ -97,6 +100,8 @@ public:
     // Stops the loader thread (pending loads are dropped); call before the process ends.
     void shutdown();
     bool isLoading(const std::string& path) const;
+    // The keys of the pictures waiting for the loader thread, in the order it takes them.
+    std::vector<std::string> waitingLoads() const;
 
 private:
     TextureCache() = default;

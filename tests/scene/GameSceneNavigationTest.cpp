@@ -698,6 +698,45 @@ TEST_F(NavigationTest, AFingerOnALockedMissionBallStartsTheLoaderOnItsPopup) {
     EXPECT_EQ(game->getBallMissionPopup()->getFrame()->getTexture(), panel);
 }
 
+// The wheel's pictures wait for the loader right behind the customize screen's own, ahead of the
+// lists' cells; a finger put down on the wheel's button moves them to the front.
+TEST_F(NavigationTest, TheWheelsPicturesAreLoadedAheadOfTheListsAndFirstOnAFingerDown) {
+    GameScene* game = open();
+    frames(120);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.waitForLoader();
+    cache.processCompletedLoads();
+    cache.holdLoader(true);
+    tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+    ASSERT_NE(game->getShopLayer(), nullptr);
+    frames(2);
+    // Where in the loader's queue the first picture whose key ends so waits.
+    const auto place = [&cache](const std::string& end) {
+        const std::vector<std::string> waiting = cache.waitingLoads();
+        for (size_t i = 0; i < waiting.size(); ++i)
+            if (waiting[i].size() >= end.size() && waiting[i].compare(waiting[i].size() - end.size(), end.size(), end) == 0)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const std::string screen = "themes_select/button.png", disc = "fortune_wheel/circles/04.png", cell = "balls/ball_1.png";
+    ASSERT_GE(place(screen), 0);
+    ASSERT_GE(place(cell), 0);
+    EXPECT_LT(place(screen), place(disc));
+    EXPECT_LT(place(disc), place(cell));
+
+    game->getShopLayer()->didSelectCategory(SHOP_ITEMS_CATEGORY_THEMES);  // the tab with the wheel's button
+    frames(30);
+    const ZQButton* button = game->getShopLayer()->getFortuneWheelButton();
+    const engine::Size s = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace({s.width / 2, s.height / 2});
+    engine::Director::getInstance().getEventDispatcher().handleTouchBegan(3, at);
+    EXPECT_EQ(place(wheelPictures().front()), 0);
+    EXPECT_LT(place(disc), place(screen));
+    engine::Director::getInstance().getEventDispatcher().handleTouchEnded(3, at);
+    EXPECT_NE(game->getFortuneWheel(), nullptr);
+    cache.holdLoader(false);
+}
+
 // A second tap on the coin counter leaves the open coin shop and the counters alone.
 TEST_F(NavigationTest, ASecondCoinShopTapChangesNothing) {
     GameScene* game = open();
