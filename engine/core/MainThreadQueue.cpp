@@ -13,6 +13,7 @@ void MainThreadQueue::post(std::function<void()> fn) {
 }
 
 void MainThreadQueue::drain() {
+    ++drains_;
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(mutex_);

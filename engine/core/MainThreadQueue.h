@@ -1,6 +1,7 @@
 #pragma once
 // Call-backs posted from any thread, run on the main thread once per frame,
 // after the interval selectors and before drawing.
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -18,10 +19,13 @@ public:
     // Drops everything pending (used at shutdown).
     void clear();
     size_t pending() const;
+    // How many drains have begun: a number for "this frame" on the main thread.
+    uint64_t drains() const { return drains_; }
 
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
+    uint64_t drains_ = 0;  // main thread
 };
 
 }  // namespace engine

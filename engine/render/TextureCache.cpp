@@ -413,8 +413,37 @@ void TextureCache::removeUnusedTexturesSoon() {
     // A task posted while the queue drains runs in the next frame's drain: two hops put the
     // removal after this frame's autorelease pool, whenever in the frame the request came.
     MainThreadQueue::instance().post([] {
-        MainThreadQueue::instance().post([] { TextureCache::getInstance().removeUnusedTextures(); });
+        MainThreadQueue::instance().post([] { TextureCache::getInstance().removeSomeUnusedTextures(); });
     });
+}
+
+void TextureCache::removeSomeUnusedTextures() {
+    MainThreadQueue& queue = MainThreadQueue::instance();
+    if (queue.drains() != removalFrame_) {
+        removalFrame_ = queue.drains();
+        freedInFrame_ = 0;
+    }
+    bool more = false;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        Texture2D* texture = it->second;
+        if (texture->getReferenceCount() != 1 || preloaded_.count(it->first) != 0) {
+            ++it;
+            continue;
+        }
+        const int64_t bytes = int64_t{4} * texture->getPixelsWide() * texture->getPixelsHigh();
+        if (freedInFrame_ > 0 && freedInFrame_ + bytes > kBytesFreedPerFrame) {
+            more = true;
+            ++it;
+            continue;
+        }
+        freedInFrame_ += bytes;
+        texture->release();
+        it = textures_.erase(it);
+    }
+    // One step a frame goes on (a cleared queue drops it; the next request starts again).
+    if (!more || removalPostedFor_ == removalFrame_ + 1) return;
+    removalPostedFor_ = removalFrame_ + 1;
+    queue.post([] { TextureCache::getInstance().removeSomeUnusedTextures(); });
 }
 
 void TextureCache::removeUnusedTextures() {

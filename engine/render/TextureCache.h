@@ -19,6 +19,7 @@
 // pixels of a batch's picture before the batch ends.
 #include <condition_variable>
 #include <deque>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -79,9 +80,11 @@ public:
     void letGoOfPreload(const std::string& path);
     // Drops every texture that nothing but the cache holds, but the preloaded ones.
     void removeUnusedTextures();
-    // The same early in the frame after next, once the nodes of a screen closed now (and the
-    // frame's autoreleased objects) are gone.
+    // The same from early in the frame after next, once the nodes of a screen closed now (and the
+    // frame's autoreleased objects) are gone, a few megabytes a frame: handing a closed screen's
+    // pictures back to the system at once took 10 ms of one frame at 1080 x 1920.
     void removeUnusedTexturesSoon();
+    static constexpr int64_t kBytesFreedPerFrame = 6 << 20;
     void removeAllTextures();
     size_t getTextureCount() const { return textures_.size(); }
 
@@ -127,6 +130,12 @@ private:
     // picture still is not in the cache.
     bool finishLoadHere(const std::string& key);
     void loaderLoop();
+    // Drops unused textures of at most kBytesFreedPerFrame together in a frame (one at least), and
+    // goes on in the next frame while any is left.
+    void removeSomeUnusedTextures();
+    uint64_t removalFrame_ = 0;      // the queue's drain of the last removal step, main thread
+    int64_t freedInFrame_ = 0;       // bytes freed in that drain
+    uint64_t removalPostedFor_ = 0;  // the drain a next step was posted for
     // Decodes the batch's pictures here, on helper threads and on the loader, and hands them over.
     void decodeBatch();
 

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <map>
 #include <thread>
 
 #include "RenderFixture.h"
@@ -38,6 +39,46 @@ TEST_F(TextureCacheTest, RemovingAKeyNeverFreesATextureStillShown) {
     render();
     EXPECT_TRUE(near(at(50, 50), kGreen));
     EXPECT_NE(cache.addImage("a.png"), shown->getTexture());  // a later request loads afresh
+}
+
+// Pictures let go "soon" go from the frame after next, a few megabytes a frame (a larger one alone
+// in its frame), until none is left: handing a closed screen's pictures back to the system at once
+// made one long frame. A picture still shown stays.
+TEST_F(TextureCacheTest, UnusedPicturesGoAFewMegabytesAFrame) {
+    TextureCache& cache = TextureCache::getInstance();
+    std::map<std::string, int64_t> unused;  // name: bytes
+    for (int i = 0; i < 4; ++i) unused[solidPicture("p" + std::to_string(i) + ".png", 1024, 1024, kRed)] = 4 << 20;
+    unused[solidPicture("large.png", 2048, 1024, kBlue)] = 8 << 20;
+    for (const auto& [name, bytes] : unused) cache.addImage(name);
+    Sprite* shown = Sprite::create(solidPicture("shown.png", 1024, 1024, kGreen));
+    scene->addChild(shown);
+    const auto cachedBytes = [&] {
+        int64_t sum = 0;
+        for (const auto& [name, bytes] : unused) sum += cache.getTextureForKey(name) ? bytes : 0;
+        return sum;
+    };
+    cache.removeUnusedTexturesSoon();
+    MainThreadQueue::instance().drain();
+    EXPECT_EQ(cachedBytes(), int64_t{24} << 20) << "none in the frame it was asked for";
+    for (int frame = 0; frame < 20 && cachedBytes() > 0; ++frame) {
+        const int64_t before = cachedBytes();
+        MainThreadQueue::instance().drain();
+        const int64_t freed = before - cachedBytes();
+        EXPECT_GT(freed, 0) << "frame " << frame;
+        EXPECT_TRUE(freed <= TextureCache::kBytesFreedPerFrame || freed == int64_t{8} << 20) << freed;
+    }
+    EXPECT_EQ(cachedBytes(), 0);
+    EXPECT_EQ(cache.getTextureForKey("shown.png"), shown->getTexture());
+
+    // The steps left when the frame queue is cleared go with it; the next request starts afresh.
+    for (const auto& [name, bytes] : unused) cache.addImage(name);
+    cache.removeUnusedTexturesSoon();
+    for (int i = 0; i < 3; ++i) MainThreadQueue::instance().drain();
+    ASSERT_GT(cachedBytes(), 0);
+    MainThreadQueue::instance().clear();
+    cache.removeUnusedTexturesSoon();
+    for (int frame = 0; frame < 20 && cachedBytes() > 0; ++frame) MainThreadQueue::instance().drain();
+    EXPECT_EQ(cachedBytes(), 0);
 }
 
 TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThread) {

@@ -294,7 +294,7 @@ TEST_F(NavigationTest, TheCustomizeScreenHoldsItsOwnPicturesOnlyWhileOpen) {
     openShop();
     const engine::Image first = renderer->readPixels();
     tapThroughDispatcher(game->getShopLayer()->getBackButton());
-    frames(3);
+    frames(30);  // they go a few megabytes a frame
     EXPECT_EQ(game->getShopLayer(), nullptr);
     for (const std::string& path : customizePictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
 
