@@ -94,8 +94,10 @@ private:
 void parallelFor(int count, int slices, const std::function<void(int, int)>& work) {
     if (count <= 0) return;
     Helpers& helpers = Helpers::get();
-    slices = std::max(1, std::min({slices, count, helpers.count() + 1}));
-    if (slices == 1) {
+    // More slices than threads: each thread takes the next slice left as it finishes one, so a
+    // helper the system keeps waiting holds up only a small share of the work.
+    slices = std::max(1, std::min(slices, count));
+    if (slices == 1 || helpers.count() == 0) {
         work(0, count);
         return;
     }

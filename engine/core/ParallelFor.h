@@ -7,7 +7,8 @@
 namespace engine {
 
 // Runs `work(begin, end)` over slices that together make [0, count), at most `slices` of them,
-// some on helper threads; `work` must be safe to run on several slices at once.
+// taken one by one by the calling thread and the helpers; `work` must be safe to run on several
+// slices at once.
 void parallelFor(int count, int slices, const std::function<void(int begin, int end)>& work);
 
 }  // namespace engine

@@ -28,10 +28,12 @@ struct PixelBox {
 namespace pixel_turn {
 
 // `count` pixels of a row from the points (u, v), (u + du, v + dv), ... of the picture, 16.16.
-template <bool Smooth, class Finish>
+// Beyond its edges the picture is transparent, or (Clamp) goes on as its edge pixels.
+template <bool Smooth, bool Clamp, class Finish>
 inline void run(const uint32_t* __restrict src, int w, int h, uint32_t* __restrict out, int count, int32_t u,
                 int32_t v, int32_t du, int32_t dv, Finish finish) {
     auto at = [src, w, h](int x, int y) -> uint32_t {
+        if (Clamp) return src[std::min(std::max(y, 0), h - 1) * w + std::min(std::max(x, 0), w - 1)];
         return x < 0 || y < 0 || x >= w || y >= h ? 0 : src[y * w + x];
     };
     for (int i = 0; i < count; ++i, u += du, v += dv) {
@@ -54,22 +56,33 @@ inline void run(const uint32_t* __restrict src, int w, int h, uint32_t* __restri
 
 }  // namespace pixel_turn
 
-// Writes every pixel of `out`: `in` turned `degrees` clockwise (y down) and scaled by `zoom` (box
-// pixels per pixel of the picture), its centre on the box's. `round`: only the disc inscribed in
-// the picture is shown (the rest is left transparent). `finish` gets each mixed pixel before it is
-// stored (a change of colour form, or none).
+// How many of the picture's pixels one pixel of the box spans, across and down (1: its own size).
+struct PixelScale {
+    double x = 1, y = 1;
+    // Beyond its edges the picture goes on as its edge pixels, as SDL's scaled copy has it (a
+    // part of a picture scaled up stays opaque to its edges); otherwise it is transparent there,
+    // as a turned picture's border blends into nothing.
+    bool clampEdges = false;
+    // Scaled evenly by `zoom` box pixels per pixel of the picture.
+    static PixelScale zoomedBy(double zoom) { return {1 / zoom, 1 / zoom}; }
+};
+
+// Writes every pixel of `out`: `in` turned `degrees` clockwise (y down) and scaled by `per`, its
+// centre on the box's. `round`: only the disc inscribed in the picture is shown (the rest is left
+// transparent). `finish` gets each mixed pixel before it is stored (a change of colour form, a
+// tint, or none).
 template <class Finish>
 void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round, const PixelBox& out, Finish finish,
-                 double zoom = 1.0) {
+                 PixelScale per = {}) {
     const int w = in.w, h = in.h;
     const uint32_t* src = in.pixels;
     const double radians = degrees * 3.14159265358979323846 / 180.0;
-    // A step of a box pixel moves 1 / zoom pixels over the picture.
-    const double cs = std::cos(radians) / zoom, sn = std::sin(radians) / zoom;
+    const double cs = std::cos(radians), sn = std::sin(radians);
     // In 16.16 fixed point: the picture's point for a pixel's centre, and its step along a row.
     constexpr double kOne = 65536.0;
     constexpr int64_t kPixel = 65536;
-    const int32_t du = static_cast<int32_t>(std::lround(cs * kOne)), dv = static_cast<int32_t>(std::lround(-sn * kOne));
+    const int32_t du = static_cast<int32_t>(std::lround(per.x * cs * kOne));
+    const int32_t dv = static_cast<int32_t>(std::lround(-per.y * sn * kOne));
     auto at = [&](int x, int y) -> uint32_t { return x < 0 || y < 0 || x >= w || y >= h ? 0 : src[y * w + x]; };
     // Narrows [x0, x1) to the x of a row where start + x * step lies in [low, high).
     auto span = [](int64_t start, int64_t step, int64_t low, int64_t high, int& x0, int& x1) {
@@ -87,7 +100,7 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
         x0 = static_cast<int>(std::max<int64_t>(x0, first));
         x1 = static_cast<int>(std::max<int64_t>(x0, std::min<int64_t>(x1, end)));
     };
-    const double cx = out.w / 2.0, cy = out.h / 2.0, radius = std::min(w, h) * zoom / 2 - 0.5;
+    const double cx = out.w / 2.0, cy = out.h / 2.0, radius = std::min(w / per.x, h / per.y) / 2 - 0.5;
     // In bands of rows and tiles across them, so that the picture's pixels a tile reads (a turned
     // tile of it) stay in the cache.
     constexpr int kTile = 32;
@@ -106,8 +119,8 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
                 Row& row = rows[r];
                 row.pixels = reinterpret_cast<uint32_t*>(out.pixels + static_cast<ptrdiff_t>(y) * out.pitch);
                 const double dy = y + 0.5 - cy, dx = 0.5 - cx;
-                row.u0 = static_cast<int32_t>(std::lround((cs * dx + sn * dy + w / 2.0 - 0.5) * kOne));
-                row.v0 = static_cast<int32_t>(std::lround((-sn * dx + cs * dy + h / 2.0 - 0.5) * kOne));
+                row.u0 = static_cast<int32_t>(std::lround((per.x * (cs * dx + sn * dy) + w / 2.0 - 0.5) * kOne));
+                row.v0 = static_cast<int32_t>(std::lround((per.y * (-sn * dx + cs * dy) + h / 2.0 - 0.5) * kOne));
                 // Beyond a pixel outside the picture nothing shows (smooth: the border pixels' filter
                 // reaches one pixel out; quick: the nearest pixel is the one half a pixel on).
                 row.x0 = 0;
@@ -140,15 +153,22 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
                     const int x0 = std::max(row.x0, tile), x1 = std::min(row.x1, tile + kTile);
                     if (x0 >= x1) continue;
                     const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
-                    if (smooth) pixel_turn::run<true>(src, w, h, row.pixels + x0, x1 - x0, u, v, du, dv, finish);
-                    else pixel_turn::run<false>(src, w, h, row.pixels + x0, x1 - x0, u, v, du, dv, finish);
+                    uint32_t* to = row.pixels + x0;
+                    if (per.clampEdges) {
+                        if (smooth) pixel_turn::run<true, true>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
+                        else pixel_turn::run<false, true>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
+                    } else {
+                        if (smooth) pixel_turn::run<true, false>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
+                        else pixel_turn::run<false, false>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
+                    }
                 }
             }
         }
     };
-    // A large picture is shared out in bands between helper threads (each band writes only its rows).
+    // A large picture is shared out in bands between helper threads (each band writes only its
+    // rows), a few bands at a time.
     const int bandCount = (out.h + kTile - 1) / kTile;
-    parallelFor(bandCount, static_cast<int64_t>(out.w) * out.h >= kSharedArea ? 4 : 1, bands);
+    parallelFor(bandCount, static_cast<int64_t>(out.w) * out.h >= kSharedArea ? 16 : 1, bands);
 }
 
 }  // namespace engine

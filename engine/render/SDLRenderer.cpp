@@ -23,11 +23,20 @@ struct SDLRenderer::KeptPicture {
     int flip = 0;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     SDL_Color color{};
+    bool zoomed = false;  // made by the processor for a zooming part (a streaming texture)
     SDL_Texture* picture = nullptr;
     uint64_t content = 0;  // names the picture's pixels
     int pw = 0, ph = 0;
     unsigned lastFrame = 0;
     std::vector<uint32_t> pixels;  // an upright picture's, read back once it is turned by the processor
+};
+
+struct SDLRenderer::SourcePixels {
+    SDL_Texture* source = nullptr;
+    uint64_t version = 0;
+    SDL_Rect src{};
+    std::vector<uint32_t> pixels;
+    unsigned lastFrame = 0;
 };
 
 struct SDLRenderer::Scratch {
@@ -170,6 +179,7 @@ SDLRenderer& SDLRenderer::forOffscreenWork() {
 
 SDLRenderer* SDLRenderer::from(Renderer* renderer) { return dynamic_cast<SDLRenderer*>(renderer); }
 
+
 SDLRenderer::~SDLRenderer() {
     auto& all = liveRenderers();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
@@ -178,6 +188,7 @@ SDLRenderer::~SDLRenderer() {
             if (k.picture) SDL_DestroyTexture(k.picture);
         for (const FillPicture& f : fills_) SDL_DestroyTexture(f.picture);
         if (turnScratch_) SDL_DestroyTexture(turnScratch_);
+        if (readScratch_) SDL_DestroyTexture(readScratch_);
         if (clearYardstick_) SDL_DestroyTexture(clearYardstick_);
         Texture2D::forgetRenderer(sdl_);
         if (frame_) SDL_DestroyTexture(frame_);
@@ -754,7 +765,7 @@ SDLRenderer::KeptPicture* SDLRenderer::findKept(const KeptPicture& key) {
         return k.source == key.source && k.version == key.version && k.w == key.w && k.h == key.h &&
                k.tenths == key.tenths && k.flip == key.flip && k.scaleMode == key.scaleMode &&
                k.color.r == key.color.r && k.color.g == key.color.g && k.color.b == key.color.b &&
-               k.color.a == key.color.a && SDL_RectEquals(&k.src, &key.src);
+               k.color.a == key.color.a && k.zoomed == key.zoomed && SDL_RectEquals(&k.src, &key.src);
     });
     return it == kept_.end() ? nullptr : &*it;
 }
@@ -773,24 +784,36 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     key.flip = flip;
     // Blended, the part's opacity is laid on as its kept picture is drawn: a fade draws one
     // picture at each step rather than making a picture for each.
-    const bool fadeOnCopy = mode != SDL_BLENDMODE_NONE;
+    const bool blended = mode != SDL_BLENDMODE_NONE;
     key.color = c;
-    if (fadeOnCopy) key.color.a = 255;
-    const SDL_Color faded{255, 255, 255, fadeOnCopy ? c.a : Uint8{255}};
+    if (blended) key.color.a = 255;
     key.lastFrame = frameNumber_;
     SDL_GetTextureScaleMode(tex, &key.scaleMode);
     if (key.w <= 0 || key.h <= 0) return true;  // nothing to see
 
     // The part upright: scaled, mirrored and tinted.
     KeptPicture* upright = findKept(key);
-    // Drawn the frame before at another size: the part is zooming.
-    const bool resizing = !upright && std::any_of(kept_.begin(), kept_.end(), [&](const KeptPicture& k) {
-        return k.source == tex && SDL_RectEquals(&k.src, &src) && (k.w != key.w || k.h != key.h);
-    });
+    // Drawn the frame before at another size and never at this one: the part is zooming.
+    auto drawnAt = [&](bool thisSize) {
+        return std::any_of(kept_.begin(), kept_.end(), [&](const KeptPicture& k) {
+            return k.source == tex && SDL_RectEquals(&k.src, &src) && (k.w == key.w && k.h == key.h) == thisSize;
+        });
+    };
+    const bool resizing = !upright && drawnAt(false) && !drawnAt(true);
+    // A zooming part makes a new picture each frame anyway: its opacity goes into it, and the
+    // picture is drawn as it is, several times faster than a copy that fades it.
+    if (resizing && blended) key.color.a = c.a;
+    // A smooth one drawn upright, or a tinted one, is made by the processor, at several times
+    // the speed of SDL's tinted scaled copy (a turned one is turned from SDL's).
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
+    key.zoomed = angle == 0.0 && flip == 0 && key.scaleMode != SDL_ScaleModeNearest && (resizing || tinted);
+    if (!upright && (key.color.a != 255 || key.zoomed)) upright = findKept(key);
+    const bool fadeOnCopy = blended && key.color.a == 255;
+    const SDL_Color faded{255, 255, 255, fadeOnCopy ? c.a : Uint8{255}};
     if (!upright) {
         kept_.push_back(key);
         upright = &kept_.back();
-        if (!makeUpright(tex, *upright)) return false;
+        if (!(key.zoomed && zoomOnProcessor(tex, *upright)) && !makeUpright(tex, *upright)) return false;
     }
     upright->lastFrame = frameNumber_;
     if (!upright->picture) return false;
@@ -888,6 +911,82 @@ bool SDLRenderer::turnPixels(KeptPicture& upright, double angle, SDL_Texture* in
     turnPicture({upright.pixels.data(), w, h}, angle, true, false, {static_cast<uint8_t*>(out), pitch, box.w, box.h},
                 [](uint32_t p) { return p; });
     SDL_UnlockTexture(into);
+    return true;
+}
+
+const std::vector<uint32_t>* SDLRenderer::sourcePixels(SDL_Texture* tex, uint64_t version, const SDL_Rect& src) {
+    auto it = std::find_if(sources_.begin(), sources_.end(), [&](const SourcePixels& s) {
+        return s.source == tex && s.version == version && SDL_RectEquals(&s.src, &src);
+    });
+    if (it == sources_.end()) {
+        // Copied as they are into a scratch picture, and read back.
+        if (src.w > readScratchW_ || src.h > readScratchH_) {
+            if (readScratch_) SDL_DestroyTexture(readScratch_);
+            readScratchW_ = std::max(src.w, readScratchW_);
+            readScratchH_ = std::max(src.h, readScratchH_);
+            readScratch_ = createTargetTexture(readScratchW_, readScratchH_);
+            if (!readScratch_) {
+                readScratchW_ = readScratchH_ = 0;
+                return nullptr;
+            }
+        }
+        SourcePixels read{tex, version, src, std::vector<uint32_t>(static_cast<size_t>(src.w) * src.h), 0};
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(tex, &mode);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetRenderTarget(sdl_, readScratch_);
+        SDL_RenderSetViewport(sdl_, nullptr);
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        const SDL_Rect corner{0, 0, src.w, src.h};
+        SDL_RenderCopy(sdl_, tex, &src, &corner);
+        const bool done =
+            SDL_RenderReadPixels(sdl_, &corner, SDL_PIXELFORMAT_ARGB8888, read.pixels.data(), src.w * 4) == 0;
+        SDL_SetTextureBlendMode(tex, mode);
+        bindTarget(targets_.back());
+        if (!done) return nullptr;
+        // Within the frame's pixels together: the longest unused go first.
+        const int64_t limit = static_cast<int64_t>(frameW_) * frameH_;
+        int64_t held = static_cast<int64_t>(src.w) * src.h;
+        for (const SourcePixels& s : sources_) held += static_cast<int64_t>(s.src.w) * s.src.h;
+        std::sort(sources_.begin(), sources_.end(),
+                  [](const SourcePixels& a, const SourcePixels& b) { return a.lastFrame > b.lastFrame; });
+        while (!sources_.empty() && held > limit) {
+            held -= static_cast<int64_t>(sources_.back().src.w) * sources_.back().src.h;
+            sources_.pop_back();
+        }
+        sources_.push_back(std::move(read));
+        it = sources_.end() - 1;
+    }
+    it->lastFrame = frameNumber_;
+    return &it->pixels;
+}
+
+bool SDLRenderer::zoomOnProcessor(SDL_Texture* tex, KeptPicture& k) {
+    const std::vector<uint32_t>* own = sourcePixels(tex, k.version, k.src);
+    if (!own) return false;
+    k.pw = k.w;
+    k.ph = k.h;
+    if (!reserveKept(k, SDL_TEXTUREACCESS_STREAMING)) return false;
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(k.picture, nullptr, &out, &pitch) != 0) {
+        keptPixels_ -= static_cast<int64_t>(k.pw) * k.ph;
+        SDL_DestroyTexture(k.picture);
+        k.picture = nullptr;
+        return false;
+    }
+    // As SDL's colour and alpha mods take them.
+    const uint32_t r = k.color.r, g = k.color.g, b = k.color.b, a = k.color.a;
+    turnPicture({own->data(), k.src.w, k.src.h}, 0.0, k.scaleMode != SDL_ScaleModeNearest, false,
+                {static_cast<uint8_t*>(out), pitch, k.w, k.h},
+                [r, g, b, a](uint32_t p) {
+                    return ((p >> 24) * a / 255) << 24 | ((p >> 16 & 255) * r / 255) << 16 |
+                           ((p >> 8 & 255) * g / 255) << 8 | (p & 255) * b / 255;
+                },
+                {static_cast<double>(k.src.w) / k.w, static_cast<double>(k.src.h) / k.h, true});
+    SDL_UnlockTexture(k.picture);
     return true;
 }
 
@@ -990,6 +1089,11 @@ void SDLRenderer::dropStaleKeptPictures() {
             keptPixels_ -= static_cast<int64_t>(k.pw) * k.ph;
         }
     kept_.erase(std::remove_if(kept_.begin(), kept_.end(), stale), kept_.end());
+    // A zoom comes back now and then (a pulse, each hit of a target): its source's pixels stay a
+    // few seconds.
+    sources_.erase(std::remove_if(sources_.begin(), sources_.end(),
+                                  [this](const SourcePixels& p) { return p.lastFrame + kSourceFrames < frameNumber_; }),
+                   sources_.end());
     auto staleFill = [this](const FillPicture& f) { return f.lastFrame + 1 < frameNumber_; };
     for (const FillPicture& f : fills_)
         if (staleFill(f)) SDL_DestroyTexture(f.picture);

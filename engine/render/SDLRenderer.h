@@ -214,6 +214,11 @@ private:
     bool turnOnProcessor(KeptPicture& upright, const ::SDL_FRect& dst, double angle, uint8_t alpha, int blendMode);
     // The processor's turn of an upright picture into a box of a streaming texture.
     bool turnPixels(KeptPicture& upright, double angle, SDL_Texture* into, const ::SDL_Rect& box);
+    // An upright picture scaled, tinted and faded by the processor from the source's own pixels;
+    // false when it cannot.
+    bool zoomOnProcessor(SDL_Texture* texture, KeptPicture& kept);
+    // The source's own pixels, read back the first time they are asked for.
+    const std::vector<uint32_t>* sourcePixels(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src);
     void dropStaleKeptPictures();
     // The frame's clear waits for the first thing drawn: opaque plain fills that together cover
     // the frame in one colour (a backdrop) make it a clear in that colour and need no drawing.
@@ -243,9 +248,18 @@ private:
     // frees temporary surfaces for every copy. Such a part is drawn from a picture of it upright
     // as it looks on screen (scaled, mirrored, tinted), kept while it is drawn so in each frame;
     // a turned part has that picture turned and kept at once, while its angle holds (to a tenth
-    // of a degree), unless the part changes size from frame to frame.
+    // of a degree), unless the part changes size from frame to frame. A part that changes size
+    // (a pulse, a zoom) or is tinted has its upright picture made by the processor from the
+    // source's own pixels, which are read back once and kept a while.
     std::vector<KeptPicture> kept_;
     int64_t keptPixels_ = 0;
+    // The own pixels of the parts of pictures made so, kept a few seconds after their last use
+    // (a pulse starts again, a target is hit again), within the frame's pixels together.
+    struct SourcePixels;
+    std::vector<SourcePixels> sources_;
+    static constexpr unsigned kSourceFrames = 300;
+    SDL_Texture* readScratch_ = nullptr;  // sources are read back through it
+    int readScratchW_ = 0, readScratchH_ = 0;
     SDL_Texture* turnScratch_ = nullptr;
     int turnScratchW_ = 0, turnScratchH_ = 0;
     struct FillPicture {

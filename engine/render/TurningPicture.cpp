@@ -109,13 +109,13 @@ Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool 
             return (p >> alphaShift & 255) == 255 ? p : unpremultiply(p, alphaShift);
         };
         if (opacity == 255) {
-            turnPicture({source_.data(), w_, h_}, degrees, smooth, round_, box, straight, zoom);
+            turnPicture({source_.data(), w_, h_}, degrees, smooth, round_, box, straight, PixelScale::zoomedBy(zoom));
             return;
         }
         turnPicture({source_.data(), w_, h_}, degrees, smooth, round_, box, [=](uint32_t p) {
             const uint32_t s = straight(p), a = (s >> alphaShift & 255) * opacity;
             return (s & ~alphaMask) | ((a + 127) / 255) << alphaShift;
-        }, zoom);
+        }, PixelScale::zoomedBy(zoom));
     });
     if (!written) return nullptr;
     shownX_ = mx;

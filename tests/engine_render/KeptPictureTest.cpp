@@ -166,3 +166,56 @@ TEST_F(KeptPictureTest, AFadingPartMakesItsPictureOnceAndLooksAsItsOpacitySays) 
         for (int i = 0; i < 3; ++i) step();
     }
 }
+
+// A part that zooms (a pulse: larger and fainter every frame) is drawn from a picture made for each
+// step with its tint and opacity in it: each frame shows it at its size, tint and opacity of that
+// frame, and it may start turning in the middle of the zoom.
+TEST_F(KeptPictureTest, AZoomingPartShowsEachStepAndMayTurnOnTheWay) {
+    Sprite* s = Sprite::create(quadrantPicture("q.png", 80, 80));
+    s->setPosition(50, 50);
+    s->setScale(0.4f);
+    s->setColor({255, 128, 64});
+    scene->addChild(s);
+    s->runAction(Spawn::create(ScaleTo::create(24.0f / 60, 1.0f), FadeTo::create(24.0f / 60, 40)));
+    // Over black: a colour of the picture, tinted and faded.
+    auto shown = [&](const Color4B& c) {
+        const int a = s->getDisplayedOpacity();
+        return Color4B{static_cast<uint8_t>(c.r * 255 / 255 * a / 255), static_cast<uint8_t>(c.g * 128 / 255 * a / 255),
+                       static_cast<uint8_t>(c.b * 64 / 255 * a / 255), 255};
+    };
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 12) s->setRotation(30);  // turned from now on, still zooming
+        director().step(1.0f / 60);
+        frame = renderer->readPixels();
+        // The middle of each quadrant, where the part's turn takes it (clockwise on the screen).
+        const float half = 40 * s->getScaleX(), turn = -s->getRotation() * 3.14159265f / 180;
+        auto atQuadrant = [&](float qx, float qy) {
+            const float x = qx * half / 2, y = qy * half / 2;
+            return at(50 + x * std::cos(turn) - y * std::sin(turn), 50 + x * std::sin(turn) + y * std::cos(turn));
+        };
+        EXPECT_TRUE(near(atQuadrant(-1, 1), shown(kRed), 3));
+        EXPECT_TRUE(near(atQuadrant(1, 1), shown(kGreen), 3));
+        EXPECT_TRUE(near(atQuadrant(-1, -1), shown(kBlue), 3));
+        EXPECT_TRUE(near(atQuadrant(1, -1), shown(kWhite), 3));
+        EXPECT_TRUE(near(atQuadrant(2.3f, 0), kBlack, 0)) << "beyond its edge at this size";
+    }
+
+    // Zoomed opaque to a size it then holds, and turned there.
+    s->stopAllActions();
+    s->setRotation(0);
+    s->setOpacity(255);
+    s->setScale(0.4f);
+    s->runAction(ScaleTo::create(6.0f / 60, 0.8f));
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 8) s->setRotation(90);
+        director().step(1.0f / 60);
+        frame = renderer->readPixels();
+    }
+    // A quarter turn clockwise: red top-left goes top-right.
+    EXPECT_TRUE(near(at(58, 58), shown(kRed), 3));
+    EXPECT_TRUE(near(at(58, 42), shown(kGreen), 3));
+    EXPECT_TRUE(near(at(42, 58), shown(kBlue), 3));
+    EXPECT_TRUE(near(at(42, 42), shown(kWhite), 3));
+}
