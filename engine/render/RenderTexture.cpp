@@ -23,6 +23,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 RenderTexture::~RenderTexture() {
+    if (paused_) dropPausedTarget();
     if (target_) end();
     if (sprite_) sprite_->release();
     if (texture_) texture_->release();
@@ -48,8 +49,20 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height) {
 }
 
 void RenderTexture::startDrawing() {
+    const float scale = Director::getInstance().getContentScaleFactor();
+    if (target_ && paused_) {
+        paused_ = false;
+        if (SDLRenderer::isLive(rendererSerial_) && renderer_ == &SDLRenderer::forOffscreenWork()) {
+            renderer_->pushTarget(target_, pixelsWide_, pixelsHigh_,
+                                  SDLRenderer::pointsToPixels(pixelsHigh_, scale) * worldToTexture_);
+            return;
+        }
+        // Another renderer draws now: what was drawn since the last end() is lost.
+        dropPausedTarget();
+    }
     if (target_) return;
     renderer_ = &SDLRenderer::forOffscreenWork();
+    rendererSerial_ = renderer_->serial();
     target_ = renderer_->createTargetTexture(pixelsWide_, pixelsHigh_);
     if (!target_) {
         ENGINE_LOG_WARN("render texture: no %dx%d target: %s", pixelsWide_, pixelsHigh_, SDL_GetError());
@@ -57,7 +70,6 @@ void RenderTexture::startDrawing() {
     }
     SDL_Surface* pixels = texture_->getSurface();
     SDL_UpdateTexture(target_, nullptr, pixels->pixels, pixels->pitch);
-    const float scale = Director::getInstance().getContentScaleFactor();
     renderer_->pushTarget(target_, pixelsWide_, pixelsHigh_,
                           SDLRenderer::pointsToPixels(pixelsHigh_, scale) * worldToTexture_);
 }
@@ -70,11 +82,25 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 }
 
 void RenderTexture::render(Node* node) {
-    if (!target_ || !node) return;
+    if (!isDrawing() || !node) return;
     node->visit(renderer_, AffineTransform::IDENTITY, DisplayState{});
 }
 
+void RenderTexture::pause() {
+    if (!target_ || paused_) return;
+    renderer_->popTarget();
+    paused_ = true;
+}
+
+void RenderTexture::dropPausedTarget() {
+    // A renderer takes its textures with it as it goes.
+    if (SDLRenderer::isLive(rendererSerial_)) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    paused_ = false;
+}
+
 void RenderTexture::end() {
+    if (paused_) startDrawing();
     if (!target_) return;
     const Image img = renderer_->readPixels();
     renderer_->popTarget();
@@ -89,6 +115,7 @@ void RenderTexture::end() {
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
+    if (paused_) dropPausedTarget();  // all of it cleared
     if (target_) {
         renderer_->clearTarget({toByte(r), toByte(g), toByte(b), toByte(a)});
         return;

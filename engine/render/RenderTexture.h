@@ -32,7 +32,11 @@ public:
     void beginWithClear(float r, float g, float b, float a);
     void render(Node* node);
     void end();
-    bool isDrawing() const { return target_ != nullptr; }
+    // Stops drawing for now and keeps what was drawn in the renderer's copy, without the copy out
+    // of it that end() makes and the copy into it that begin() makes: the next begin() goes on
+    // with it (a picture drawn a piece a frame). The texture shows it after end().
+    void pause();
+    bool isDrawing() const { return target_ != nullptr && !paused_; }
     // Clears the whole picture (also outside begin/end).
     void clear(float r, float g, float b, float a);
 
@@ -57,11 +61,14 @@ public:
 
 private:
     void startDrawing();
+    void dropPausedTarget();
 
     Texture2D* texture_ = nullptr;  // retained; holds the pixels between drawings
     Sprite* sprite_ = nullptr;      // retained
     SDLRenderer* renderer_ = nullptr;
-    SDL_Texture* target_ = nullptr;  // while drawing
+    SDL_Texture* target_ = nullptr;  // while drawing, and paused
+    uint64_t rendererSerial_ = 0;    // renderer_'s
+    bool paused_ = false;
     int pixelsWide_ = 0, pixelsHigh_ = 0;
     AffineTransform worldToTexture_;
 };

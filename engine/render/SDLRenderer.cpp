@@ -149,6 +149,8 @@ int64_t nowMicros() {
 bool SDLRenderer::initFrame(const Size& points, int pixelsWide, int pixelsHigh) {
     scratch_ = std::make_unique<Scratch>();
     damage_ = std::make_unique<FrameDamage>();
+    static uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
     liveRenderers().push_back(this);
     points_ = points;
     frameW_ = pixelsWide;
@@ -179,6 +181,10 @@ SDLRenderer& SDLRenderer::forOffscreenWork() {
 
 SDLRenderer* SDLRenderer::from(Renderer* renderer) { return dynamic_cast<SDLRenderer*>(renderer); }
 
+bool SDLRenderer::isLive(uint64_t serial) {
+    const auto& all = liveRenderers();
+    return std::any_of(all.begin(), all.end(), [serial](const SDLRenderer* r) { return r->serial_ == serial; });
+}
 
 SDLRenderer::~SDLRenderer() {
     auto& all = liveRenderers();

@@ -55,6 +55,10 @@ public:
     static SDLRenderer& forOffscreenWork();
     // The renderer a node was handed, when it is one of ours.
     static SDLRenderer* from(Renderer* renderer);
+    // Each renderer made in the process has a number of its own, never given again.
+    uint64_t serial() const { return serial_; }
+    // Whether the renderer of that number is still alive.
+    static bool isLive(uint64_t serial);
 
     ~SDLRenderer() override;
     SDLRenderer(const SDLRenderer&) = delete;
@@ -234,6 +238,7 @@ private:
     bool fillThroughPicture(const ::SDL_FRect& dst, const ::SDL_Color& color);
 
     SDL_Renderer* sdl_ = nullptr;
+    uint64_t serial_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Surface* dummySurface_ = nullptr;  // the software renderer's own target, never shown
     SDL_Texture* frame_ = nullptr;

@@ -174,6 +174,7 @@ void TurningSnapshot::begin(Node& node, float scale) {
     pieces_->scale = scale;
     pieces_->pointsWide = pointsWide;
     pieces_->pointsHigh = pointsHigh;
+    pieces_->renderer = SDLRenderer::forOffscreenWork().serial();
     node.sortAllChildren();
     const std::vector<Node*>& children = node.getChildren();
     size_t i = 0;
@@ -184,6 +185,13 @@ void TurningSnapshot::begin(Node& node, float scale) {
 
 bool TurningSnapshot::makePieces(Node& node, size_t count) {
     Pieces& p = *pieces_;
+    // Begun with another renderer (it went with what it held): begun again.
+    const uint64_t holder = SDLRenderer::forOffscreenWork().serial();
+    if (p.renderer != holder) {
+        p.renderer = holder;
+        p.next = 0;
+        p.target->clear(0, 0, 0, 0);
+    }
     making_ = true;
     p.target->begin();
     // The node in its own space (the render texture maps that), with its look as a child of nothing.
@@ -194,9 +202,13 @@ bool TurningSnapshot::makePieces(Node& node, size_t count) {
         if (Node* child = p.order[p.next].get()) child->visit(renderer, AffineTransform::IDENTITY, node.childDisplay(mine));
         else node.draw(renderer, AffineTransform::IDENTITY, mine);
     }
-    p.target->end();
     making_ = false;
-    if (p.next < p.order.size()) return false;
+    if (p.next < p.order.size()) {
+        // The rest in later frames, on from what the renderer holds.
+        p.target->pause();
+        return false;
+    }
+    p.target->end();
     // A render target blends onto its transparent clear, which leaves its colours multiplied by
     // their alpha: the turning picture takes them so.
     picture_ = std::make_unique<TurningPicture>(p.target->getTexture(), round_);

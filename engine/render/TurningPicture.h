@@ -124,6 +124,7 @@ private:
         // The node's drawing in its order: children behind it, itself (null), the other children.
         std::vector<RefPtr<Node>> order;
         size_t next = 0;
+        uint64_t renderer = 0;  // the serial of the renderer that holds the pieces drawn so far
     };
     void begin(Node& node, float scale);
     // Draws up to `count` pieces into the picture begun; true once the picture is whole.

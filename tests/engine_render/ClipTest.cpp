@@ -113,6 +113,58 @@ TEST_F(ClipTest, RenderTextureDrawsReadsBackAndSaves) {
     EXPECT_TRUE(near(at(55, 50), kGreen));
 }
 
+// A picture drawn a piece a frame: paused between the pieces while whole frames are drawn, it is
+// the picture drawn at once; paused as its renderer goes, it goes on from its last end.
+TEST_F(ClipTest, RenderTexturePausedBetweenFramesGoesOnWhereItStopped) {
+    auto piece = [](float x, Color3B c) {
+        Sprite* s = box(10, 10, c);
+        s->setPosition(x, 0);
+        return s;
+    };
+    Sprite* shown = box(10, 10, {0, 0, 255});  // a scene drawn between the pieces
+    shown->setPosition(50, 50);
+    scene->addChild(shown);
+    RenderTexture* whole = RenderTexture::create(20, 10);
+    RenderTexture* paused = RenderTexture::create(20, 10);
+    ASSERT_TRUE(whole && paused);
+    whole->retain();
+    paused->retain();
+    whole->beginWithClear(0, 0, 0, 0);
+    whole->render(piece(0, {255, 0, 0}));
+    whole->render(piece(10, {0, 255, 0}));
+    whole->end();
+
+    paused->beginWithClear(0, 0, 0, 0);
+    paused->render(piece(0, {255, 0, 0}));
+    paused->pause();
+    EXPECT_FALSE(paused->isDrawing());
+    director().step(1.0f / 60);
+    paused->begin();
+    paused->render(piece(10, {0, 255, 0}));
+    paused->pause();
+    director().step(1.0f / 60);
+    paused->end();
+    EXPECT_EQ(paused->newImage().getData(), whole->newImage().getData());
+    render();
+    EXPECT_TRUE(near(at(55, 55), kBlue)) << "the frames between drew on the screen";
+
+    // Paused as the renderer goes: the next renderer starts from the picture of the last end.
+    paused->begin();
+    paused->render(piece(0, {0, 0, 255}));
+    paused->pause();
+    director().setRenderer(nullptr);
+    renderer = SDLRenderer::createOffscreen(size(), pixelsPerPoint());
+    director().setRenderer(renderer.get());
+    paused->begin();
+    paused->end();
+    EXPECT_EQ(paused->newImage().getData(), whole->newImage().getData());
+    paused->begin();
+    paused->render(piece(0, {0, 0, 255}));
+    paused->pause();
+    paused->release();  // let go of while paused
+    whole->release();
+}
+
 TEST_F(ClipTest, RenderTextureWorksWithoutARenderer) {
     director().setRenderer(nullptr);
     RenderTexture* rt = RenderTexture::create(8, 8);
