@@ -155,19 +155,31 @@ void Pinata::prepare() {
     }
 }
 
+bool Pinata::sameLook(int hits, int otherHits) {
+    return get_crack_opacity(hits) == get_crack_opacity(otherHits) && get_crack_stage(hits) == get_crack_stage(otherHits);
+}
+
 void Pinata::hit_pinata(int hits) {
     if (!crackSprite || !known(type)) return;
-    const bool sameLook = get_crack_opacity(hits) == get_crack_opacity(shownHits) &&
-                          get_crack_stage(hits) == get_crack_stage(shownHits);
-    if (hits == shownHits + 1 && nextPicture.has()) {
-        std::swap(picture, nextPicture);
-        swapped = true;
-    } else if (!sameLook) {
-        picture.forget();
-    }
-    nextPicture.forget();
+    const bool inTurn = hits == shownHits + 1;
     shownHits = hits;
     showCracks(hits);
+    if (!picture.has() || sameLook(hits, pictureHits)) return;
+    if (nextPicture.has() && sameLook(hits, nextHits)) {
+        swapInNext();
+    } else if (!inTurn) {
+        picture.forget();  // pictured anew as it is drawn
+    }
+    // A hit in turn whose look is not made yet (two hits in a moment): the picture keeps the
+    // last look for the few frames that make this one.
+}
+
+void Pinata::swapInNext() {
+    std::swap(picture, nextPicture);
+    pictureHits = nextHits;
+    nextPicture.forget();
+    nextHits = -1;
+    swapped = true;
 }
 
 void Pinata::showCracks(int hits) {
@@ -181,20 +193,33 @@ void Pinata::visit(engine::Renderer* renderer, const engine::AffineTransform& pa
                    const engine::DisplayState& parent) {
     // A fading pinata (its burst) is drawn as its pieces fade.
     const bool fading = getOpacity() < 255 || (crackSprite && crackSprite->getNumberOfRunningActions() > 0);
+    // A look made late shows as soon as its picture is whole.
+    if (picture.has() && !sameLook(shownHits, pictureHits) && nextPicture.has() && sameLook(nextHits, shownHits))
+        swapInNext();
     const bool pictured = picture.has();
     if (picture.isMaking() || fading || !picture.draw(*this, renderer, parentTransform, parent)) {
         if (fading) {
             picture.forget();
             nextPicture.forget();
+            nextHits = -1;
         }
         ZQPhysicsSprite::visit(renderer, parentTransform, parent);
         return;
     }
-    // On a frame that only turned the picture, a piece of the next look (none on a hit's frame).
-    const bool ahead = pictured && !swapped && crackSprite && known(type) && shownHits < kLastHitShown;
+    if (!pictured) pictureHits = shownHits;  // made on this frame
+    // On a frame that only turned the picture, a piece of the next look: the one the cracks show
+    // already, or else the one after the next hit (none on a frame that swapped pictures).
+    const bool ahead = pictured && !swapped && crackSprite && known(type);
     swapped = false;
-    if (ahead && !nextPicture.has()) {
-        showCracks(shownHits + 1);
+    if (!ahead) return;
+    const int wanted = !sameLook(shownHits, pictureHits) ? shownHits : shownHits < kLastHitShown ? shownHits + 1 : -1;
+    if (wanted < 0) return;
+    if (nextHits < 0 || !sameLook(nextHits, wanted)) {
+        nextPicture.forget();
+        nextHits = wanted;
+    }
+    if (!nextPicture.has()) {
+        showCracks(wanted);
         nextPicture.makeUndrawn(*this, renderer, parentTransform);
         showCracks(shownHits);
     }

@@ -6,7 +6,8 @@
 //
 // It swings on its rope all the time: it is drawn from one picture of itself and its cracks,
 // turned with it (drawn piece by piece while it fades in its burst). The picture of the look after
-// the next hit is made in the frames before it, so that a hit only swaps pictures.
+// the next hit is made in the frames before it, so that a hit only swaps pictures; a second hit
+// that comes before that picture is made shows its cracks a few frames late.
 #include <box2d/box2d.h>
 
 #include <string>
@@ -77,6 +78,10 @@ public:
 private:
     // The crack overlay as it is after `hits` hits.
     void showCracks(int hits);
+    // Whether the cracks look the same after either number of hits.
+    static bool sameLook(int hits, int otherHits);
+    // The next look's picture becomes the one drawn.
+    void swapInNext();
 
     engine::Size requestedSize;
     b2World* world = nullptr;  // the scene's, not owned
@@ -86,7 +91,9 @@ private:
     std::vector<std::string> loadedTextures;
     // It swings slowly: smooth on every frame, and a turn under half a pixel at its rim keeps the last.
     engine::TurningSnapshot picture{false, true, 0.5f};
-    engine::TurningSnapshot nextPicture{false, true, 0.5f};  // the look after hit shownHits + 1
+    engine::TurningSnapshot nextPicture{false, true, 0.5f};  // the look after nextHits hits
     int shownHits = 0;     // the hits the cracks show
+    int pictureHits = 0;   // the hits the picture shows (a hit or two behind for a few frames)
+    int nextHits = -1;     // the hits the next picture is made for (-1: none)
     bool swapped = false;  // this frame's picture was just swapped in
 };

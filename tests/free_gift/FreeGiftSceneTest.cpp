@@ -190,7 +190,7 @@ TEST_F(FreeGiftSceneTest, BallsThatMissThePinataCountTowardTheMissMission) {
 }
 
 // The swinging pinata is drawn from one picture of itself and its cracks, made again after each
-// hit: the cracks show as they are drawn piece by piece.
+// hit: hits in a moment show their cracks a few frames later, the pinata pictured all along.
 TEST_F(FreeGiftTest, ThePinataIsDrawnFromAPictureOfItselfMadeAgainAfterEachHit) {
     FreeGiftScene* gift = openGift();
     ASSERT_NE(gift, nullptr);
@@ -214,9 +214,10 @@ TEST_F(FreeGiftTest, ThePinataIsDrawnFromAPictureOfItselfMadeAgainAfterEachHit) 
     EXPECT_TRUE(pinata->isPictured());
     const double whole = middle();
     hits(gift, 10);
-    EXPECT_FALSE(pinata->isPictured()) << "its cracks changed";
-    frames(1);
-    EXPECT_TRUE(pinata->isPictured());
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_TRUE(pinata->isPictured()) << "frame " << frame << " after the hits";
+        frames(1);
+    }
     const double cracked = middle();
     EXPECT_LT(cracked, whole - 10) << "the cracks show";
 }
