@@ -130,6 +130,13 @@ const std::vector<std::string>& wheelPictures() {
     return pictures;
 }
 
+const std::vector<std::string>& wheelDiscPictures() {
+    static const std::vector<std::string> pictures = {"fortune_wheel/circle.png", "fortune_wheel/circles/01.png",
+                                                      "fortune_wheel/circles/02.png", "fortune_wheel/circles/03.png",
+                                                      "fortune_wheel/circles/04.png"};
+    return pictures;
+}
+
 const std::vector<std::string>& wheelPrizePictures() {
     static const std::vector<std::string> pictures = {
         "Challenges/popup_2.png", "Challenges/big_beams.png", "fortune_wheel/line_of_lights.png",

@@ -44,6 +44,8 @@ const std::vector<std::string>& customizePictures();
 // The fortune wheel's pictures, kept ready while a screen the wheel opens from (the customize
 // screen, the challenge list) is open.
 const std::vector<std::string>& wheelPictures();
+// Those of them the wheel is made of, not held while it is drawn from a picture of itself.
+const std::vector<std::string>& wheelDiscPictures();
 // The largest pictures a challenge's start shows on its first frame (the info card and the gold
 // basket, 13 MB at 1080 x 1920), kept ready while the challenge list is open so that the tap that
 // starts a run does not decode them.

@@ -65,17 +65,17 @@ public:
     void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
                const engine::DisplayState& parent) override {
         if (!isVisible()) return;
-        // Taken the frame after the wheel's picture is made, which has enough to do.
-        if (!picture.has() && wheelPictured) picture.takeSilhouette(wheel->getPicture(), getColor());
-        wheelPictured = wheel->isPictured();
-        if (!picture.has() || picture.isMaking() || !picture.draw(*this, renderer, parentTransform, parent))
-            Sprite::visit(renderer, parentTransform, parent);
+        // Drawn before the wheel, it takes the silhouette the frame after the wheel's picture is
+        // made, which has enough to do; then the disc picture is not held.
+        if (!picture.has() && wheel->isPictured() && picture.takeSilhouette(wheel->getPicture(), getColor()))
+            setTexture(static_cast<engine::Texture2D*>(nullptr));
+        if (picture.has() && !picture.isMaking() && picture.draw(*this, renderer, parentTransform, parent)) return;
+        if (getTexture()) Sprite::visit(renderer, parentTransform, parent);
     }
     engine::TurningSnapshot picture{true};
 
 private:
     const Wheel* wheel = nullptr;
-    bool wheelPictured = false;  // on the frame before
 };
 
 }  // namespace
@@ -349,6 +349,7 @@ void FortuneWheelLayer::reload_reward_part() {
     if (!wonSegment) return;
     WheelPart* segment = wonSegment;
     wonSegment = nullptr;
+    wheel->takePicturesBack();  // drawn piece by piece while the segment refills
     segment->reload_item(FortuneWheelManager::getInstance()->refresh_ball_slot(segment->getItem().type));
 }
 

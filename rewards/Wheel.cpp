@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/render/Create.h"
+#include "engine/render/TextureCache.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/WheelPart.h"
 
 namespace {
 constexpr float kSegmentWidth = 0.95f;  // of the wheel's width
 const engine::Color3B kWheelTint{93, 175, 243};
+constexpr const char* kDisc = "fortune_wheel/circle.png";
 }  // namespace
 
 Wheel* Wheel::create() {
@@ -17,8 +19,9 @@ Wheel* Wheel::create() {
 
 bool Wheel::init() {
     if (!Sprite::init()) return false;
-    setTexture("fortune_wheel/circle.png");
+    setTexture(kDisc);
     setColor(kWheelTint);
+    picture.setBeforeMaking([this] { takePicturesBack(); });
     return true;
 }
 
@@ -54,10 +57,30 @@ bool Wheel::segmentsChanging() const {
 
 void Wheel::visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
                   const engine::DisplayState& parent) {
+    if (segmentsChanging()) takePicturesBack();
     if (picture.isMaking() || segmentsChanging()) {
         if (!picture.isMaking()) picture.forget();  // pictured anew once the segments are done
         Sprite::visit(renderer, parentTransform, parent);
         return;
     }
-    if (!picture.draw(*this, renderer, parentTransform, parent)) Sprite::visit(renderer, parentTransform, parent);
+    if (!picture.draw(*this, renderer, parentTransform, parent)) {
+        Sprite::visit(renderer, parentTransform, parent);
+        return;
+    }
+    if (picture.has() && !picture.isUnderWay() && !picturesLetGo) letPicturesGo();
+}
+
+void Wheel::letPicturesGo() {
+    setTexture(static_cast<engine::Texture2D*>(nullptr));
+    for (WheelPart* part : segments) part->letCircleGo();
+    picturesLetGo = true;
+    if (onPicturesLetGo) onPicturesLetGo();
+}
+
+void Wheel::takePicturesBack() {
+    if (!picturesLetGo) return;
+    picturesLetGo = false;
+    engine::TextureCache::DecodeBatch pictures;
+    setTexture(engine::TextureCache::getInstance().addImage(kDisc));
+    for (WheelPart* part : segments) part->takeCircleBack();
 }

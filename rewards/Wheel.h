@@ -7,7 +7,9 @@
 // instead of eight sectors with their badges, icons and labels. While a segment refills the
 // wheel is drawn piece by piece and pictured anew once it is done. The first picture is made for
 // the size the wheel's entrance ends at, a piece a frame while the wheel is still off the screen,
-// and drawn scaled until the wheel has that size.
+// and drawn scaled until the wheel has that size. While it is drawn from its picture it holds
+// none of the disc pictures it was made of: they are taken back before a segment refills.
+#include <functional>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -37,11 +39,20 @@ public:
     // piece a frame while it is still off the screen.
     void pictureAhead(float settledScale) { picture.makeAhead(settledScale); }
     const engine::TurningSnapshot& getPicture() const { return picture; }
+    // Whether the disc pictures are let go (the wheel is drawn from its picture); the call-back
+    // (optional) hears each time they go.
+    bool hasLetPicturesGo() const { return picturesLetGo; }
+    std::function<void()> onPicturesLetGo;
+    // Takes the disc pictures back, decoded side by side when they have to be: before a segment
+    // changes its look.
+    void takePicturesBack();
 
 private:
     bool segmentsChanging() const;
+    void letPicturesGo();
 
     std::vector<WheelPart*> segments;  // children of the wheel
     bool ready = true;
     engine::TurningSnapshot picture{true};  // of the disc and its segments
+    bool picturesLetGo = false;
 };

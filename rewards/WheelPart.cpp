@@ -9,6 +9,7 @@
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "screens/PopupLayout.h"
 
 namespace {
@@ -40,9 +41,17 @@ bool WheelPart::init() {
 }
 
 void WheelPart::setCircle(const std::string& picture) {
+    circlePicture = picture;
     circleSprite->setTexture(picture);
     setSprite(circleSprite);
     setContentSize(circleSprite->getContentSize());  // the same sprite may now be another size
+}
+
+void WheelPart::letCircleGo() { circleSprite->setTexture(static_cast<engine::Texture2D*>(nullptr)); }
+
+void WheelPart::takeCircleBack() {
+    if (!circleSprite->getTexture() && !circlePicture.empty())
+        circleSprite->setTexture(engine::TextureCache::getInstance().addImage(circlePicture));
 }
 
 engine::Sprite* WheelPart::addIcon(const std::string& picture, float widthOfBadge, float x, float y) {

@@ -24,6 +24,11 @@ public:
     // keeps the look.
     void reload_item(const FortuneWheelManagerItem& item);
     void setCircle(const std::string& picture);
+    // While the wheel is drawn from a picture of itself the circle picture is not held; it is
+    // taken back (inside a decode batch, side by side with the others) before the segment is
+    // drawn again.
+    void letCircleGo();
+    void takeCircleBack();
     // The refill animation of reload_item is under way.
     bool isRefilling() const { return refilling; }
 
@@ -44,6 +49,7 @@ private:
     void addLabel(const std::string& text, float sizeOfHeight, float anchorX);
 
     engine::Sprite* circleSprite = nullptr;  // kept alive as the timer's sprite
+    std::string circlePicture;
     FortuneWheelManagerItem item;
     int positionIndex = 0;
     int slotIndex = 0;

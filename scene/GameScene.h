@@ -528,6 +528,10 @@ private:
     // ready while either is open, and let go with the last of them.
     void keep_wheel_pictures_ready();
     bool wheelPicturesKept = false;
+    // The pictures the wheel is made of go while it is drawn from a picture of itself, and are
+    // kept ready again as it closes.
+    void let_wheel_discs_go(bool go);
+    bool wheelDiscsLetGo = false;
     // What a challenge's start shows first, kept ready while the challenge list is open.
     void keep_challenge_start_pictures_ready();
     bool challengeStartPicturesKept = false;

@@ -9,6 +9,7 @@
 #include "rewards/FortuneWheelInfoPopup.h"
 #include "rewards/FortuneWheelLayer.h"
 #include "rewards/FortuneWheelManager.h"
+#include "rewards/Wheel.h"
 #include "scene/GameScene.h"
 #include "scene/HudLayer.h"
 #include "screens/CoinsAmmountSprite.h"
@@ -17,6 +18,19 @@
 
 void GameScene::keep_wheel_pictures_ready() {
     keep_pictures_ready(wheelPictures(), shopLayer || challengeSelectLayer, wheelPicturesKept, false);
+}
+
+void GameScene::let_wheel_discs_go(bool go) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    if (go && !wheelDiscsLetGo && wheelPicturesKept) {
+        wheelDiscsLetGo = true;
+        for (const std::string& picture : wheelDiscPictures()) cache.letGoOfPreload(picture);
+    } else if (!go && wheelDiscsLetGo) {
+        wheelDiscsLetGo = false;
+        if (wheelPicturesKept)
+            for (const std::string& picture : wheelDiscPictures()) cache.preload(picture);
+    }
+    if (go) cache.removeUnusedTexturesSoon();
 }
 
 void GameScene::didSelect_shop_fortune_wheel() {
@@ -33,6 +47,7 @@ void GameScene::didSelect_shop_fortune_wheel() {
             fortuneWheel->spin_callback = [this](int cost) { return didSelect_shop_fortune_wheel_spin(cost); };
             fortuneWheel->reward_callback = [this](FortuneWheelManagerItem item) { on_fortune_wheel_reward(item); };
             fortuneWheel->setCoinsSprite(coinsSprite);
+            if (Wheel* wheel = fortuneWheel->getWheel()) wheel->onPicturesLetGo = [this] { let_wheel_discs_go(true); };
         }
     }
     coinsSprite->color_white();
@@ -43,6 +58,7 @@ void GameScene::didSelect_shop_fortune_wheel() {
 // The counter goes back under the screen the wheel came from; with none, over the play field.
 void GameScene::didSelect_back_fortune_wheel() {
     close_screen(fortuneWheel);
+    let_wheel_discs_go(false);
     keep_pictures_ready(wheelPrizePictures(), false, wheelPrizePicturesKept, false);
     coinsSprite->setLocalZOrder(counters_rest_z());
     if (challengeSelectLayer) challengeSelectLayer->setVisible(true);

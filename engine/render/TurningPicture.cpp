@@ -150,6 +150,7 @@ void TurningSnapshot::makeAhead(float nodeScale) { aheadScale_ = nodeScale > 0 ?
 
 void TurningSnapshot::begin(Node& node, float scale) {
     pieces_.reset();
+    if (beforeMaking_) beforeMaking_();
     const Size own = node.getContentSize();
     const float csf = Director::getInstance().getContentScaleFactor();
     // The node at its size on the screen in a box of whole pixels, with a clear border of a few
@@ -268,7 +269,7 @@ bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform
     if (aheadScale_ > 0) {
         const AffineTransform there = parentTransform * node.getNodeToParentTransform(aheadScale_, aheadScale_);
         wanted = std::hypot(there.a, there.b) * pixelsPerPoint;
-        if (std::fabs(wanted - scale) <= 1e-3f * scale) aheadScale_ = 0;  // arrived: as ever from now on
+        if (settled && std::fabs(wanted - scale) <= 1e-3f * scale) aheadScale_ = 0;  // arrived: as ever from now on
     }
     const bool stale = !picture_ || (aheadScale_ == 0 && settled && std::fabs(scale - pictureScale_) > 1e-3f * scale);
     if (pieces_ && std::fabs(pieces_->scale - wanted) > 1e-3f * wanted) pieces_.reset();

@@ -10,6 +10,7 @@
 // A round picture shows only the circle inscribed in its square, so it should be a disc with a
 // clear border of a pixel or two. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -106,10 +107,15 @@ public:
     // shaped as the other one and drawn at its size (a shadow): no picture is made. False while the
     // other one has none.
     bool takeSilhouette(const TurningSnapshot& of, const Color3B& colour);
+    // Runs as a picture is begun, before any piece of it is drawn: for a node that lets go of
+    // what it is drawn from while it has its picture.
+    void setBeforeMaking(std::function<void()> task) { beforeMaking_ = std::move(task); }
     // The node's own opacity is laid on as the picture is turned rather than pictured, so that a
     // fade keeps the picture: for a node without children.
     void setFadeOnCopy(bool on) { fadeOnCopy_ = on; }
     bool isMaking() const { return making_; }
+    // A picture is begun and not yet whole (made a piece a frame).
+    bool isUnderWay() const { return pieces_ != nullptr; }
     bool has() const { return picture_ != nullptr; }
     void forget();
     // Forgets the picture and lets go of everything kept for the next one too: for a node that
@@ -134,6 +140,7 @@ private:
     bool smoothInMotion_;
     float holdPixels_;
     bool fadeOnCopy_ = false;
+    std::function<void()> beforeMaking_;
     bool making_ = false;
     std::unique_ptr<Pieces> pieces_;  // a picture being made
     // The render texture of the last picture made, for the next one of the same size.

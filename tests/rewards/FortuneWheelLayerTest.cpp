@@ -272,7 +272,15 @@ TEST_F(FortuneWheelLayerTest, TheWheelIsDrawnFromAPictureOfItsPiecesMadeAgainAft
     EXPECT_TRUE(wheel->isPictured()) << "turned and standing again, still the one picture";
     const engine::Image pictured = renderer->readPixels();
 
+    for (const WheelPart* part : wheel->getSegments()) {
+        EXPECT_EQ(part->getCircleSprite()->getTexture(), nullptr) << "held while the wheel is pictured";
+    }
+
     layer->reload_reward_part();
+    for (const WheelPart* part : wheel->getSegments()) {
+        ASSERT_NE(part->getCircleSprite()->getTexture(), nullptr);
+        EXPECT_TRUE(part->getCircleSprite()->getTexture()->hasPixels()) << "taken back before it refills";
+    }
     run(0.1f);
     EXPECT_FALSE(wheel->isPictured()) << "drawn piece by piece while the segment refills";
     const engine::Image pieces = renderer->readPixels();

@@ -230,6 +230,48 @@ TEST_F(DrawnWheelTest, TheWheelsEntranceIsScaledFromItsPictures) {
     EXPECT_GT(zooming, 15);
 }
 
+// Drawn from its picture, the wheel holds none of the disc pictures it was made of; they are kept
+// ready again as it closes, and the wheel opened again looks as it did the first time.
+TEST_F(DrawnWheelTest, TheDiscPicturesGoWhileTheWheelIsPicturedAndComeBackForTheNextOpening) {
+    FortuneWheelLayer* layer = openDrawnWheel();
+    ASSERT_NE(layer, nullptr);
+    auto* game = dynamic_cast<GameScene*>(layer->getParent());
+    ASSERT_NE(game, nullptr);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto held = [&cache](bool wanted) {
+        for (const std::string& path : wheelDiscPictures()) {
+            engine::Texture2D* texture = cache.getTextureForKey(path);
+            EXPECT_EQ(texture != nullptr, wanted) << path;
+        }
+    };
+    frames(150);
+    ASSERT_TRUE(layer->get_wheel()->isPictured());
+    held(false);
+    const engine::Image first = frame();
+
+    tapThroughDispatcher(layer->getBackButton());
+    ASSERT_EQ(game->getFortuneWheel(), nullptr);
+    cache.waitForLoader();
+    frames(3);
+    held(true);
+    tapThroughDispatcher(game->getShopLayer()->getFortuneWheelButton());
+    layer = game->getFortuneWheel();
+    ASSERT_NE(layer, nullptr);
+    layer->getBlinkingStars()->setVisible(false);
+    frames(150);
+    held(false);
+    const engine::Image again = frame();
+    // The wheel's box, from its rim to its shadow.
+    const engine::Rect box = layer->get_wheel()->getBoundingBox();
+    int apart = 0;
+    for (int y = static_cast<int>(kHeight - box.getMaxY()); y < static_cast<int>(kHeight - box.getMinY()) + 12; ++y)
+        for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+            const engine::Color4B p = first.getPixel(x, y), q = again.getPixel(x, y);
+            apart += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    EXPECT_EQ(apart, 0);
+}
+
 // Once the wheel has settled its shadow is drawn from a picture of it over the backdrop, with the
 // very pixels the shadow gives when it draws itself.
 TEST_F(DrawnWheelTest, TheSettledShadowLooksAsItDrawsItself) {
