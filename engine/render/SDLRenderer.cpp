@@ -806,13 +806,14 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
         });
     };
     const bool resizing = !upright && drawnAt(false) && !drawnAt(true);
-    // A zooming part makes a new picture each frame anyway: its opacity goes into it, and the
-    // picture is drawn as it is, several times faster than a copy that fades it.
-    if (resizing && blended) key.color.a = c.a;
     // A smooth one drawn upright, or a tinted one, is made by the processor, at several times
     // the speed of SDL's tinted scaled copy (a turned one is turned from SDL's).
     const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
     key.zoomed = angle == 0.0 && flip == 0 && key.scaleMode != SDL_ScaleModeNearest && (resizing || tinted);
+    // A zooming part makes a new picture each frame anyway, and the processor makes one faster
+    // than SDL blends a copy that fades it: its opacity goes into the picture, which is drawn as
+    // it is.
+    if ((resizing || key.zoomed) && blended) key.color.a = c.a;
     if (!upright && (key.color.a != 255 || key.zoomed)) upright = findKept(key);
     const bool fadeOnCopy = blended && key.color.a == 255;
     const SDL_Color faded{255, 255, 255, fadeOnCopy ? c.a : Uint8{255}};
