@@ -32,16 +32,19 @@ bool BackdropPatch::make(Node& node, const Color3B& backdrop) {
     at_ = {x0, y0, x1 - x0, y1 - y0};
     frameMapping_ = toFrame;
 
-    // Drawn as on the frame (the same mapping rounds the same way) onto the backdrop's colour,
-    // which fills only the box.
-    SDL_Texture* target = sdl->createTargetTexture(frame.w, frame.h);
+    // Drawn as on the frame onto the backdrop's colour, into a target of the box alone: the
+    // frame's mapping moved by whole pixels rounds the same way, edges and all.
+    SDL_Texture* target = sdl->createTargetTexture(at_.w, at_.h);
     if (!target) return false;
-    sdl->pushTarget(target, frame.w, frame.h, toFrame);
+    AffineTransform toBox = toFrame;
+    toBox.tx -= static_cast<float>(x0);
+    toBox.ty -= static_cast<float>(y0);
+    sdl->pushTarget(target, at_.w, at_.h, toBox);
     sdl->drawSolidRect(AffineTransform::IDENTITY, worldRect(toFrame), {backdrop.r, backdrop.g, backdrop.b, 255},
                        BlendFunc::DISABLE);
     const DisplayState look = node.getParent()->childDisplay(node.getParent()->displayFor(DisplayState{}));
     node.visit(sdl, parent, look);
-    const Image pixels = sdl->readPixels(at_);
+    const Image pixels = sdl->readPixels({0, 0, at_.w, at_.h});
     sdl->popTarget();
     SDL_DestroyTexture(target);
     picture_ = Texture2D::createWithImage(pixels);
