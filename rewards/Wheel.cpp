@@ -57,6 +57,12 @@ bool Wheel::segmentsChanging() const {
 
 void Wheel::visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
                   const engine::DisplayState& parent) {
+    // Its first frame is the screen's opening one, which has enough to draw: the wheel, off the
+    // screen as it comes in, begins its picture on the next.
+    if (!visited) {
+        visited = true;
+        if (!picture.has()) return;
+    }
     if (segmentsChanging()) takePicturesBack();
     if (picture.isMaking() || segmentsChanging()) {
         if (!picture.isMaking()) picture.forget();  // pictured anew once the segments are done

@@ -6,9 +6,10 @@
 // the screen, and that one picture is turned with the wheel: a spin then turns a single picture
 // instead of eight sectors with their badges, icons and labels. While a segment refills the
 // wheel is drawn piece by piece and pictured anew once it is done. The first picture is made for
-// the size the wheel's entrance ends at, a piece a frame while the wheel is still off the screen,
-// and drawn scaled until the wheel has that size. While it is drawn from its picture it holds
-// none of the disc pictures it was made of: they are taken back before a segment refills.
+// the size the wheel's entrance ends at, a piece a frame while the wheel is still off the screen
+// (from the frame after its screen's opening one), and drawn scaled until the wheel has that
+// size. While it is drawn from its picture it holds none of the disc pictures it was made of:
+// they are taken back before a segment refills.
 #include <functional>
 #include <vector>
 
@@ -55,4 +56,5 @@ private:
     bool ready = true;
     engine::TurningSnapshot picture{true};  // of the disc and its segments
     bool picturesLetGo = false;
+    bool visited = false;  // drawn before
 };

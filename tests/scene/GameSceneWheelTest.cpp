@@ -185,6 +185,7 @@ TEST_F(DrawnWheelTest, TheFirstFrameThatShowsTheWheelShowsItWhole) {
         const engine::Vec2 left = wheel->convertToWorldSpace({0, own.height / 2});
         if (f == 0) {
             EXPECT_FALSE(wheel->isPictured()) << "a piece a frame, not all in the opening one";
+            EXPECT_FALSE(wheel->getPicture().isUnderWay()) << "begun after the opening frame";
         }
         if (right.x < 4) continue;  // still off the screen
         shown = true;
