@@ -263,11 +263,11 @@ void TextureCache::loaderLoop() {
         SDL_Surface* surface = decodeFileToSurface(job.fullPath);
         lock.lock();
         done_.push_back({job.key, surface});
+        // The hand-over is on the frame's queue before the loader says it is idle: the frame after
+        // waitForLoader has every picture decoded by then.
+        MainThreadQueue::instance().post([] { TextureCache::getInstance().processCompletedLoads(); });
         busy_ = false;
         idle_.notify_all();
-        lock.unlock();
-        MainThreadQueue::instance().post([] { TextureCache::getInstance().processCompletedLoads(); });
-        lock.lock();
     }
 }
 
