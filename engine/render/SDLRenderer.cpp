@@ -485,6 +485,12 @@ void SDLRenderer::measureClear() {
     stats_.yardstickMicros = nowMicros() - start;
 }
 
+bool SDLRenderer::takeStillPictureTurn() {
+    if (stillPictureFrame_ == frameNumber_) return false;
+    stillPictureFrame_ = frameNumber_;
+    return true;
+}
+
 // ---- targets ---------------------------------------------------------------------------------
 
 void SDLRenderer::bindTarget(const Target& t) {

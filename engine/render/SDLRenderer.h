@@ -95,6 +95,9 @@ public:
     // Adds the two triangles of such a quad to a batch for drawTriangles.
     static void appendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices, const Rect& rect, const Rect& uv,
                            const Color4B& color);
+    // Nodes' pictures of themselves (StillSnapshot) are made one a frame: true for the first to
+    // ask in a frame.
+    bool takeStillPictureTurn();
 
     // ---- scissor: nested rectangles in world points, each clipped to the one around it ----
     void pushScissor(const Rect& worldRect);
@@ -278,6 +281,7 @@ private:
     static constexpr int kFillBandRows = 64;
     std::vector<FillPicture> fills_;
     unsigned frameNumber_ = 0;
+    unsigned stillPictureFrame_ = 0;  // the last frame that made a node's picture of itself
     struct OpeningFill {
         PixelRect rect;
         Color4B color;

@@ -183,7 +183,8 @@ bool StillSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform& 
     // Made at another size: made again (a node that keeps changing size never holds still).
     const bool sameSize = std::fabs(world.a - scaleX_) <= 1e-4f * world.a && std::fabs(world.d - scaleY_) <= 1e-4f * world.d;
     const bool sameLook = picture_ && lookOf(node) == look_;
-    if ((!picture_ || !sameSize || !sameLook) && !make(node, world, sdl->worldToPixels())) return false;
+    const bool stale = !picture_ || !sameSize || !sameLook;
+    if (stale && (!sdl->takeStillPictureTurn() || !make(node, world, sdl->worldToPixels()))) return false;
     // Where the box lies now, its corner on a whole pixel: the picture is copied as it is.
     const AffineTransform toPixels = sdl->worldToPixels() * world;
     const Rect at = toPixels.applyToRect(box_);

@@ -13,7 +13,9 @@
 // parent hands down is plain (opaque, untinted). Otherwise it draws itself as ever, and the picture
 // is made again once it holds still. The picture is made again too when a part shows, hides, moves
 // or changes its size, colour, picture, text or progress; a change of look by other means (a
-// node of its own kind) wants forget(). Main thread only.
+// node of its own kind) wants forget(). One picture is made in a frame: other nodes draw
+// themselves as ever until a later frame makes theirs, so that a list's cells coming into sight
+// together do not make one long frame. Main thread only.
 #include <cstdint>
 #include <optional>
 
