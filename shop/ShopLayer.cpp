@@ -4,10 +4,12 @@
 #include "app/PlatformManager.h"
 #include "app/Settings.h"
 #include "engine/core/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Event.h"
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/render/Sprite.h"
 #include "rewards/BallMissionReports.h"
 #include "screens/CoinsAmmountSprite.h"
@@ -155,6 +157,7 @@ void ShopLayer::addTabBar() {
                                           : ornament->getPositionY() - ornament->getBoundingBox().size.height / 2;
     tabBar->setPosition(getContentSize().width / 2, videoBottom - 0.6f * bar.height);
     tabBar->tabCallback = [this](SHOP_ITEMS_CATEGORY category) { didSelectCategory(category); };
+    tabBar->tabPressCallback = [this](SHOP_ITEMS_CATEGORY category) { drawTabAhead(category); };
 }
 
 void ShopLayer::addLists() {
@@ -204,6 +207,21 @@ void ShopLayer::didSelectCategory(SHOP_ITEMS_CATEGORY category) {
     for (engine::Node* node : {static_cast<engine::Node*>(tokensCounter), static_cast<engine::Node*>(fortuneWheelButton)})
         if (node) node->setVisible(!balls);
     updatePictures();
+}
+
+void ShopLayer::drawTabAhead(SHOP_ITEMS_CATEGORY category) {
+    engine::SDLRenderer* renderer = engine::SDLRenderer::from(engine::Director::getInstance().getRenderer());
+    if (!renderer || (category != SHOP_ITEMS_CATEGORY_BALLS && category != SHOP_ITEMS_CATEGORY_THEMES)) return;
+    std::vector<engine::Node*> shown;
+    for (ZQCollectionView* view : collectionViews) {
+        if (view->getTag() != category || view->isVisible()) continue;
+        updatePictures(view);  // its cells near its sight ask for their pictures now
+        shown.push_back(view);
+    }
+    if (category == SHOP_ITEMS_CATEGORY_BALLS) shown.insert(shown.end(), {coinsCounter, videoButton});
+    else shown.insert(shown.end(), {tokensCounter, fortuneWheelButton});
+    for (engine::Node* node : shown)
+        if (node && !node->isVisible()) renderer->drawAhead(*node);
 }
 
 void ShopLayer::refresh_video_reward_button(int mode) {

@@ -36,6 +36,9 @@ public:
     // Shows one tab: its list, and the coin counter and video button (balls) or the token counter
     // and fortune-wheel button (themes).
     void didSelectCategory(SHOP_ITEMS_CATEGORY category);
+    // Draws ahead what showing that tab would show (its hidden list and header parts), so that the
+    // tab's first frame finds the pictures of their parts made; as a finger goes down on the tab.
+    void drawTabAhead(SHOP_ITEMS_CATEGORY category);
     // Scrolls the list of that category to its selected cell; nothing when none is selected.
     void scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY category);
     // Rebuilds the ball list from the current ownership and selection.
@@ -101,8 +104,9 @@ private:
     // As if the back button were tapped: its click handler closes the shop.
     void clickBack();
     // The cells of the shown list near its sight get their pictures; those far from it, and every
-    // cell of the hidden list, let theirs go. Run as cells scroll in and out and as a list shows.
-    void updatePictures();
+    // cell of the hidden list, let theirs go. Run as cells scroll in and out and as a list shows;
+    // `showing` is a hidden list taken as shown (about to show).
+    void updatePictures(const ZQCollectionView* showing = nullptr);
     // The header's parts that hold still, each drawn from a picture of itself.
     std::array<engine::Sprite*, 3> headerParts() const;
     // The screen's flat background colour under its lists and header, when it is one.

@@ -297,17 +297,18 @@ void ShopLayer::buyBall(ZQCollectionView* view, ShopLayerCell* cell, SHOP_ITEM i
     playSound(kSoundBuy);
 }
 
-void ShopLayer::updatePictures() {
+void ShopLayer::updatePictures(const ZQCollectionView* showing) {
     bool letGo = false;
     for (ZQCollectionView* view : collectionViews) {
+        const bool shown = view->isVisible() || view == showing;
         const engine::Rect sight = worldBox(view);
         const float near = kPictureNear * sight.size.height, far = kPictureFar * sight.size.height;
         for (ZQCollectionViewCell* cell : view->getCells()) {
             const engine::Rect box = worldBox(cell);
             const float gap = std::max({sight.getMinY() - box.getMaxY(), box.getMinY() - sight.getMaxY(), 0.0f});
-            if (view->isVisible() && gap <= near)
+            if (shown && gap <= near)
                 wantPicture(cell, true);
-            else if (!view->isVisible() || gap > far)
+            else if (!shown || gap > far)
                 letGo = wantPicture(cell, false) || letGo;
         }
     }

@@ -48,6 +48,9 @@ ZQButton* ShopTabSprite::addTab(SHOP_ITEMS_CATEGORY category, float x, float wid
     button->setVoidTouchDownCallback([this, button] {
         if (tabCallback) tabCallback(static_cast<SHOP_ITEMS_CATEGORY>(button->getTag()));
     });
+    button->setTouchBeginCallback([this, button] {
+        if (tabPressCallback) tabPressCallback(static_cast<SHOP_ITEMS_CATEGORY>(button->getTag()));
+    });
 
     engine::Sprite* content = button->getContentSprite();
     const engine::Size c = content->getContentSize();

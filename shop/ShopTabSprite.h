@@ -24,6 +24,8 @@ public:
 
     // Run with a tab's category when the tab is tapped.
     std::function<void(SHOP_ITEMS_CATEGORY)> tabCallback;
+    // Run with a tab's category as a finger goes down on it.
+    std::function<void(SHOP_ITEMS_CATEGORY)> tabPressCallback;
 
 private:
     ZQButton* addTab(SHOP_ITEMS_CATEGORY category, float x, float width);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/PixelTurn.h"
 #include "engine/render/Texture2D.h"
@@ -374,6 +375,7 @@ void SDLRenderer::textureChanging(SDL_Renderer* renderer, SDL_Texture* texture) 
 bool SDLRenderer::recording() const { return damageRedraw_ && software_ && drawing_ != Drawing::BetweenFrames; }
 
 void SDLRenderer::submit(const DrawCommand& c, const SDL_Vertex* vertices, const int* indices) {
+    if (ahead_ && targets_.size() == 1) return;
     if (targets_.size() > 1) {  // a render texture or a picture: drawn now
         run(c, nullptr, vertices, indices);
         return;
@@ -483,6 +485,29 @@ void SDLRenderer::measureClear() {
     bindTarget(targets_[0]);
     stats_.clearMicros = clearMicros_;
     stats_.yardstickMicros = nowMicros() - start;
+}
+
+// ---- drawing ahead ----------------------------------------------------------------------------
+
+void SDLRenderer::drawAhead(Node& node) {
+    if (!software_ || ahead_ || drawing_ != Drawing::BetweenFrames || targets_.size() != 1) return;
+    // What the frame's visit hands the node: its parents' transforms and display, from the top.
+    std::vector<const Node*> above;
+    for (const Node* n = node.getParent(); n; n = n->getParent()) above.push_back(n);
+    AffineTransform parent = AffineTransform::IDENTITY;
+    DisplayState display;
+    for (auto n = above.rbegin(); n != above.rend(); ++n) {
+        parent = parent * (*n)->getNodeToParentTransform();
+        display = (*n)->childDisplay((*n)->displayFor(display));
+    }
+    const bool shown = node.isVisible();
+    node.Node::setVisible(true);  // as shown, without what showing it does
+    ahead_ = true;
+    node.visit(this, parent, display);
+    ahead_ = false;
+    node.Node::setVisible(shown);
+    targets_[0].scissors.clear();
+    bindTarget(targets_[0]);
 }
 
 bool SDLRenderer::takeStillPictureTurn() {
@@ -799,7 +824,7 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     const bool blended = mode != SDL_BLENDMODE_NONE;
     key.color = c;
     if (blended) key.color.a = 255;
-    key.lastFrame = frameNumber_;
+    key.lastFrame = keptUntil();
     SDL_GetTextureScaleMode(tex, &key.scaleMode);
     if (key.w <= 0 || key.h <= 0) return true;  // nothing to see
 
@@ -828,7 +853,7 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
         upright = &kept_.back();
         if (!(key.zoomed && zoomOnProcessor(tex, *upright)) && !makeUpright(tex, *upright)) return false;
     }
-    upright->lastFrame = frameNumber_;
+    upright->lastFrame = std::max(upright->lastFrame, keptUntil());
     if (!upright->picture) return false;
     if (angle == 0.0) {
         copyPicture(upright->picture, upright->content, {0, 0, upright->pw, upright->ph}, dst, 0.0, 0, faded, mode);
@@ -847,7 +872,7 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
         upright = &kept_[uprightIndex];
         turned = &kept_.back();
     }
-    if (turned) turned->lastFrame = frameNumber_;
+    if (turned) turned->lastFrame = std::max(turned->lastFrame, keptUntil());
     if (!turned || (!turned->picture && !keepTurn(*upright, *turned))) {
         ++stats_.softwareTurns;
         if (turnOnProcessor(*upright, dst, angle, faded.a, mode)) return true;
@@ -1079,11 +1104,11 @@ bool SDLRenderer::fillThroughPicture(const SDL_FRect& dst, const SDL_Color& c) {
         const std::vector<uint32_t> band(static_cast<size_t>(w) * rows,
                                          (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b});
         SDL_UpdateTexture(picture, nullptr, band.data(), w * 4);
-        fills_.push_back({w, rows, c.r, c.g, c.b, picture, Texture2D::nextVersion(), frameNumber_});
+        fills_.push_back({w, rows, c.r, c.g, c.b, picture, Texture2D::nextVersion(), keptUntil()});
         it = fills_.end() - 1;
         stats_.picturePixels += static_cast<int64_t>(w) * rows;
     }
-    it->lastFrame = frameNumber_;
+    it->lastFrame = std::max(it->lastFrame, keptUntil());
     for (int y = 0; y < h; y += rows) {
         const int part = std::min(rows, h - y);
         copyPicture(it->picture, it->content, {0, 0, w, part},
@@ -1184,7 +1209,7 @@ bool SDLRenderer::writePixels(const Image& image, int x, int y) {
     const Target& t = targets_.back();
     if (image.empty() || !t.texture) return false;
     const PixelRect r = intersect({x, y, image.getWidth(), image.getHeight()}, {0, 0, t.w, t.h});
-    if (r.empty()) return false;
+    if (r.empty() || (ahead_ && targets_.size() == 1)) return false;
     settleOpening();
     if (targets_.size() == 1) spoilFrame();
     SDL_RenderFlush(sdl_);

@@ -27,6 +27,7 @@ struct SDL_Color;
 
 namespace engine {
 
+class Node;
 class Texture2D;
 class FrameDamage;
 struct DrawCommand;
@@ -95,8 +96,15 @@ public:
     // Adds the two triangles of such a quad to a batch for drawTriangles.
     static void appendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices, const Rect& rect, const Rect& uv,
                            const Color4B& color);
-    // Nodes' pictures of themselves (StillSnapshot) are made one a frame: true for the first to
-    // ask in a frame.
+
+    // ---- drawing ahead ----
+    // Visits `node` where it lies, shown (whatever it is now), as the next frames would draw it,
+    // and draws none of it into the frame: the pictures kept for its parts and those its nodes
+    // make of themselves are made now, and kept pictures wait a while for the frame that shows
+    // them. Software only, between frames (a touch handler, an update).
+    void drawAhead(Node& node);
+    // Nodes' pictures of themselves (StillSnapshot) are made one a frame (drawing ahead counts
+    // with the frame before it): true for the first to ask in a frame.
     bool takeStillPictureTurn();
 
     // ---- scissor: nested rectangles in world points, each clipped to the one around it ----
@@ -227,6 +235,10 @@ private:
     // The source's own pixels, read back the first time they are asked for.
     const std::vector<uint32_t>* sourcePixels(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src);
     void dropStaleKeptPictures();
+    // The last frame a picture used now is kept to, at least: this one, or while drawing ahead a
+    // while longer.
+    unsigned keptUntil() const { return frameNumber_ + (ahead_ ? kAheadFrames : 0); }
+    static constexpr unsigned kAheadFrames = 30;
     // The frame's clear waits for the first thing drawn: opaque plain fills that together cover
     // the frame in one colour (a backdrop) make it a clear in that colour and need no drawing.
     // Anything else first clears the frame in the clear colour and draws the fills held back.
@@ -300,6 +312,7 @@ private:
     enum class Drawing { BetweenFrames, HeldBack, AsItComes };
     Drawing drawing_ = Drawing::BetweenFrames;
     bool damageRedraw_ = true;
+    bool ahead_ = false;  // drawing ahead: nothing reaches the frame
     bool frameSpoiled_ = false;
     std::unique_ptr<FrameDamage> damage_;
     bool clearYardstickOn_ = false;

@@ -305,6 +305,44 @@ TEST_F(NavigationTest, TheCustomizeScreenHoldsItsOwnPicturesOnlyWhileOpen) {
     engine::Director::getInstance().setRenderer(nullptr);
 }
 
+// A finger down on the THEMES tab draws what the tab shows ahead (its hidden list, the token
+// counter and the wheel button), so that the tab's first frame, as the finger lifts, finds the
+// pictures of the cards' frames, locks and badges made and makes hardly any of its own.
+TEST_F(NavigationTest, TheThemesTabsFirstFrameFindsThePicturesOfItsPartsMadeAsTheFingerWentDown) {
+    auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    ASSERT_NE(renderer, nullptr);
+    engine::Director::getInstance().setRenderer(renderer.get());
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    auto& events = engine::Director::getInstance().getEventDispatcher();
+    const int64_t framePixels = static_cast<int64_t>(renderer->getFramePixelsWide()) * renderer->getFramePixelsHigh();
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "drawn ahead" : "not drawn ahead");
+        GameScene* game = openSettled();
+        tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+        frames(60);
+        cache.waitForLoader();
+        frames(2);
+        ShopLayer* shop = game->getShopLayer();
+        ASSERT_NE(shop, nullptr);
+        if (!ahead) shop->getTabBar()->tabPressCallback = nullptr;
+        cache.holdLoader(true);  // the themes' own pictures are still on their way in the first frame
+        const engine::Vec2 at = worldCentre(shop->getTabBar()->getTabButtons().back());
+        events.handleTouchBegan(4, at);
+        frames(3);
+        events.handleTouchEnded(4, at);
+        frames(1);
+        const int64_t made = renderer->lastFrameStats().picturePixels;
+        ASSERT_TRUE(shop->getCollectionViews().back()->isVisible());
+        if (ahead) EXPECT_LT(made, framePixels / 10) << "pixels of pictures made in the tab's first frame";
+        else EXPECT_GT(made, framePixels / 10) << "the first frame makes the pictures itself";
+        cache.holdLoader(false);
+        cache.waitForLoader();
+        tapThroughDispatcher(shop->getBackButton());
+        frames(3);
+    }
+    engine::Director::getInstance().setRenderer(nullptr);
+}
+
 // What a run brings up (the continue offer, the game-over screen, the pause popup) is decoded on
 // the loader thread from the run's start and kept, shown or not, until the scene ends; the menu
 // before it holds none of it.
