@@ -449,6 +449,7 @@ void TextureCache::removeSomeUnusedTextures() {
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->getReferenceCount() == 1 && preloaded_.count(it->first) == 0) {
+            if (it->second->isArriving()) letGoOnArrival_.insert(it->first);  // its decode is let go too
             it->second->release();
             it = textures_.erase(it);
         } else {

@@ -78,7 +78,8 @@ public:
     // A picture let go of while still on its way is dropped as it arrives, unless it was asked for
     // again meanwhile or something else holds it.
     void letGoOfPreload(const std::string& path);
-    // Drops every texture that nothing but the cache holds, but the preloaded ones.
+    // Drops every texture that nothing but the cache holds, but the preloaded ones; one still on its
+    // way goes as it arrives, unless it was asked for again meanwhile.
     void removeUnusedTextures();
     // The same from early in the frame after next, once the nodes of a screen closed now (and the
     // frame's autoreleased objects) are gone, a few megabytes a frame: handing a closed screen's
@@ -141,7 +142,7 @@ private:
 
     std::map<std::string, Texture2D*> textures_;  // retained
     std::map<std::string, int> preloaded_;          // keys kept through removeUnusedTextures
-    std::set<std::string> letGoOnArrival_;           // preloads let go of before they arrived
+    std::set<std::string> letGoOnArrival_;           // loads let go of before they arrived
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
     int batchDepth_ = 0;                             // main thread
     std::vector<std::string> batch_;                 // keys of the open batch, main thread

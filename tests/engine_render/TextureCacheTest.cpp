@@ -105,7 +105,7 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThread) {
     EXPECT_NE(cache.getTextureForKey(b), nullptr);
 }
 
-// A preload let go of while its picture is still on its way leaves nothing behind when it arrives,
+// A load let go of while its picture is still on its way leaves nothing behind when it arrives,
 // unless the picture was asked for again meanwhile.
 TEST_F(TextureCacheTest, APreloadLetGoOfOnItsWayGoesAsItArrives) {
     TextureCache& cache = TextureCache::getInstance();
@@ -143,6 +143,20 @@ TEST_F(TextureCacheTest, APreloadLetGoOfOnItsWayGoesAsItArrives) {
     EXPECT_EQ(cache.getTextureForKey(shown), sprite->getTexture());
     EXPECT_TRUE(sprite->getTexture()->hasPixels());
     cache.letGoOfPreload(preloadedAgain);
+
+    // So does a picture asked for soon whose sprite went before it arrived, once the cache drops
+    // what nothing holds.
+    const std::string gone = solidPicture("gone.png", 6, 6, kBlue);
+    cache.holdLoader(true);
+    Sprite* brief = Sprite::createWithTexture(cache.addImageSoon(gone));
+    scene->addChild(brief);
+    brief->removeFromParent();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureForKey(gone), nullptr);
+    cache.holdLoader(false);
+    cache.waitForLoader();
+    director().step(1.0f / 60);
+    EXPECT_EQ(cache.getTextureForKey(gone), nullptr) << "nothing left behind when it arrives";
 }
 
 TEST_F(TextureCacheTest, SyncRequestWhileLoadingSharesTheTexture) {
