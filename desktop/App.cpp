@@ -333,10 +333,14 @@ int runWindow(const Options& o, const InputScript& script, platform::DesktopHost
 // one stays with the process: over a tour of the screens that kept more than 100 MB the game no
 // longer held. A fixed threshold keeps every block of a megabyte or more in a mapping of its own,
 // given back to the system as it is freed. Smaller blocks (the renderer's kept pictures of parts
-// made and dropped as the game plays) stay in the heap, where they cost no fresh pages.
+// made and dropped as the game plays) stay in the heap, where they cost no fresh pages. Every
+// thread that allocates (the picture loader, the helpers that decode side by side, the sound
+// loader) would get a heap of its own, each keeping the pages its freed blocks leave: two heaps,
+// the main thread's and one the others share, held 6 MB less over a tour of the screens.
 void applyMemoryPolicy() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
