@@ -100,6 +100,7 @@ void ShopLayer::setVisible(bool visible) {
             if (part) part->forgetPicture();
     }
     GameLayer::setVisible(visible);
+    updatePictures();
 }
 
 void ShopLayer::addOrnament() {

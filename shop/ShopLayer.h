@@ -30,8 +30,12 @@ public:
     static ShopLayer* create();
     ~ShopLayer() override;
     bool init() override;
-    // Hidden (under the fortune wheel), its lists and header let their pictures go.
+    // Hidden (under the fortune wheel), its lists and header let their pictures go, and its cells
+    // their items' pictures; shown again, the cells near the list's sight take theirs back.
     void setVisible(bool visible) override;
+    // Starts the loader on the themes' pictures the cells near the shown list's sight take back as
+    // the screen shows again: for a finger going down on what uncovers it.
+    void loadPicturesAhead();
 
     // Shows one tab: its list, and the coin counter and video button (balls) or the token counter
     // and fortune-wheel button (themes).

@@ -120,6 +120,12 @@ engine::Rect worldBox(const engine::Node* node) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// How far the cell lies above or below the list's sight, in points (0: in sight).
+float gapToSight(const engine::Rect& sight, ZQCollectionViewCell* cell) {
+    const engine::Rect box = worldBox(cell);
+    return std::max({sight.getMinY() - box.getMaxY(), box.getMinY() - sight.getMaxY(), 0.0f});
+}
+
 }  // namespace
 
 std::vector<SHOP_ITEM> ShopLayer::get_items(SHOP_ITEMS_CATEGORY category, int section) const {
@@ -256,7 +262,8 @@ void ShopLayer::didPressCell(ZQCollectionView*, ZQCollectionViewCell* c) {
         pictures = {BallMissionPopup::kToDoPanelPicture};
     else if (cell->missionBall || cell->videoBall)
         pictures = {BallMissionPopup::kPanelPicture, BallMissionPopup::kProgressPicture};
-    for (const char* picture : pictures) engine::TextureCache::getInstance().addImageAsync(picture);
+    // Each goes to the front: the last first, so that they are decoded in their order.
+    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) engine::TextureCache::getInstance().addImageAsyncFirst(*it);
 }
 
 void ShopLayer::buyTheme(ZQCollectionView* view, ShopLayerThemeCell* cell, SHOP_ITEM id) {
@@ -300,12 +307,12 @@ void ShopLayer::buyBall(ZQCollectionView* view, ShopLayerCell* cell, SHOP_ITEM i
 void ShopLayer::updatePictures(const ZQCollectionView* showing) {
     bool letGo = false;
     for (ZQCollectionView* view : collectionViews) {
-        const bool shown = view->isVisible() || view == showing;
+        // The screen hidden (under the fortune wheel) shows no list.
+        const bool shown = isVisible() && (view->isVisible() || view == showing);
         const engine::Rect sight = worldBox(view);
         const float near = kPictureNear * sight.size.height, far = kPictureFar * sight.size.height;
         for (ZQCollectionViewCell* cell : view->getCells()) {
-            const engine::Rect box = worldBox(cell);
-            const float gap = std::max({sight.getMinY() - box.getMaxY(), box.getMinY() - sight.getMaxY(), 0.0f});
+            const float gap = gapToSight(sight, cell);
             if (shown && gap <= near)
                 wantPicture(cell, true);
             else if (!shown || gap > far)
@@ -313,6 +320,18 @@ void ShopLayer::updatePictures(const ZQCollectionView* showing) {
         }
     }
     if (letGo) engine::TextureCache::getInstance().removeUnusedTexturesSoon();
+}
+
+void ShopLayer::loadPicturesAhead() {
+    for (ZQCollectionView* view : collectionViews) {
+        if (!view->isVisible()) continue;
+        const engine::Rect sight = worldBox(view);
+        for (ZQCollectionViewCell* c : view->getCells()) {
+            auto* cell = dynamic_cast<ShopLayerThemeCell*>(c);
+            if (cell && cell->getItem() && gapToSight(sight, c) <= kPictureNear * sight.size.height)
+                engine::TextureCache::getInstance().addImageAsyncFirst(cell->getItem()->getImgPath());
+        }
+    }
 }
 
 void ShopLayer::scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY category) {

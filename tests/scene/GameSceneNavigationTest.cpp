@@ -42,8 +42,10 @@
 #include "screens/SettingsLayer.h"
 #include "screens/StarMultiplierButton.h"
 #include "shop/Shop.h"
+#include "shop/ShopItem.h"
 #include "shop/ShopLayer.h"
 #include "shop/ShopLayerCell.h"
+#include "shop/ShopLayerThemeCell.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopTabSprite.h"
 #include "shop/StarShopLayer.h"
@@ -773,6 +775,45 @@ TEST_F(NavigationTest, TheWheelsPicturesAreLoadedAheadOfTheListsAndFirstOnAFinge
     engine::Director::getInstance().getEventDispatcher().handleTouchEnded(3, at);
     EXPECT_NE(game->getFortuneWheel(), nullptr);
     cache.holdLoader(false);
+}
+
+// Under the fortune wheel the customize screen lets its themes' pictures go; a finger on the wheel's
+// back arrow has them decoded before it lifts, so the screen shows again with every theme drawn.
+TEST_F(NavigationTest, TheThemesHiddenUnderTheWheelComeBackWithTheBackArrow) {
+    GameScene* game = openSettled();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+    ShopLayer* shop = game->getShopLayer();
+    ASSERT_NE(shop, nullptr);
+    shop->didSelectCategory(SHOP_ITEMS_CATEGORY_THEMES);
+    cache.waitForLoader();
+    frames(30);
+    std::vector<ShopLayerThemeCell*> shown;
+    for (ZQCollectionView* view : shop->getCollectionViews())
+        for (ZQCollectionViewCell* c : view->getCells())
+            if (auto* cell = dynamic_cast<ShopLayerThemeCell*>(c); cell && cell->getPicture()) shown.push_back(cell);
+    ASSERT_FALSE(shown.empty());
+    const std::string picture = shown.front()->getItem()->getImgPath();
+
+    tapThroughDispatcher(shop->getFortuneWheelButton());
+    ASSERT_NE(game->getFortuneWheel(), nullptr);
+    frames(120);  // the wheel has come in
+    for (ShopLayerThemeCell* cell : shown) EXPECT_EQ(cell->getPicture(), nullptr);
+    EXPECT_EQ(cache.getTextureForKey(picture), nullptr) << "let go under the wheel";
+
+    ZQButton* back = game->getFortuneWheel()->getBackButton();
+    const engine::Vec2 at = back->getParent()->convertToWorldSpace(back->getPosition());
+    engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+    input.handleTouchBegan(1, at);
+    EXPECT_TRUE(cache.isLoading(picture)) << "asked of the loader as the finger goes down";
+    cache.waitForLoader();
+    frames(1);
+    input.handleTouchEnded(1, at);
+    ASSERT_EQ(game->getFortuneWheel(), nullptr);
+    for (ShopLayerThemeCell* cell : shown) {
+        ASSERT_NE(cell->getPicture(), nullptr);
+        EXPECT_TRUE(cell->getPicture()->getTexture()->hasPixels()) << cell->getItem()->getImgPath();
+    }
 }
 
 // A second tap on the coin counter leaves the open coin shop and the counters alone.
