@@ -218,9 +218,10 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
 }
 
 void TextureCache::addImageAsyncFirst(const std::string& path) {
-    processCompletedLoads();
     std::string full;
     const std::string key = keyFor(path, &full);
+    letGoOnArrival_.erase(key);  // asked for again
+    processCompletedLoads();
     auto it = textures_.find(key);
     if (it != textures_.end() && !it->second->isArriving()) return;
     if (!pending_.count(key)) {

@@ -151,6 +151,7 @@ TEST_F(TextureCacheTest, APreloadLetGoOfOnItsWayGoesAsItArrives) {
     Sprite* brief = Sprite::createWithTexture(cache.addImageSoon(gone));
     scene->addChild(brief);
     brief->removeFromParent();
+    director().step(1.0f / 60);  // the frame's autoreleased sprite goes
     cache.removeUnusedTextures();
     EXPECT_EQ(cache.getTextureForKey(gone), nullptr);
     cache.holdLoader(false);
