@@ -726,8 +726,10 @@ TEST_F(NavigationTest, AFingerOnALockedMissionBallStartsTheLoaderOnItsPopup) {
     const engine::Rect box = cell->getBoundingBox();
     const engine::Vec2 at = cell->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
     engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+    cache.holdLoader(true);
     input.handleTouchBegan(1, at);
     EXPECT_TRUE(cache.isLoading(BallMissionPopup::kPanelPicture)) << "asked of the loader as the finger goes down";
+    cache.holdLoader(false);
     cache.waitForLoader();
     frames(1);
     engine::Texture2D* panel = cache.getTextureForKey(BallMissionPopup::kPanelPicture);
@@ -804,8 +806,10 @@ TEST_F(NavigationTest, TheThemesHiddenUnderTheWheelComeBackWithTheBackArrow) {
     ZQButton* back = game->getFortuneWheel()->getBackButton();
     const engine::Vec2 at = back->getParent()->convertToWorldSpace(back->getPosition());
     engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+    cache.holdLoader(true);
     input.handleTouchBegan(1, at);
     EXPECT_TRUE(cache.isLoading(picture)) << "asked of the loader as the finger goes down";
+    cache.holdLoader(false);
     cache.waitForLoader();
     frames(1);
     input.handleTouchEnded(1, at);
