@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kTitle = "CUSTOMIZE";
 constexpr const char* kWheelFolder = "fortune_wheel/fortune_wheel_button/";
 constexpr const char* kRecheckKey = "shop_video_check";
+constexpr const char* kTabAheadKey = "shop_tab_ahead";
+constexpr unsigned kTabAheadFrames = 20;  // a long press at most
 const engine::Color3B kWhite{255, 255, 255};
 const engine::Color3B kOrnamentDay{170, 170, 170};
 const engine::Color3B kOrnamentNight{80, 80, 80};
@@ -158,7 +160,11 @@ void ShopLayer::addTabBar() {
                                           : ornament->getPositionY() - ornament->getBoundingBox().size.height / 2;
     tabBar->setPosition(getContentSize().width / 2, videoBottom - 0.6f * bar.height);
     tabBar->tabCallback = [this](SHOP_ITEMS_CATEGORY category) { didSelectCategory(category); };
-    tabBar->tabPressCallback = [this](SHOP_ITEMS_CATEGORY category) { drawTabAhead(category); };
+    // Drawn ahead from the finger's first frame on that tab, a part of it each frame, until it lifts.
+    tabBar->tabPressCallback = [this](SHOP_ITEMS_CATEGORY category) {
+        drawTabAhead(category);
+        schedule([this, category](float) { drawTabAhead(category); }, 0, kTabAheadFrames, 0, kTabAheadKey);
+    };
 }
 
 void ShopLayer::addLists() {
@@ -199,6 +205,7 @@ void ShopLayer::addLists() {
 }
 
 void ShopLayer::didSelectCategory(SHOP_ITEMS_CATEGORY category) {
+    unschedule(kTabAheadKey);
     if (tabBar) tabBar->setSelected(category);
     for (ZQCollectionView* view : collectionViews) view->setVisible(view->getTag() == category);
     if (category != SHOP_ITEMS_CATEGORY_BALLS && category != SHOP_ITEMS_CATEGORY_THEMES) return;

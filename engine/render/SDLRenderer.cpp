@@ -500,6 +500,10 @@ void SDLRenderer::drawAhead(Node& node) {
         parent = parent * (*n)->getNodeToParentTransform();
         display = (*n)->childDisplay((*n)->displayFor(display));
     }
+    if (aheadFrame_ != frameNumber_) {
+        aheadFrame_ = frameNumber_;
+        aheadPixelsLeft_ = static_cast<int64_t>(frameW_) * frameH_ / 4;
+    }
     const bool shown = node.isVisible();
     node.Node::setVisible(true);  // as shown, without what showing it does
     ahead_ = true;
@@ -511,7 +515,7 @@ void SDLRenderer::drawAhead(Node& node) {
 }
 
 bool SDLRenderer::takeStillPictureTurn() {
-    if (stillPictureFrame_ == frameNumber_) return false;
+    if (ahead_ || stillPictureFrame_ == frameNumber_) return false;
     stillPictureFrame_ = frameNumber_;
     return true;
 }
@@ -848,6 +852,9 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     if (!upright && (key.color.a != 255 || key.zoomed)) upright = findKept(key);
     const bool fadeOnCopy = blended && key.color.a == 255;
     const SDL_Color faded{255, 255, 255, fadeOnCopy ? c.a : Uint8{255}};
+    // Drawing ahead into the frame, past what it may make before the next frame: left to then.
+    const bool aheadSpent = ahead_ && targets_.size() == 1 && aheadPixelsLeft_ <= 0;
+    if (!upright && aheadSpent) return true;
     if (!upright) {
         kept_.push_back(key);
         upright = &kept_.back();
@@ -866,6 +873,8 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     ++stats_.turnedCopies;
     key.tenths = static_cast<int>(std::lround(angle * 10.0));
     KeptPicture* turned = findKept(key);
+    if ((!turned || !turned->picture) && ahead_ && targets_.size() == 1 && (resizing || aheadPixelsLeft_ <= 0))
+        return true;
     if (!turned && !resizing) {
         const size_t uprightIndex = static_cast<size_t>(upright - kept_.data());
         kept_.push_back(key);  // may move the entries
@@ -1039,6 +1048,7 @@ bool SDLRenderer::reserveKept(KeptPicture& k, int access) {
     if (!k.picture) return false;
     k.content = Texture2D::nextVersion();
     keptPixels_ += pixels;
+    if (ahead_) aheadPixelsLeft_ -= pixels;
     ++stats_.keptPictures;
     stats_.picturePixels += pixels;
     return true;

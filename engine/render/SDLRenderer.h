@@ -99,12 +99,14 @@ public:
 
     // ---- drawing ahead ----
     // Visits `node` where it lies, shown (whatever it is now), as the next frames would draw it,
-    // and draws none of it into the frame: the pictures kept for its parts and those its nodes
-    // make of themselves are made now, and kept pictures wait a while for the frame that shows
-    // them. Software only, between frames (a touch handler, an update).
+    // and draws none of it into the frame: the pictures kept for its parts are made now and wait
+    // a while for the frame that shows them (its nodes' pictures of themselves are left to the
+    // frames, which find those parts made). Between two frames the kept pictures made ahead hold
+    // a quarter of the frame's pixels (or one larger picture): draw ahead again in the next
+    // frames for the rest. Software only, between frames (a touch handler, an update).
     void drawAhead(Node& node);
-    // Nodes' pictures of themselves (StillSnapshot) are made one a frame (drawing ahead counts
-    // with the frame before it): true for the first to ask in a frame.
+    // Nodes' pictures of themselves (StillSnapshot) are made one a frame, none while drawing
+    // ahead: true for the first to ask in a frame.
     bool takeStillPictureTurn();
 
     // ---- scissor: nested rectangles in world points, each clipped to the one around it ----
@@ -313,6 +315,8 @@ private:
     Drawing drawing_ = Drawing::BetweenFrames;
     bool damageRedraw_ = true;
     bool ahead_ = false;  // drawing ahead: nothing reaches the frame
+    unsigned aheadFrame_ = 0;      // the frame before the last drawing ahead
+    int64_t aheadPixelsLeft_ = 0;  // of the kept pictures drawing ahead may still make before the next frame
     bool frameSpoiled_ = false;
     std::unique_ptr<FrameDamage> damage_;
     bool clearYardstickOn_ = false;
