@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/PixelStretch.h"
 #include "engine/render/PixelTurn.h"
 #include "engine/render/Texture2D.h"
 
@@ -30,6 +31,17 @@ struct SDLRenderer::KeptPicture {
     int pw = 0, ph = 0;
     unsigned lastFrame = 0;
     std::vector<uint32_t> pixels;  // an upright picture's, read back once it is turned by the processor
+    // Zooming: drawn from a zoom scratch (the picture above is made once the part holds its size).
+    bool zooming = false;
+    SDL_Texture* scratch = nullptr;
+    int held = 0;  // frames it has been drawn zoomed at this size after the first
+};
+
+struct SDLRenderer::ZoomScratch {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t content = 0;  // names the pixels it holds
+    unsigned lastFrame = 0;
 };
 
 struct SDLRenderer::SourcePixels {
@@ -194,6 +206,7 @@ SDLRenderer::~SDLRenderer() {
         for (const KeptPicture& k : kept_)
             if (k.picture) SDL_DestroyTexture(k.picture);
         for (const FillPicture& f : fills_) SDL_DestroyTexture(f.picture);
+        for (const ZoomScratch& z : zoomScratches_) SDL_DestroyTexture(z.texture);
         if (turnScratch_) SDL_DestroyTexture(turnScratch_);
         if (readScratch_) SDL_DestroyTexture(readScratch_);
         if (clearYardstick_) SDL_DestroyTexture(clearYardstick_);
@@ -834,6 +847,7 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
 
     // The part upright: scaled, mirrored and tinted.
     KeptPicture* upright = findKept(key);
+    if (zoomFromScratch(tex, key, upright, dst, angle, c, mode)) return true;
     // Drawn the frame before at another size and never at this one: the part is zooming.
     auto drawnAt = [&](bool thisSize) {
         return std::any_of(kept_.begin(), kept_.end(), [&](const KeptPicture& k) {
@@ -893,6 +907,146 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
                        static_cast<float>(turned->pw), static_cast<float>(turned->ph)};
     copyPicture(turned->picture, turned->content, {0, 0, turned->pw, turned->ph}, at, 0.0, 0, faded, mode);
     return true;
+}
+
+bool SDLRenderer::stretchable(SDL_Texture* tex, const KeptPicture& k) {
+    // As SDL would stretch it (makeUpright): filtered, neither mirrored nor tinted, from pixels
+    // the processor can read. A source picture of the software renderer that streams locks onto
+    // its own pixels (Texture2D uploads so); others are left to SDL.
+    if (k.scaleMode != SDL_ScaleModeLinear || k.flip != 0 || k.src.w < 2 || k.src.h < 2) return false;
+    if (k.color.r != 255 || k.color.g != 255 || k.color.b != 255 || k.color.a != 255) return false;
+    Uint32 format = 0;
+    int access = 0;
+    return SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING &&
+           format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool SDLRenderer::stretch(SDL_Texture* tex, const KeptPicture& k, const PixelBox& out) {
+    void* in = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &k.src, &in, &pitch) != 0) return false;
+    stretchPicture({static_cast<const uint8_t*>(in), pitch, k.src.w, k.src.h}, out);
+    SDL_UnlockTexture(tex);
+    return true;
+}
+
+bool SDLRenderer::zoomFromScratch(SDL_Texture* tex, const KeptPicture& key, KeptPicture*& upright,
+                                  const SDL_FRect& dst, double angle, const SDL_Color& c, int mode) {
+    const SDL_Color faded{255, 255, 255, mode != SDL_BLENDMODE_NONE ? c.a : Uint8{255}};
+    if (upright && upright->zooming) {
+        // Zoomed to this size in this frame already (the same part twice), or a frame or two
+        // before (a bounce turning, a zoom slowing down): its scratch, while it still holds the
+        // part, shows it again. A part that holds its size longer gets its kept picture.
+        constexpr int kHeldFrames = 3;
+        const bool again = upright->lastFrame == frameNumber_;
+        auto own = std::find_if(zoomScratches_.begin(), zoomScratches_.end(), [&](const ZoomScratch& z) {
+            return z.texture == upright->scratch && z.content == upright->content;
+        });
+        if (angle == 0.0 && own != zoomScratches_.end() && (again || upright->held < kHeldFrames)) {
+            if (!again) ++upright->held;
+            upright->lastFrame = own->lastFrame = frameNumber_;
+            copyPicture(upright->scratch, upright->content, {0, 0, upright->w, upright->h}, dst, 0.0, 0, faded, mode);
+            return true;
+        }
+        upright->zooming = false;
+        upright->scratch = nullptr;
+        upright->pixels.clear();
+        makeUpright(tex, *upright);
+        return false;
+    }
+    if (upright || !stretchable(tex, key)) return false;
+    // Drawn at other sizes and never at this one: zooming. Zoomed so in the frame before, its
+    // scratch or pixels go on. One whose pictures the processor made otherwise goes on so.
+    bool resizing = false;
+    KeptPicture* zoomedIn = nullptr;
+    for (KeptPicture& k : kept_) {
+        if (k.source != tex || !SDL_RectEquals(&k.src, &key.src)) continue;
+        if ((k.w == key.w && k.h == key.h) || k.zoomed) return false;
+        resizing = true;
+        if (k.zooming && k.lastFrame + 1 == frameNumber_) zoomedIn = &k;
+    }
+    if (!resizing) return false;
+    SDL_Texture* scratch = zoomedIn ? zoomedIn->scratch : nullptr;
+    std::vector<uint32_t> pixels = zoomedIn ? std::move(zoomedIn->pixels) : std::vector<uint32_t>{};
+    kept_.push_back(key);  // may move the entries
+    KeptPicture& k = kept_.back();
+    if (angle == 0.0 && zoomIntoScratch(tex, k, scratch)) {
+        copyPicture(k.scratch, k.content, {0, 0, k.w, k.h}, dst, 0.0, 0, faded, mode);
+        return true;
+    }
+    if (angle != 0.0 && zoomAndTurn(tex, k, std::move(pixels), dst, angle, faded.a, mode)) {
+        ++stats_.turnedCopies;
+        ++stats_.softwareTurns;
+        return true;
+    }
+    kept_.pop_back();
+    return false;
+}
+
+bool SDLRenderer::zoomIntoScratch(SDL_Texture* tex, KeptPicture& k, SDL_Texture* zoomedIn) {
+    ZoomScratch* scratch = zoomScratch(k.w, k.h, zoomedIn);
+    if (!scratch) return false;
+    void* out = nullptr;
+    int pitch = 0;
+    const SDL_Rect box{0, 0, k.w, k.h};
+    if (SDL_LockTexture(scratch->texture, &box, &out, &pitch) != 0) return false;
+    const bool done = stretch(tex, k, {static_cast<uint8_t*>(out), pitch, k.w, k.h});
+    SDL_UnlockTexture(scratch->texture);
+    if (!done) return false;
+    k.zooming = true;
+    k.scratch = scratch->texture;
+    k.content = scratch->content = Texture2D::nextVersion();
+    scratch->lastFrame = frameNumber_;
+    return true;
+}
+
+bool SDLRenderer::zoomAndTurn(SDL_Texture* tex, KeptPicture& k, std::vector<uint32_t>&& zoomedIn, const SDL_FRect& dst,
+                              double angle, Uint8 alpha, int blendMode) {
+    // Stretched into the pixels the processor turns from (those of the frame before, reused).
+    k.pixels = std::move(zoomedIn);
+    k.pixels.resize(static_cast<size_t>(k.w) * k.h);
+    k.pw = k.w;
+    k.ph = k.h;
+    k.zooming = true;
+    return stretch(tex, k, {reinterpret_cast<uint8_t*>(k.pixels.data()), k.w * 4, k.w, k.h}) &&
+           turnOnProcessor(k, dst, angle, alpha, blendMode);
+}
+
+SDLRenderer::ZoomScratch* SDLRenderer::zoomScratch(int w, int h, SDL_Texture* zoomedIn) {
+    // The part's own of the frame before, grown when it must be (with room for a zoom that keeps
+    // growing); else the smallest one free in this frame that holds it; else a new one.
+    ZoomScratch* best = nullptr;
+    ZoomScratch* free = nullptr;
+    auto fits = [w, h](const ZoomScratch& z) { return z.w >= w && z.h >= h; };
+    for (ZoomScratch& z : zoomScratches_) {
+        if (z.lastFrame == frameNumber_) continue;
+        if (z.texture == zoomedIn) {
+            if (fits(z)) return &z;
+            free = &z;
+            best = nullptr;
+            break;
+        }
+        if (fits(z) && (!best || static_cast<int64_t>(z.w) * z.h < static_cast<int64_t>(best->w) * best->h)) best = &z;
+    }
+    if (best) return best;
+    // A part outgrowing its scratch is growing: room for it to go on.
+    const int gw = free ? std::max(w, free->w) + w / 4 : w, gh = free ? std::max(h, free->h) + h / 4 : h;
+    const int64_t before = free ? static_cast<int64_t>(free->w) * free->h : 0;
+    const int64_t pixels = static_cast<int64_t>(gw) * gh;
+    if (keptPixels_ - before + pixels > 2 * static_cast<int64_t>(frameW_) * frameH_) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gw, gh);
+    if (!texture) return nullptr;
+    if (free) {
+        SDL_DestroyTexture(free->texture);
+    } else {
+        zoomScratches_.emplace_back();
+        free = &zoomScratches_.back();
+    }
+    keptPixels_ += pixels - before;
+    ++stats_.keptPictures;
+    stats_.picturePixels += pixels;
+    *free = {texture, gw, gh, 0, 0};
+    return free;
 }
 
 bool SDLRenderer::keepTurn(KeptPicture& upright, KeptPicture& k) {
@@ -1142,6 +1296,14 @@ void SDLRenderer::dropStaleKeptPictures() {
     sources_.erase(std::remove_if(sources_.begin(), sources_.end(),
                                   [this](const SourcePixels& p) { return p.lastFrame + kSourceFrames < frameNumber_; }),
                    sources_.end());
+    auto staleScratch = [this](const ZoomScratch& z) { return z.lastFrame + 1 < frameNumber_; };
+    for (const ZoomScratch& z : zoomScratches_)
+        if (staleScratch(z)) {
+            SDL_DestroyTexture(z.texture);
+            keptPixels_ -= static_cast<int64_t>(z.w) * z.h;
+        }
+    zoomScratches_.erase(std::remove_if(zoomScratches_.begin(), zoomScratches_.end(), staleScratch),
+                         zoomScratches_.end());
     auto staleFill = [this](const FillPicture& f) { return f.lastFrame + 1 < frameNumber_; };
     for (const FillPicture& f : fills_)
         if (staleFill(f)) SDL_DestroyTexture(f.picture);

@@ -30,6 +30,7 @@ namespace engine {
 class Node;
 class Texture2D;
 class FrameDamage;
+struct PixelBox;
 struct DrawCommand;
 
 // One corner of a triangle: a position in the space of the transform given with it, a colour and
@@ -161,7 +162,7 @@ public:
         unsigned vertices = 0;
         unsigned turnedCopies = 0;  // turned pictures drawn, and how many of them SDL had to turn
         unsigned softwareTurns = 0;
-        unsigned keptPictures = 0;  // software: kept pictures made (scaled, tinted or turned parts)
+        unsigned keptPictures = 0;  // software: kept pictures made (scaled, tinted or turned parts; zoom scratches)
         int64_t picturePixels = 0;  // software: pixels of the pictures made for this frame (kept, fills)
         // From beginFrame to endFrame (before showing): recording the drawing, comparing it with
         // the last frame's and drawing what changed (or, drawn whole, everything, clear included).
@@ -220,6 +221,23 @@ private:
     bool copyKept(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src, const ::SDL_FRect& dst,
                   double angle, int flip, const ::SDL_Color& color, int blendMode);
     KeptPicture* findKept(const KeptPicture& key);
+    // An untinted zooming part of a picture the processor can read: stretched as SDL would (the
+    // same pixels) into a zoom scratch the part keeps from frame to frame, or, turned, into pixels
+    // it is turned from; true when drawn so. A zooming part that holds its size a few frames gets
+    // its kept picture here (`upright`).
+    bool zoomFromScratch(SDL_Texture* texture, const KeptPicture& key, KeptPicture*& upright, const ::SDL_FRect& dst,
+                         double angle, const ::SDL_Color& color, int blendMode);
+    // Whether the processor can stretch the part from its source's pixels as SDL would, and the
+    // stretch itself.
+    bool stretchable(SDL_Texture* texture, const KeptPicture& kept);
+    bool stretch(SDL_Texture* texture, const KeptPicture& kept, const PixelBox& out);
+    struct ZoomScratch;
+    bool zoomIntoScratch(SDL_Texture* texture, KeptPicture& kept, SDL_Texture* zoomedIn);
+    bool zoomAndTurn(SDL_Texture* texture, KeptPicture& kept, std::vector<uint32_t>&& zoomedIn, const ::SDL_FRect& dst,
+                     double angle, uint8_t alpha, int blendMode);
+    // A scratch for a part this size, free in this frame; the one it zoomed in the frame before
+    // when that is free.
+    ZoomScratch* zoomScratch(int pixelsWide, int pixelsHigh, SDL_Texture* zoomedIn);
     // A texture for a kept picture, within the pixels kept pictures may hold together.
     bool reserveKept(KeptPicture& kept, int access);
     void drawIntoPicture(KeptPicture& kept);
@@ -270,9 +288,10 @@ private:
     // frees temporary surfaces for every copy. Such a part is drawn from a picture of it upright
     // as it looks on screen (scaled, mirrored, tinted), kept while it is drawn so in each frame;
     // a turned part has that picture turned and kept at once, while its angle holds (to a tenth
-    // of a degree), unless the part changes size from frame to frame. A part that changes size
-    // (a pulse, a zoom) or is tinted has its upright picture made by the processor from the
-    // source's own pixels, which are read back once and kept a while.
+    // of a degree), unless the part changes size from frame to frame. An untinted zoom of a
+    // picture the processor can read is stretched into a scratch it keeps (zoomFromScratch);
+    // another part that changes size (a pulse, a zoom) or is tinted has its upright picture made
+    // by the processor from the source's own pixels, which are read back once and kept a while.
     std::vector<KeptPicture> kept_;
     int64_t keptPixels_ = 0;
     // The own pixels of the parts of pictures made so, kept a few seconds after their last use
@@ -282,6 +301,7 @@ private:
     static constexpr unsigned kSourceFrames = 300;
     SDL_Texture* readScratch_ = nullptr;  // sources are read back through it
     int readScratchW_ = 0, readScratchH_ = 0;
+    std::vector<ZoomScratch> zoomScratches_;  // grown only, let go a frame after their last use
     SDL_Texture* turnScratch_ = nullptr;
     int turnScratchW_ = 0, turnScratchH_ = 0;
     struct FillPicture {

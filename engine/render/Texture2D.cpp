@@ -214,12 +214,27 @@ SDL_Texture* Texture2D::textureFor(SDL_Renderer* renderer) {
         return u.texture;
     }
     if (!restorePixels()) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
+    SDL_Texture* t = copyOfPixels(renderer);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     applyParams(t);
     uploads_.push_back({renderer, t, version_});
     letPixelsGo();
+    return t;
+}
+
+SDL_Texture* Texture2D::copyOfPixels(SDL_Renderer* renderer) const {
+    // The software renderer's copy streams: the same pixels, which its renderer can read without
+    // a copy (a zooming picture is stretched from them on the processor).
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_CreateTextureFromSurface(renderer, surface_);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, renderPixelFormat(), SDL_TEXTUREACCESS_STREAMING, pixelsWide_, pixelsHigh_);
+    if (t && SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
     return t;
 }
 

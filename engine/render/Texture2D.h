@@ -115,6 +115,8 @@ private:
     void applyParams(SDL_Texture* texture) const;
     void dropUploads();
     SDL_Texture* inPlaceTextureFor(SDL_Renderer* renderer);
+    // The renderer's own copy of the pixels held now.
+    SDL_Texture* copyOfPixels(SDL_Renderer* renderer) const;
     Image inPlaceImage() const;
     void upload(Upload& u);
     // Reads the pixels of a picture from a file (or makes them) again; false when there are none

@@ -140,6 +140,28 @@ const Change kChanges[] = {
              mover->setPosition(20.0f + 5.0f * f, 60.0f);
          };
      }},
+    {"zooming_parts",
+     [](DamageTest& t) {
+         // Two alike zooming together (one size in a frame), one of the same picture zooming
+         // apart, one turned as it zooms; the sizes hold for a frame midway, as a bounce turns.
+         const std::string pic = t.quadrantPicture("z.png", 40, 40);
+         std::vector<Sprite*> parts;
+         for (Vec2 at : {Vec2{25, 70}, Vec2{75, 70}, Vec2{25, 25}, Vec2{72, 28}}) {
+             Sprite* s = Sprite::create(pic);
+             s->setPosition(at.x, at.y);
+             t.scene->addChild(s);
+             parts.push_back(s);
+         }
+         parts[3]->setRotation(20);
+         return [parts](int f) {
+             const float scales[] = {0.5f, 0.62f, 0.75f, 0.75f, 0.9f, 0.8f};
+             const float s = scales[f];
+             parts[0]->setScale(s);
+             parts[1]->setScale(s);
+             parts[2]->setScale(1.4f - s);
+             parts[3]->setScale(s * 0.8f);
+         };
+     }},
     {"a_clip_that_changes",
      [](DamageTest& t) {
          auto* clip = ClippingRectangleNode::create({20, 20, 60, 60});

@@ -3,6 +3,8 @@
 // size, pixels) must show at once. Parts off the frame or turned by a hair cost no turn.
 #include <SDL.h>
 
+#include <vector>
+
 #include "RenderFixture.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Ref.h"
@@ -218,4 +220,81 @@ TEST_F(KeptPictureTest, AZoomingPartShowsEachStepAndMayTurnOnTheWay) {
     EXPECT_TRUE(near(at(58, 42), shown(kGreen), 3));
     EXPECT_TRUE(near(at(42, 58), shown(kBlue), 3));
     EXPECT_TRUE(near(at(42, 42), shown(kWhite), 3));
+}
+
+TEST_F(KeptPictureTest, AZoomShowsWhatSDLStretchesWithoutAPictureEachFrame) {
+    // Every channel varies from pixel to pixel (alpha too), so any difference of filter shows.
+    const std::string pic = writePicture("noise.png", 90, 70, [](int x, int y) {
+        const uint32_t v = static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 40503u * 2246822519u;
+        return Color4B{static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+                       static_cast<uint8_t>(96 + v % 160)};
+    });
+    struct Leg {
+        float seconds, scaleX, scaleY;
+    };
+    struct Case {
+        const char* name;
+        float fromX, fromY;
+        std::vector<Leg> legs;
+        bool shrinks;  // the part's size only ever falls
+    };
+    const Case cases[] = {
+        {"shrinking", 1.0f, 1.0f, {{0.25f, 0.4f, 0.4f}}, true},
+        {"growing with a bounce", 0.3f, 0.3f, {{0.2f, 1.05f, 1.05f}, {0.1f, 0.9f, 0.9f}}, false},
+        {"squeezed across", 1.0f, 1.0f, {{0.2f, 0.5f, 1.0f}}, true},
+    };
+    auto fresh = [&] {
+        director().setRenderer(nullptr);
+        scene->removeAllChildren();
+        renderer = SDLRenderer::createOffscreen(size(), pixelsPerPoint());
+        director().setRenderer(renderer.get());
+    };
+    auto part = [&](float sx, float sy) {
+        Sprite* s = Sprite::create(pic);
+        s->setPosition(50.3f, 49.6f);
+        s->setScaleX(sx);
+        s->setScaleY(sy);
+        scene->addChild(s);
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        Sprite* s = part(c.fromX, c.fromY);
+        std::vector<FiniteTimeAction*> legs;
+        for (const Leg& l : c.legs) legs.push_back(ScaleTo::create(l.seconds, l.scaleX, l.scaleY));
+        s->runAction(Sequence::create(legs));
+        struct Shown {
+            Image frame;
+            float sx, sy;
+            unsigned pictures;
+        };
+        std::vector<Shown> shown;
+        for (int f = 0; f < 30; ++f) {
+            director().step(1.0f / 60);
+            shown.push_back({renderer->readPixels(), s->getScaleX(), s->getScaleY(),
+                             renderer->lastFrameStats().keptPictures});
+        }
+        // Each frame as the part still at that scale looks, drawn for the first time (stretched by SDL).
+        for (size_t f = 0; f < shown.size(); ++f) {
+            fresh();
+            part(shown[f].sx, shown[f].sy);
+            render();
+            EXPECT_TRUE(samePixels(frame, shown[f].frame)) << "frame " << f << " at " << shown[f].sx;
+        }
+        // The size changes in the first frames, then holds: a picture is made for the first new
+        // size and a scratch for the next; at rest the part gets its kept picture once.
+        size_t zoomEnd = 0;
+        for (size_t f = 1; f < shown.size(); ++f)
+            if (shown[f].sx != shown[f - 1].sx || shown[f].sy != shown[f - 1].sy) zoomEnd = f + 1;
+        ASSERT_GT(zoomEnd, 10u);
+        ASSERT_LT(zoomEnd + 8, shown.size());
+        if (c.shrinks) {
+            for (size_t f = 3; f < zoomEnd; ++f) EXPECT_EQ(shown[f].pictures, 0u) << "frame " << f;
+        }
+        unsigned atRest = 0;
+        for (size_t f = zoomEnd; f < shown.size(); ++f) atRest += shown[f].pictures;
+        EXPECT_EQ(atRest, 1u);
+        EXPECT_EQ(shown.back().pictures, 0u);
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -342,6 +343,36 @@ TEST_F(NavigationTest, TheThemesTabsFirstFrameFindsThePicturesOfItsPartsMadeAsTh
         tapThroughDispatcher(shop->getBackButton());
         frames(3);
     }
+    engine::Director::getInstance().setRenderer(nullptr);
+}
+
+// The coin shop's panel grows in with a bounce, a new size in most frames: drawn from one picture
+// of it reused from frame to frame, not from a picture made for each.
+TEST_F(NavigationTest, TheCoinShopsPanelGrowsInWithoutAPictureOfItEachFrame) {
+    auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    ASSERT_NE(renderer, nullptr);
+    engine::Director::getInstance().setRenderer(renderer.get());
+    GameScene* game = open();
+    frames(120);
+    tapThroughDispatcher(game->getCoinsCounter());
+    ASSERT_NE(game->getStarShopLayer(), nullptr);
+    const engine::Sprite* panel = game->getStarShopLayer()->getPanel();
+    const engine::Size size = panel->getContentSize();
+    int zoomFrames = 0, panelPictures = 0;
+    engine::Vec2 last = panel->convertToWorldSpace({size.width, size.height}) - panel->convertToWorldSpace({0, 0});
+    for (int f = 0; f < 60; ++f) {
+        frames(1);
+        const engine::Vec2 span =
+            panel->convertToWorldSpace({size.width, size.height}) - panel->convertToWorldSpace({0, 0});
+        if (std::lround(span.x) == std::lround(last.x) && std::lround(span.y) == std::lround(last.y)) continue;
+        last = span;
+        ++zoomFrames;
+        // A picture as large as half the panel on screen is one of it.
+        if (renderer->lastFrameStats().picturePixels * 2 >= std::lround(std::fabs(span.x * span.y))) ++panelPictures;
+    }
+    EXPECT_GE(zoomFrames, 10);
+    EXPECT_LE(panelPictures * 3, zoomFrames)
+        << panelPictures << " pictures of the panel in " << zoomFrames << " frames";
     engine::Director::getInstance().setRenderer(nullptr);
 }
 
