@@ -915,6 +915,10 @@ bool SDLRenderer::stretchable(SDL_Texture* tex, const KeptPicture& k) {
     // its own pixels (Texture2D uploads so); others are left to SDL.
     if (k.scaleMode != SDL_ScaleModeLinear || k.flip != 0 || k.src.w < 2 || k.src.h < 2) return false;
     if (k.color.r != 255 || k.color.g != 255 || k.color.b != 255 || k.color.a != 255) return false;
+    return streams(tex);
+}
+
+bool SDLRenderer::streams(SDL_Texture* tex) {
     Uint32 format = 0;
     int access = 0;
     return SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING &&
@@ -1165,22 +1169,39 @@ const std::vector<uint32_t>* SDLRenderer::sourcePixels(SDL_Texture* tex, uint64_
 }
 
 bool SDLRenderer::zoomOnProcessor(SDL_Texture* tex, KeptPicture& k) {
-    const std::vector<uint32_t>* own = sourcePixels(tex, k.version, k.src);
-    if (!own) return false;
+    // A source that streams (a picture from a file on this renderer) is read where it lies, when
+    // its rows are the part's; any other is read back once and held a while.
+    const uint32_t* own = nullptr;
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    if (streams(tex) && SDL_LockTexture(tex, &k.src, &locked, &lockedPitch) == 0) {
+        if (lockedPitch == k.src.w * 4) own = static_cast<const uint32_t*>(locked);
+        else SDL_UnlockTexture(tex);
+    }
+    const bool inPlace = own != nullptr;
+    if (!inPlace) {
+        const std::vector<uint32_t>* read = sourcePixels(tex, k.version, k.src);
+        if (!read) return false;
+        own = read->data();
+    }
+    const auto done = [&](bool made) {
+        if (inPlace) SDL_UnlockTexture(tex);
+        return made;
+    };
     k.pw = k.w;
     k.ph = k.h;
-    if (!reserveKept(k, SDL_TEXTUREACCESS_STREAMING)) return false;
+    if (!reserveKept(k, SDL_TEXTUREACCESS_STREAMING)) return done(false);
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(k.picture, nullptr, &out, &pitch) != 0) {
         keptPixels_ -= static_cast<int64_t>(k.pw) * k.ph;
         SDL_DestroyTexture(k.picture);
         k.picture = nullptr;
-        return false;
+        return done(false);
     }
     // As SDL's colour and alpha mods take them.
     const uint32_t r = k.color.r, g = k.color.g, b = k.color.b, a = k.color.a;
-    turnPicture({own->data(), k.src.w, k.src.h}, 0.0, k.scaleMode != SDL_ScaleModeNearest, false,
+    turnPicture({own, k.src.w, k.src.h}, 0.0, k.scaleMode != SDL_ScaleModeNearest, false,
                 {static_cast<uint8_t*>(out), pitch, k.w, k.h},
                 [r, g, b, a](uint32_t p) {
                     return ((p >> 24) * a / 255) << 24 | ((p >> 16 & 255) * r / 255) << 16 |
@@ -1188,7 +1209,7 @@ bool SDLRenderer::zoomOnProcessor(SDL_Texture* tex, KeptPicture& k) {
                 },
                 {static_cast<double>(k.src.w) / k.w, static_cast<double>(k.src.h) / k.h, true});
     SDL_UnlockTexture(k.picture);
-    return true;
+    return done(true);
 }
 
 bool SDLRenderer::reserveKept(KeptPicture& k, int access) {

@@ -230,6 +230,8 @@ private:
     // Whether the processor can stretch the part from its source's pixels as SDL would, and the
     // stretch itself.
     bool stretchable(SDL_Texture* texture, const KeptPicture& kept);
+    // Whether a texture's pixels can be read where they lie (it streams, in the frame's format).
+    static bool streams(SDL_Texture* texture);
     bool stretch(SDL_Texture* texture, const KeptPicture& kept, const PixelBox& out);
     struct ZoomScratch;
     bool zoomIntoScratch(SDL_Texture* texture, KeptPicture& kept, SDL_Texture* zoomedIn);
@@ -252,7 +254,8 @@ private:
     // An upright picture scaled, tinted and faded by the processor from the source's own pixels;
     // false when it cannot.
     bool zoomOnProcessor(SDL_Texture* texture, KeptPicture& kept);
-    // The source's own pixels, read back the first time they are asked for.
+    // The source's own pixels, read back the first time they are asked for (a source that does not
+    // stream).
     const std::vector<uint32_t>* sourcePixels(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src);
     void dropStaleKeptPictures();
     // The last frame a picture used now is kept to, at least: this one, or while drawing ahead a
