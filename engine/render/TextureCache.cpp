@@ -438,8 +438,7 @@ void TextureCache::removeSomeUnusedTextures() {
             continue;
         }
         freedInFrame_ += bytes;
-        texture->release();
-        it = textures_.erase(it);
+        it = dropUnused(it);
     }
     // One step a frame goes on (a cleared queue drops it; the next request starts again).
     if (!more || removalPostedFor_ == removalFrame_ + 1) return;
@@ -449,14 +448,15 @@ void TextureCache::removeSomeUnusedTextures() {
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1 && preloaded_.count(it->first) == 0) {
-            if (it->second->isArriving()) letGoOnArrival_.insert(it->first);  // its decode is let go too
-            it->second->release();
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
+        if (it->second->getReferenceCount() == 1 && preloaded_.count(it->first) == 0) it = dropUnused(it);
+        else ++it;
     }
+}
+
+std::map<std::string, Texture2D*>::iterator TextureCache::dropUnused(std::map<std::string, Texture2D*>::iterator it) {
+    if (it->second->isArriving()) letGoOnArrival_.insert(it->first);  // its decode is let go too
+    it->second->release();
+    return textures_.erase(it);
 }
 
 void TextureCache::removeAllTextures() {

@@ -134,6 +134,8 @@ private:
     // Drops unused textures of at most kBytesFreedPerFrame together in a frame (one at least), and
     // goes on in the next frame while any is left.
     void removeSomeUnusedTextures();
+    // Lets an unused texture go (one still on its way goes as it arrives); the entry after it.
+    std::map<std::string, Texture2D*>::iterator dropUnused(std::map<std::string, Texture2D*>::iterator it);
     uint64_t removalFrame_ = 0;      // the queue's drain of the last removal step, main thread
     int64_t freedInFrame_ = 0;       // bytes freed in that drain
     uint64_t removalPostedFor_ = 0;  // the drain a next step was posted for

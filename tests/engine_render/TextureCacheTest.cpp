@@ -158,6 +158,20 @@ TEST_F(TextureCacheTest, APreloadLetGoOfOnItsWayGoesAsItArrives) {
     cache.waitForLoader();
     director().step(1.0f / 60);
     EXPECT_EQ(cache.getTextureForKey(gone), nullptr) << "nothing left behind when it arrives";
+
+    // The same through the sweep a closing screen asks for, a few frames on.
+    const std::string closed = solidPicture("closed.png", 6, 6, kGreen);
+    cache.holdLoader(true);
+    Sprite* shut = Sprite::createWithTexture(cache.addImageSoon(closed));
+    scene->addChild(shut);
+    shut->removeFromParent();
+    cache.removeUnusedTexturesSoon();
+    for (int frame = 0; frame < 3; ++frame) director().step(1.0f / 60);
+    EXPECT_EQ(cache.getTextureForKey(closed), nullptr);
+    cache.holdLoader(false);
+    cache.waitForLoader();
+    director().step(1.0f / 60);
+    EXPECT_EQ(cache.getTextureForKey(closed), nullptr) << "nothing left behind when it arrives";
 }
 
 TEST_F(TextureCacheTest, SyncRequestWhileLoadingSharesTheTexture) {
