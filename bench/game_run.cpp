@@ -6,9 +6,12 @@
 // 16.7 ms in it and after it (bench_startup has the start-up frames of several launches), the
 // median draw time in median frame clears of the same run (a ratio that holds on a loaded
 // machine), and the run's peak resident memory; the tour, its peak resident memory and the
-// frames over 16.7 ms after start-up. Each run is a process of its own (see runHeadless). A run
-// that ends early or leaves its script's plan (a missed throw in the scored run, a screen of the
-// tour not open when its header says) fails the benchmark: no figure comes from a broken run.
+// frames over 16.7 ms after start-up. The tour is paced, its frames 1/60 s apart on the wall
+// clock as a window runs them: its taps last as long as a player's, so the picture loader that a
+// finger on a button starts gets the time a player's tap gives it. Each run is a process of its
+// own (see runHeadless). A run that ends early or leaves its script's plan (a missed throw in the
+// scored run, a screen of the tour not open when its header says) fails the benchmark: no figure
+// comes from a broken run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,16 +29,16 @@ constexpr size_t kStartUpFrames = 300;
 // 1080 x 1920 when the argument is 1 and at 540 x 960 when it is 0; empty (and the benchmark
 // skipped with the reason) when a run failed, ended early or left the script's plan.
 desktop::FrameStats runScript(benchmark::State& state, const char* script, const char* largeScript,
-                              const bench_run::Plan& plan) {
+                              const bench_run::Plan& plan, bool paced = false) {
     const bool large = state.range(0) != 0;
     const std::string path = std::string(CORVATTA_TEST_DATA) + "/" + (large ? largeScript : script);
     desktop::FrameStats stats;
     for (auto _ : state) {
         std::string why;
-        const std::optional<desktop::FrameStats> run =
-            bench_run::runHeadless({"--seed", "7", "--input", path, "--size", large ? "1080x1920" : "540x960",
-                                    "--frames", std::to_string(plan.frames)},
-                                   {}, plan, &why);
+        std::vector<std::string> arguments = {"--seed", "7", "--input", path, "--size", large ? "1080x1920" : "540x960",
+                                              "--frames", std::to_string(plan.frames)};
+        if (paced) arguments.push_back("--paced");
+        const std::optional<desktop::FrameStats> run = bench_run::runHeadless(arguments, {}, plan, &why);
         if (!run) {
             state.SkipWithError(why.c_str());
             break;
@@ -79,7 +82,8 @@ void BM_Tour(benchmark::State& state) {
         {5400,
          {{2904, 3500, "the coin shop open", [](const FrameState& s) { return s.coinShop; }},
           {4804, 5100, "the fortune wheel open", [](const FrameState& s) { return s.wheel; }},
-          {5204, 5400, "the menu open", [](const FrameState& s) { return s.menu && s.shopTab < 0 && !s.coinShop; }}}});
+          {5204, 5400, "the menu open", [](const FrameState& s) { return s.menu && s.shopTab < 0 && !s.coinShop; }}}},
+        true);
     state.counters["frames"] = static_cast<double>(stats.frames());
     const size_t afterStartUp = stats.frames() > kStartUpFrames ? stats.frames() - kStartUpFrames : 0;
     state.counters["over_16ms_after_startup"] =

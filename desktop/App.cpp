@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,12 @@ bool checkDataFolder(const std::string& dir, std::string& error) {
 int64_t nowMicros() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// Sleeps until the pacer's next frame is due, and books it.
+void waitUntilDue(FramePacer& pacer) {
+    for (double now = nowMicros() / 1e6; !pacer.frameDue(now); now = nowMicros() / 1e6)
+        std::this_thread::sleep_for(std::chrono::duration<double>(pacer.secondsUntilDue(now)));
 }
 
 void applyEvent(const ScriptEvent& e, Lifecycle& lifecycle) {
@@ -254,8 +261,15 @@ int runHeadless(const Options& o, const InputScript& script, platform::DesktopHo
         return 2;
     }
     const unsigned limit = o.frames.value_or(600);  // without a limit: ten seconds of game time
-    for (unsigned i = 0; i < limit; ++i)
+    // Unpaced, frames follow each other as fast as they are made, and the threads that work
+    // beside the game (the picture loader) get only that time between two frames; paced, they
+    // get a player's time, and a finger held three frames is held 50 ms.
+    FramePacer pacer(o.dt);
+    pacer.start(nowMicros() / 1e6);
+    for (unsigned i = 0; i < limit; ++i) {
+        if (o.paced) waitUntilDue(pacer);
         if (!runner.frame(static_cast<float>(o.dt), renderer.get())) break;
+    }
     const int rc = runner.finish();
     director.setRenderer(nullptr);
     return rc;

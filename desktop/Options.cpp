@@ -32,6 +32,8 @@ std::string usage() {
            "  --headless             run without a window\n"
            "  --frames N             quit after N frames\n"
            "  --dt S                 fixed frame time in headless mode (default 1/60)\n"
+           "  --paced                headless: start each frame one frame time after the last, as a\n"
+           "                         window does (the picture loader gets a player's wall time)\n"
            "  --seed N               seed of the shared random engine\n"
            "  --input FILE           scripted touches and keys by frame number\n"
            "  --data-dir DIR         writable folder (default $XDG_DATA_HOME/corvatta/); it must take files\n"
@@ -76,6 +78,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.assetMisses = true;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
+        } else if (a == "--paced") {
+            o.paced = true;
         } else if (a == "--frames") {
             if (!value(v)) return r;
             if (!parseUnsigned(v, kMaxFrame, n)) {

@@ -16,6 +16,7 @@ struct Options {
     bool headless = false;
     std::optional<unsigned> frames;  // quit after this many frames
     double dt = 1.0 / 60.0;          // fixed frame time in headless mode
+    bool paced = false;              // headless frames one frame time apart on the wall clock
     std::optional<uint32_t> seed;
     std::string inputScript;
     std::string dataDir;  // empty: the platform default

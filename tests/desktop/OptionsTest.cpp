@@ -8,11 +8,12 @@ using namespace desktop;
 TEST(Options, GoodCommandLine) {
     const auto r = parseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--seed", "4294967295",
                                  "--screenshot", "59:out dir/a.png", "--screenshot", "0:b.png", "--size",
-                                 "720x1280", "--data-dir", "/tmp/x", "--layout", "1:13"});
+                                 "720x1280", "--data-dir", "/tmp/x", "--layout", "1:13", "--paced"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 120u);
     EXPECT_DOUBLE_EQ(r.options.dt, 0.02);
+    EXPECT_TRUE(r.options.paced);
     EXPECT_EQ(*r.options.seed, 4294967295u);
     ASSERT_EQ(r.options.screenshots.size(), 2u);
     EXPECT_EQ(r.options.screenshots[0].frame, 59u);

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -287,6 +288,26 @@ TEST(Headless, TheFrameHasTheWindowsSizeEvenUndrawn) {
     }
     engine::Director::getInstance().setVisibleSize({540, 960});
     engine::Director::getInstance().setFrameSizeInPixels({540, 960});
+}
+
+// Paced, a headless run starts its frames one frame time apart on the wall clock, as a window
+// does (unpaced, it makes them as fast as it can): the eighth of eight frames starts 7 frame
+// times after the first.
+TEST(Headless, APacedRunStartsItsFramesOneFrameTimeApart) {
+    unsigned frames = 0;
+    setFrameWatcher([&frames](unsigned) {
+        ++frames;
+        return true;
+    });
+    std::vector<std::string> args = {"corvatta", "--headless", "--sandbox", "all", "--frames", "8", "--dt", "0.05", "--paced"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(runApp(static_cast<int>(argv.size()), argv.data()), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    setFrameWatcher(nullptr);
+    EXPECT_EQ(frames, 8u);
+    EXPECT_GE(seconds, 7 * 0.05);
 }
 
 // A scripted touch is timed as input, in the frame it arrives, not as that frame's update.
