@@ -43,7 +43,10 @@ bool Lifecycle::shutdown() {
     const bool shopSaved = ShopManager::flush();
     const bool scoresSaved = platform::GamesService::getInstance().flush();
     endGameLaunch();  // a later run in this process starts as a fresh one, on its own data folder
+    // A later run decodes its pictures afresh, as a launch does: one that found an earlier run's
+    // pictures cached would show them frames sooner than a player's launch ever does.
     engine::TextureCache::getInstance().shutdown();
+    engine::TextureCache::getInstance().removeAllTextures();
     // The sound device's and the transfers' threads end with the run: a process forked later
     // does not inherit a lock one of them held.
     engine::AudioEngine::getInstance().end();

@@ -17,6 +17,7 @@
 
 #include "desktop/InputScript.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/AtomicFile.h"
 #include "tools/shot-planner/RunWatch.h"
 #include "tools/shot-planner/WorldClock.h"
@@ -215,6 +216,7 @@ TEST(ScriptedRun, RunsOneAfterAnotherInOneProcessEachPlayAsAFreshLaunch) {
     int rc = -1;
     EXPECT_FALSE(shot_watch::runHere(consent, &rc).empty());
     EXPECT_EQ(rc, 0);
+    EXPECT_EQ(engine::TextureCache::getInstance().getTextureCount(), 0u) << "pictures kept from the run";
     const std::vector<FrameState> plays[] = {play(true), play(true)};
 
     ASSERT_EQ(fresh.size(), 1500u);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/GameApplication.h"
 #include "desktop/App.h"
 #include "desktop/FramePacer.h"
 #include "desktop/FrameStats.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/AtomicFile.h"
 
 using namespace desktop;
@@ -353,4 +355,7 @@ TEST(Sandbox, EveryNamedSceneBuilds) {
     for (const std::string& name : sandboxNames()) EXPECT_NE(createSandboxScene(name), nullptr) << name;
     EXPECT_EQ(createSandboxScene("nope"), nullptr);
     engine::Director::getInstance().reset();
+    // The scenes made the shop and cached pictures: a later run must start as a launch does.
+    endGameLaunch();
+    engine::TextureCache::getInstance().removeAllTextures();
 }
