@@ -184,7 +184,7 @@ void TurningSnapshot::begin(Node& node, float scale) {
     for (; i < children.size(); ++i) pieces_->order.emplace_back(children[i]);
 }
 
-bool TurningSnapshot::makePieces(Node& node, size_t count) {
+bool TurningSnapshot::makePieces(Node& node, size_t count, bool finishApart) {
     Pieces& p = *pieces_;
     // Begun with another renderer (it went with what it held): begun again.
     const uint64_t holder = SDLRenderer::forOffscreenWork().serial();
@@ -204,7 +204,7 @@ bool TurningSnapshot::makePieces(Node& node, size_t count) {
         else node.draw(renderer, AffineTransform::IDENTITY, mine);
     }
     making_ = false;
-    if (p.next < p.order.size()) {
+    if (p.next < p.order.size() || (finishApart && count == 0)) {
         // The rest in later frames, on from what the renderer holds.
         p.target->pause();
         return false;
@@ -234,7 +234,7 @@ bool TurningSnapshot::makeUndrawn(Node& node, Renderer* renderer, const AffineTr
     if (!pieces_) begin(node, scale);
     if (!pieces_) return false;
     lastScale_ = scale;
-    return makePieces(node, 1);
+    return makePieces(node, 1, false);
 }
 
 bool TurningSnapshot::takeSilhouette(const TurningSnapshot& of, const Color3B& colour) {
@@ -271,15 +271,21 @@ bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform
         wanted = std::hypot(there.a, there.b) * pixelsPerPoint;
         if (settled && std::fabs(wanted - scale) <= 1e-3f * scale) aheadScale_ = 0;  // arrived: as ever from now on
     }
+    // How far from its centre the picture may show anything: the disc, or any turn of the box.
+    const float reach = (round_ ? std::max(own.width, own.height) : std::hypot(own.width, own.height)) * scale /
+                        pixelsPerPoint / 2;
+    const bool offFrame = centre.x + reach < 0 || centre.x - reach > points.width || centre.y + reach < 0 ||
+                          centre.y - reach > points.height;
     const bool stale = !picture_ || (aheadScale_ == 0 && settled && std::fabs(scale - pictureScale_) > 1e-3f * scale);
     if (pieces_ && std::fabs(pieces_->scale - wanted) > 1e-3f * wanted) pieces_.reset();
-    if (stale && !pieces_) begin(node, wanted);
+    if (stale && !pieces_) {
+        begin(node, wanted);
+        if (offFrame) return true;  // its pieces from the next frame on
+    }
     if (pieces_) {
-        // Off the frame, one piece a frame (and nothing to draw); on it, all that is left.
-        const float reach = std::hypot(own.width, own.height) * scale / pixelsPerPoint / 2;
-        const bool offFrame = centre.x + reach < 0 || centre.x - reach > points.width || centre.y + reach < 0 ||
-                              centre.y - reach > points.height;
-        makePieces(node, offFrame ? 1 : pieces_->order.size());
+        // Off the frame, a step a frame (and nothing to draw): a piece, and at last reading the
+        // picture out of the renderer. On it, all that is left.
+        makePieces(node, offFrame ? 1 : pieces_->order.size(), offFrame);
         if (offFrame) return true;
     }
     if (!picture_) return false;
@@ -297,6 +303,7 @@ bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform
     // turned, to the pixels it covers on the screen.
     const float zoom = std::fabs(scale - pictureScale_) <= 1e-4f * scale ? 1.0f : scale / pictureScale_;
     if (settled && zoom == 1) picture_->fitRoom();
+    if (offFrame) return true;  // nothing of it would show: not turned for this frame
     // Faded on the processor (see turnedBy): the renderer copies it at its own opacity.
     const uint8_t opacity = fadeOnCopy_ ? node.displayFor(parent).opacity : 255;
     Texture2D* turned = picture_->turnedBy(sdl->getSDLRenderer(), degrees, smooth, zoom, opacity);

@@ -92,12 +92,13 @@ public:
         : round_(round), smoothInMotion_(smoothInMotion), holdPixels_(holdPixels) {}
 
     // Draws `node` under `parentTransform` from the picture, tinted by what the parent hands
-    // down; false when it cannot (no renderer of ours), and the node draws itself instead.
+    // down; false when it cannot (no renderer of ours), and the node draws itself instead. Off the
+    // frame nothing is turned.
     bool draw(Node& node, Renderer* renderer, const AffineTransform& parentTransform, const DisplayState& parent);
     // The picture is to be made for the node at this scale of its own (the size it settles at
-    // after an entrance): a piece of the node (itself, then each child) on each frame while it is
-    // off the frame, and all that is left once it is on it. It is drawn scaled until the node has
-    // that size.
+    // after an entrance) a step a frame while the node is off the frame: begun, then a piece of
+    // the node (itself, then each child) each frame, then taken out of the renderer; all that is
+    // left once it is on the frame. It is drawn scaled until the node has that size.
     void makeAhead(float nodeScale);
     // Makes the picture of the node as it looks now, at the size draw() would show it under
     // `parentTransform`, without drawing anything on the frame: a piece a call, for a look the
@@ -116,6 +117,8 @@ public:
     bool isMaking() const { return making_; }
     // A picture is begun and not yet whole (made a piece a frame).
     bool isUnderWay() const { return pieces_ != nullptr; }
+    // The pieces of the picture under way still to be drawn into it.
+    size_t piecesLeft() const { return pieces_ ? pieces_->order.size() - pieces_->next : 0; }
     bool has() const { return picture_ != nullptr; }
     void forget();
     // Forgets the picture and lets go of everything kept for the next one too: for a node that
@@ -134,7 +137,9 @@ private:
     };
     void begin(Node& node, float scale);
     // Draws up to `count` pieces into the picture begun; true once the picture is whole.
-    bool makePieces(Node& node, size_t count);
+    // `finishApart`: taking the picture out of the renderer is a step of its own, in the next
+    // call when the pieces took the whole count.
+    bool makePieces(Node& node, size_t count, bool finishApart);
 
     bool round_;
     bool smoothInMotion_;

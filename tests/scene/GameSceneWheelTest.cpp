@@ -171,13 +171,18 @@ protected:
     std::unique_ptr<engine::SDLRenderer> renderer;
 };
 
-// The wheel's picture is made while it slides in from off the screen: the first frame that shows
-// any of it shows the wheel itself, its coloured rim and segments, not the backdrop or the shadow.
+// The wheel's picture is made while it slides in from off the screen, one step a frame: begun,
+// then one piece (the disc, then each segment) a frame, then taken out of the renderer, so that
+// no frame carries two of them. The first frame that shows any of the wheel finds the picture
+// whole, and shows the wheel itself, its coloured rim and segments, not the backdrop or the
+// shadow.
 TEST_F(DrawnWheelTest, TheFirstFrameThatShowsTheWheelShowsItWhole) {
     FortuneWheelLayer* layer = openDrawnWheel();
     ASSERT_NE(layer, nullptr);
     Wheel* wheel = layer->get_wheel();
-    bool shown = false;
+    const size_t pieces = wheel->getChildrenCount() + 1;
+    bool shown = false, wasUnderWay = false, wasPictured = false;
+    size_t piecesLeft = 0;
     for (int f = 0; f < 60 && !shown; ++f) {
         frames(1);
         const engine::Size own = wheel->getContentSize();
@@ -187,6 +192,19 @@ TEST_F(DrawnWheelTest, TheFirstFrameThatShowsTheWheelShowsItWhole) {
             EXPECT_FALSE(wheel->isPictured()) << "a piece a frame, not all in the opening one";
             EXPECT_FALSE(wheel->getPicture().isUnderWay()) << "begun after the opening frame";
         }
+        const engine::TurningSnapshot& picture = wheel->getPicture();
+        if (!wasUnderWay && !wasPictured && picture.isUnderWay()) {
+            EXPECT_EQ(picture.piecesLeft(), pieces) << "begun with a piece, frame " << f;
+        }
+        if (wasUnderWay && picture.isUnderWay()) {
+            EXPECT_LE(piecesLeft, picture.piecesLeft() + 1) << "more than a piece, frame " << f;
+        }
+        if (wasUnderWay && picture.has()) {
+            EXPECT_EQ(piecesLeft, 0u) << "finished with a piece, frame " << f;
+        }
+        wasUnderWay = picture.isUnderWay();
+        wasPictured = picture.has();
+        piecesLeft = picture.piecesLeft();
         if (right.x < 4) continue;  // still off the screen
         shown = true;
         EXPECT_TRUE(wheel->isPictured()) << "made while off the screen, frame " << f;
