@@ -45,9 +45,9 @@ void GameScene::didSelect_shop_fortune_wheel() {
             addChild(fortuneWheel, Z_FORTUNE_WHEEL);
             on_click(fortuneWheel->getBackButton(), [this] { didSelect_back_fortune_wheel(); });
             // The customize screen under it let its themes' pictures go: a finger on the back arrow
-            // has them decoded before it lifts.
+            // has them decoded, and the screen drawn ahead, before it lifts.
             fortuneWheel->getBackButton()->setTouchBeginCallback([this] {
-                if (shopLayer) shopLayer->loadPicturesAhead();
+                if (shopLayer) shopLayer->showAhead();
             });
             fortuneWheel->spin_callback = [this](int cost) { return didSelect_shop_fortune_wheel_spin(cost); };
             fortuneWheel->reward_callback = [this](FortuneWheelManagerItem item) { on_fortune_wheel_reward(item); };

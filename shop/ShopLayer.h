@@ -33,9 +33,11 @@ public:
     // Hidden (under the fortune wheel), its lists and header let their pictures go, and its cells
     // their items' pictures; shown again, the cells near the list's sight take theirs back.
     void setVisible(bool visible) override;
-    // Starts the loader on the themes' pictures the cells near the shown list's sight take back as
-    // the screen shows again: for a finger going down on what uncovers it.
-    void loadPicturesAhead();
+    // Hidden, it makes ready to show again, for a finger going down on what uncovers it: the cells
+    // near the shown list's sight take their pictures back (first in the loader's queue), and the
+    // screen is drawn ahead a part a frame while the finger may stay down, so that the frame it
+    // shows in finds the pictures of its parts made. Not shown by then, it lets them go again.
+    void showAhead();
 
     // Shows one tab: its list, and the coin counter and video button (balls) or the token counter
     // and fortune-wheel button (themes).
@@ -111,11 +113,14 @@ private:
     // cell of the hidden list, let theirs go. Run as cells scroll in and out and as a list shows;
     // `showing` is a hidden list taken as shown (about to show).
     void updatePictures(const ZQCollectionView* showing = nullptr);
+    // A frame of showAhead: drawn ahead, or, after its last frame or once shown, over.
+    void stepShowAhead();
     // The header's parts that hold still, each drawn from a picture of itself.
     std::array<engine::Sprite*, 3> headerParts() const;
     // The screen's flat background colour under its lists and header, when it is one.
     std::optional<engine::Color3B> flatBackdrop();
 
+    unsigned showAheadFramesLeft = 0;  // of showAhead's, while it goes on (hidden, taken as shown)
     ZQButton* videoButton = nullptr;
     ZQButton* fortuneWheelButton = nullptr;
     bool videoButtonActive = false;

@@ -6,8 +6,10 @@
 #include "app/Game.h"
 #include "app/GameFonts.h"
 #include "app/SoundDirector.h"
+#include "engine/core/Director.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Label.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "rewards/BallMissionPopup.h"
@@ -29,6 +31,8 @@ constexpr const char* kSoundLocked = "ev_shop_locked";
 constexpr int kBallSections = 6, kThemeSections = 2;
 // How far from a list's sight, in heights of the list, a cell gets its picture and lets it go.
 constexpr float kPictureNear = 0.5f, kPictureFar = 1.0f;
+constexpr const char* kShowAheadKey = "shop_show_ahead";
+constexpr unsigned kShowAheadFrames = 20;  // a long press at most
 
 bool isBallList(const ZQCollectionView* view) { return view && view->getTag() == SHOP_ITEMS_CATEGORY_BALLS; }
 bool isThemeList(const ZQCollectionView* view) { return view && view->getTag() == SHOP_ITEMS_CATEGORY_THEMES; }
@@ -307,8 +311,8 @@ void ShopLayer::buyBall(ZQCollectionView* view, ShopLayerCell* cell, SHOP_ITEM i
 void ShopLayer::updatePictures(const ZQCollectionView* showing) {
     bool letGo = false;
     for (ZQCollectionView* view : collectionViews) {
-        // The screen hidden (under the fortune wheel) shows no list.
-        const bool shown = isVisible() && (view->isVisible() || view == showing);
+        // The screen hidden (under the fortune wheel) shows no list, unless it is about to.
+        const bool shown = (isVisible() || showAheadFramesLeft > 0) && (view->isVisible() || view == showing);
         const engine::Rect sight = worldBox(view);
         const float near = kPictureNear * sight.size.height, far = kPictureFar * sight.size.height;
         for (ZQCollectionViewCell* cell : view->getCells()) {
@@ -322,7 +326,8 @@ void ShopLayer::updatePictures(const ZQCollectionView* showing) {
     if (letGo) engine::TextureCache::getInstance().removeUnusedTexturesSoon();
 }
 
-void ShopLayer::loadPicturesAhead() {
+void ShopLayer::showAhead() {
+    if (isVisible()) return;
     for (ZQCollectionView* view : collectionViews) {
         if (!view->isVisible()) continue;
         const engine::Rect sight = worldBox(view);
@@ -332,6 +337,22 @@ void ShopLayer::loadPicturesAhead() {
                 engine::TextureCache::getInstance().addImageAsyncFirst(cell->getItem()->getImgPath());
         }
     }
+    showAheadFramesLeft = kShowAheadFrames;
+    updatePictures();
+    stepShowAhead();
+    schedule([this](float) { stepShowAhead(); }, 0, kShowAheadKey);
+}
+
+void ShopLayer::stepShowAhead() {
+    if (showAheadFramesLeft > 0 && !isVisible()) {
+        --showAheadFramesLeft;
+        if (auto* renderer = engine::SDLRenderer::from(engine::Director::getInstance().getRenderer()))
+            renderer->drawAhead(*this);
+        return;
+    }
+    unschedule(kShowAheadKey);
+    showAheadFramesLeft = 0;
+    updatePictures();  // still hidden: the cells let their pictures go again
 }
 
 void ShopLayer::scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY category) {

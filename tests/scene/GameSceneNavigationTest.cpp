@@ -346,6 +346,73 @@ TEST_F(NavigationTest, TheThemesTabsFirstFrameFindsThePicturesOfItsPartsMadeAsTh
     engine::Director::getInstance().setRenderer(nullptr);
 }
 
+// Under the fortune wheel the customize screen holds none of its themes' pictures; a finger down
+// on the wheel's back arrow has them back and the screen drawn ahead, so that its first frame, as
+// the finger lifts, finds the pictures of its parts made and makes hardly any of its own. A finger
+// that slides off the arrow leaves the screen hidden, and it lets its themes go again.
+TEST_F(NavigationTest, TheCustomizeScreensFirstFrameAfterTheWheelFindsItsPartsMadeAsTheFingerWentDown) {
+    auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    ASSERT_NE(renderer, nullptr);
+    engine::Director::getInstance().setRenderer(renderer.get());
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
+    const int64_t framePixels = static_cast<int64_t>(renderer->getFramePixelsWide()) * renderer->getFramePixelsHigh();
+    const auto themePictures = [](ShopLayer* shop) {
+        int pictured = 0;
+        for (ZQCollectionView* view : shop->getCollectionViews())
+            for (ZQCollectionViewCell* c : view->getCells())
+                if (auto* cell = dynamic_cast<ShopLayerThemeCell*>(c); cell && cell->getPicture()) ++pictured;
+        return pictured;
+    };
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "drawn ahead" : "not drawn ahead");
+        GameScene* game = openSettled();
+        tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+        ShopLayer* shop = game->getShopLayer();
+        ASSERT_NE(shop, nullptr);
+        tapThroughDispatcher(shop->getTabBar()->getTabButtons().back());
+        frames(60);
+        cache.waitForLoader();
+        frames(30);
+        const int shown = themePictures(shop);
+        ASSERT_GT(shown, 0);
+        tapThroughDispatcher(shop->getFortuneWheelButton());
+        ASSERT_NE(game->getFortuneWheel(), nullptr);
+        frames(150);  // the wheel has come in and the screen's kept pictures have gone
+        ASSERT_EQ(themePictures(shop), 0);
+        ZQButton* back = game->getFortuneWheel()->getBackButton();
+        if (!ahead) back->setTouchBeginCallback(nullptr);
+        const engine::Vec2 at = worldCentre(back);
+        if (ahead) {
+            // Slid off the arrow: nothing opens, and the themes go again.
+            input.handleTouchBegan(2, at);
+            frames(2);
+            input.handleTouchMoved(2, {kWidth / 2, kHeight / 2});
+            input.handleTouchEnded(2, {kWidth / 2, kHeight / 2});
+            frames(30);
+            ASSERT_NE(game->getFortuneWheel(), nullptr);
+            EXPECT_EQ(themePictures(shop), 0) << "kept under the wheel";
+        }
+        input.handleTouchBegan(1, at);
+        frames(1);
+        cache.waitForLoader();  // the pictures a finger asks for arrive while it is down
+        frames(2);
+        input.handleTouchEnded(1, at);
+        frames(1);
+        ASSERT_EQ(game->getFortuneWheel(), nullptr);
+        const int64_t made = renderer->lastFrameStats().picturePixels;
+        if (ahead) {
+            EXPECT_LT(made, framePixels / 5) << "pixels of pictures made in the screen's first frame";
+            EXPECT_EQ(themePictures(shop), shown);
+        } else {
+            EXPECT_GT(made, framePixels / 3) << "the first frame makes the pictures itself";
+        }
+        tapThroughDispatcher(shop->getBackButton());
+        frames(3);
+    }
+    engine::Director::getInstance().setRenderer(nullptr);
+}
+
 // The coin shop's panel grows in with a bounce, a new size in most frames: drawn from one picture
 // of it reused from frame to frame, not from a picture made for each.
 TEST_F(NavigationTest, TheCoinShopsPanelGrowsInWithoutAPictureOfItEachFrame) {
