@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "app/PlatformManager.h"
+#include "app/StartupLists.h"
 #include "app/SoundDirector.h"
 #include "app/SpaceDirector.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/core/Easing.h"
 #include "engine/core/Random.h"
 #include "engine/render/BackdropPatch.h"
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/TurningPicture.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/Wheel.h"
@@ -79,6 +82,21 @@ private:
 };
 
 }  // namespace
+
+void FortuneWheelLayer::decodeDiscsAtDrawnWidth() {
+    const engine::Director& director = engine::Director::getInstance();
+    const engine::Size visible = director.getVisibleSize(), frame = director.getFrameSizeInPixels();
+    if (!(visible.width > 0)) return;
+    const float pixelsPerPoint = frame.width > 0 ? frame.width / visible.width : 1.0f;
+    const float container = GameLayer::containerSize(visible).width * pixelsPerPoint;
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    // The segments fill their share of the wheel as it slides in, its widest; the plain disc is
+    // the shadow's too, which slides in as wide as the design area.
+    for (const std::string& disc : wheelDiscPictures()) {
+        const float widest = disc == Wheel::kDisc ? container : kWheelWidth * Wheel::kSegmentWidth * container;
+        cache.decodeAtDrawnWidth(disc, static_cast<int>(std::ceil(widest)));
+    }
+}
 
 FortuneWheelLayer* FortuneWheelLayer::create() {
     return engine::createOrNull<FortuneWheelLayer>([](FortuneWheelLayer& l) { return l.init(); });

@@ -36,6 +36,9 @@ public:
     static constexpr const char* kSpinButton = "fortune_wheel/spin.png";
 
     static FortuneWheelLayer* create();
+    // Has the wheel's disc pictures decoded no wider than the screen ever draws them, before any
+    // is loaded: at 1080 x 1920 a disc file is half as wide again as the wheel.
+    static void decodeDiscsAtDrawnWidth();
     ~FortuneWheelLayer() override;
     bool init() override;
     void update(float dt) override;

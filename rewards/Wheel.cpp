@@ -8,9 +8,7 @@
 #include "rewards/WheelPart.h"
 
 namespace {
-constexpr float kSegmentWidth = 0.95f;  // of the wheel's width
 const engine::Color3B kWheelTint{93, 175, 243};
-constexpr const char* kDisc = "fortune_wheel/circle.png";
 }  // namespace
 
 Wheel* Wheel::create() {

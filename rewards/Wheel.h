@@ -20,6 +20,10 @@ class WheelPart;
 
 class Wheel : public engine::Sprite {
 public:
+    // The disc picture, and the share of the wheel's width its segments' circle pictures fill.
+    static constexpr const char* kDisc = "fortune_wheel/circle.png";
+    static constexpr float kSegmentWidth = 0.95f;
+
     static Wheel* create();
     bool init() override;
 

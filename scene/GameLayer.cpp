@@ -67,11 +67,15 @@ bool GameLayer::init() {
     return true;
 }
 
+engine::Size GameLayer::containerSize(const engine::Size& layer) {
+    const engine::Size size{layer.width, kContainerRatio * layer.width};
+    return size.height > layer.height ? engine::Size{0.5625f * layer.height, layer.height} : size;
+}
+
 engine::Sprite* GameLayer::getContainer() {
     if (!container) {
         const engine::Size s = getContentSize();
-        engine::Size size{s.width, kContainerRatio * s.width};
-        if (size.height > s.height) size = {0.5625f * s.height, s.height};
+        const engine::Size size = containerSize(s);
         container = engine::Sprite::create();
         container->setTextureRect({0, 0, size.width, size.height});
         container->setColor(engine::Color3B::WHITE);

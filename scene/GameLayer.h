@@ -47,6 +47,8 @@ public:
 
     // The design area, an invisible sprite at the layer's centre.
     engine::Sprite* getContainer();
+    // The design area's size in a layer of that size.
+    static engine::Size containerSize(const engine::Size& layer);
     // A point of the container's space in the layer's space.
     engine::Vec2 ContainerPoint(const engine::Vec2& p);
     // y of the top row of every screen.

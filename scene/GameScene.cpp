@@ -20,6 +20,7 @@
 #include "gameplay/Gameplayb2d.h"
 #include "gameplay/StarMultiplier.h"
 #include "rewards/BallMissionReports.h"
+#include "rewards/FortuneWheelLayer.h"
 #include "rewards/Gift.h"
 #include "screens/GiftButton.h"
 #include "screens/StarMultiplierButton.h"
@@ -103,6 +104,7 @@ void GameScene::connect_world(Gameplayb2d* world) {
 bool GameScene::init() {
     if (!GameLayer::init()) return false;
     trackedTouch = -1;
+    FortuneWheelLayer::decodeDiscsAtDrawnWidth();
     scheduleUpdate();
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };

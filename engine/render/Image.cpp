@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureShrink.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FileUtils.h"
 
@@ -57,11 +59,16 @@ namespace {
 std::atomic<uint64_t> g_filesDecoded{0};
 }  // namespace
 
-SDL_Surface* decodeFileToSurface(const std::string& path) {
+SDL_Surface* decodeFileToSurface(const std::string& path, int w, int h) {
     if (path.empty()) return nullptr;
     const std::vector<uint8_t> bytes = FileUtils::getInstance().getDataFromFile(path);
     SDL_Surface* surface = decodeToSurface(bytes.data(), bytes.size());
     if (surface) ++g_filesDecoded;
+    if (surface && w > 0 && h > 0 && (w < surface->w || h < surface->h)) {
+        SDL_Surface* shrunk = shrinkPicture(surface, std::min(w, surface->w), std::min(h, surface->h));
+        SDL_FreeSurface(surface);
+        surface = shrunk;
+    }
     return surface;
 }
 

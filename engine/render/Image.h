@@ -47,7 +47,9 @@ private:
 // Decodes image bytes into a new surface of the renderer's pixel format (nullptr when undecodable).
 SDL_Surface* decodeToSurface(const uint8_t* data, size_t size);
 // The same for a file, looked up through the search paths (nullptr when missing or undecodable).
-SDL_Surface* decodeFileToSurface(const std::string& path);
+// Given a size smaller than the file's (w and h both set), the picture is shrunk to it as it is
+// decoded (see shrinkPicture), on the thread that decodes it.
+SDL_Surface* decodeFileToSurface(const std::string& path, int w = 0, int h = 0);
 // How many times decodeFileToSurface has decoded a file in this process, on any thread.
 uint64_t filesDecoded();
 // The pixel format of every surface and texture of the drawing layer.

@@ -97,7 +97,14 @@ void Texture2D::setPixelSize(int pixelsWide, int pixelsHigh) {
     pixelsWide_ = pixelsWide;
     pixelsHigh_ = pixelsHigh;
     const float scale = Director::getInstance().getContentScaleFactor();
-    contentSize_ = {pixelsWide_ / scale, pixelsHigh_ / scale};
+    const bool file = isDecodedSmaller() && pixelsWide_ > 0 && pixelsHigh_ > 0;
+    contentSize_ = {(file ? fileWide_ : pixelsWide_) / scale, (file ? fileHigh_ : pixelsHigh_) / scale};
+}
+
+void Texture2D::setDecodedSmaller(int fileWide, int fileHigh) {
+    fileWide_ = std::max(0, fileWide);
+    fileHigh_ = std::max(0, fileHigh);
+    setPixelSize(pixelsWide_, pixelsHigh_);
 }
 
 void Texture2D::markDirty(int x, int y, int w, int h) {
@@ -163,7 +170,10 @@ SDL_Surface* Texture2D::getSurface() {
     return surface_;
 }
 
-SDL_Surface* Texture2D::pixelsAgain() const { return remake_ ? remake_() : decodeFileToSurface(path_); }
+SDL_Surface* Texture2D::pixelsAgain() const {
+    if (remake_) return remake_();
+    return isDecodedSmaller() ? decodeFileToSurface(path_, pixelsWide_, pixelsHigh_) : decodeFileToSurface(path_);
+}
 
 bool Texture2D::restorePixels() {
     if (surface_) return true;

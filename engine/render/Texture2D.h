@@ -7,8 +7,9 @@
 // a renderer that has no copy yet). So are those of a picture its maker can make again (setRemake).
 // Other textures keep their pixels, which their makers write to.
 //
-// Content size in points = pixels ÷ the director's content scale factor at creation. A texture
-// without pixels (a missing or undecodable file) has size zero and draws nothing.
+// Content size in points = pixels ÷ the director's content scale factor at creation (of a picture
+// decoded smaller than its file, the file's pixels). A texture without pixels (a missing or
+// undecodable file) has size zero and draws nothing.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -76,6 +77,12 @@ public:
     // Makes this a picture held once, as one from a file is: `remake` gives its pixels again (a new
     // surface of its size, or nullptr) whenever they are asked for after they went.
     void setRemake(std::function<SDL_Surface*()> remake) { remake_ = std::move(remake); }
+    // Makes this a picture from a file of that size decoded smaller (as its pixels come): its
+    // content size stays the file's while it has fewer pixels, and what shows it draws the same
+    // box, since sprites map through normalised texture coordinates. Its pixels read again are
+    // decoded at the size they had.
+    void setDecodedSmaller(int fileWide, int fileHigh);
+    bool isDecodedSmaller() const { return fileWide_ > 0; }
     // Copies `part` (renderer pixel format) into the picture with its top-left pixel at (x, y):
     // into the pixels while they are held, else straight into every renderer's copy.
     void writePart(SDL_Surface* part, int x, int y);
@@ -129,6 +136,7 @@ private:
 
     SDL_Surface* surface_ = nullptr;
     int pixelsWide_ = 0, pixelsHigh_ = 0;
+    int fileWide_ = 0, fileHigh_ = 0;  // of a picture decoded smaller
     Size contentSize_;
     TexParams params_;
     std::string path_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -73,9 +74,35 @@ void TextureCache::fill(Texture2D* texture, SDL_Surface* surface, const std::str
     AssetMisses::instance().record("texture", requested);
 }
 
-Texture2D* TextureCache::insertLoaded(const std::string& key, SDL_Surface* surface, const std::string& requested) {
+void TextureCache::decodeAtDrawnWidth(const std::string& path, int pixelsWide) {
+    if (pixelsWide > 0) drawnWidths_[keyFor(path, nullptr)] = pixelsWide;
+}
+
+TextureCache::Shrink TextureCache::shrinkFor(const std::string& key) const {
+    auto it = drawnWidths_.find(key);
+    Shrink shrink;
+    if (it == drawnWidths_.end() || !readPictureSize(key, &shrink.fileWide, &shrink.fileHigh) ||
+        shrink.fileWide <= it->second)
+        return {};
+    shrink.wide = it->second;
+    shrink.high = static_cast<int>(std::max(1L, std::lround(static_cast<double>(shrink.fileHigh) * it->second / shrink.fileWide)));
+    return shrink;
+}
+
+Texture2D* TextureCache::newTexture(const std::string& key, const Shrink& shrink) {
     auto* tex = new Texture2D();
     tex->setPath(key);
+    if (shrink.wide > 0) tex->setDecodedSmaller(shrink.fileWide, shrink.fileHigh);
+    return tex;
+}
+
+SDL_Surface* TextureCache::decode(const std::string& key, const std::string& fullPath) const {
+    const Shrink shrink = shrinkFor(key);
+    return decodeFileToSurface(fullPath, shrink.wide, shrink.high);
+}
+
+Texture2D* TextureCache::insertLoaded(const std::string& key, SDL_Surface* surface, const std::string& requested) {
+    Texture2D* tex = newTexture(key, shrinkFor(key));
     fill(tex, surface, requested);
     textures_[key] = tex;  // the creator's reference is the cache's
     return tex;
@@ -99,7 +126,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         }
     }
     if (pending_.count(key) && finishLoadHere(key)) return textures_.at(key);
-    return insertLoaded(key, decodeFileToSurface(full), path);
+    return insertLoaded(key, decode(key, full), path);
 }
 
 Texture2D* TextureCache::addImageSoon(const std::string& path) {
@@ -110,15 +137,16 @@ Texture2D* TextureCache::addImageSoon(const std::string& path) {
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
     if (Texture2D* tex = addArriving(key, full, false)) return tex;
-    return insertLoaded(key, decodeFileToSurface(full), path);
+    return insertLoaded(key, decode(key, full), path);
 }
 
 Texture2D* TextureCache::addArriving(const std::string& key, const std::string& full, bool first) {
     int width = 0, height = 0;
     if (!readPictureSize(full, &width, &height)) return nullptr;
-    auto* tex = new Texture2D();
-    tex->setPath(key);
-    tex->initArriving(width, height);
+    const Shrink shrink = shrinkFor(key);
+    Texture2D* tex = newTexture(key, shrink);
+    if (shrink.wide > 0) tex->initArriving(shrink.wide, shrink.high);
+    else tex->initArriving(width, height);
     textures_[key] = tex;
     queueLoad(key, full, {}, first);  // a load already on its way fills it
     return tex;
@@ -174,7 +202,7 @@ void TextureCache::decodeBatch() {
             Job mine = std::move(*job);
             jobs_.erase(job);
             lock.unlock();
-            SDL_Surface* surface = decodeFileToSurface(mine.fullPath);
+            SDL_Surface* surface = decodeFileToSurface(mine.fullPath, mine.wide, mine.high);
             lock.lock();
             done_.push_back({mine.key, surface});
         }
@@ -242,10 +270,11 @@ void TextureCache::queueLoad(const std::string& key, const std::string& full,
     const bool queued = !waiting.empty();
     waiting.push_back(callback ? std::move(callback) : [](Texture2D*) {});
     if (queued) return;
+    const Shrink shrink = shrinkFor(key);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (first) jobs_.push_front({key, full});
-        else jobs_.push_back({key, full});
+        if (first) jobs_.push_front({key, full, shrink.wide, shrink.high});
+        else jobs_.push_back({key, full, shrink.wide, shrink.high});
         if (!loader_.joinable()) loader_ = std::thread([this] { loaderLoop(); });
     }
     wake_.notify_one();
@@ -261,7 +290,7 @@ void TextureCache::loaderLoop() {
         busy_ = true;
         decoding_ = job.key;
         lock.unlock();
-        SDL_Surface* surface = decodeFileToSurface(job.fullPath);
+        SDL_Surface* surface = decodeFileToSurface(job.fullPath, job.wide, job.high);
         lock.lock();
         done_.push_back({job.key, surface});
         // The hand-over is on the frame's queue before the loader says it is idle: the frame after
@@ -322,7 +351,7 @@ bool TextureCache::decodeWaitingHere(const std::string& key) {
         job = std::move(*it);
         jobs_.erase(it);
     }
-    SDL_Surface* surface = decodeFileToSurface(job.fullPath);
+    SDL_Surface* surface = decodeFileToSurface(job.fullPath, job.wide, job.high);
     std::lock_guard<std::mutex> lock(mutex_);
     done_.push_back({job.key, surface});
     idle_.notify_all();

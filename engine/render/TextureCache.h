@@ -61,6 +61,11 @@ public:
     // The same ahead of every load waiting (one already waiting moves to the front): for a
     // picture about to be shown.
     void addImageAsyncFirst(const std::string& path);
+    // A large picture never drawn wider than that many pixels on this screen is decoded at that
+    // width, its height in proportion, keeping its content size (Texture2D::setDecodedSmaller):
+    // it holds a share of its file's pixels, shrunk with an area filter on whichever thread
+    // decodes it. Applies to the loads that follow; a PNG file only, and only when it is wider.
+    void decodeAtDrawnWidth(const std::string& path, int pixelsWide);
     // Adds a texture made elsewhere under a key (retained by the cache).
     void addTexture(Texture2D* texture, const std::string& key);
 
@@ -111,7 +116,17 @@ private:
     TextureCache() = default;
     struct Job {
         std::string key, fullPath;
+        int wide = 0, high = 0;  // the size to decode at; 0: the file's
     };
+    // A picture decoded smaller than its file: the file's size and the one it is decoded at (all
+    // 0 for a picture decoded at its file's size).
+    struct Shrink {
+        int fileWide = 0, fileHigh = 0, wide = 0, high = 0;
+    };
+    Shrink shrinkFor(const std::string& key) const;
+    // A new texture for the key (the creator's reference), told when it is decoded smaller.
+    static Texture2D* newTexture(const std::string& key, const Shrink& shrink);
+    SDL_Surface* decode(const std::string& key, const std::string& fullPath) const;
     struct Done {
         std::string key;
         SDL_Surface* surface;  // nullptr: undecodable
@@ -144,6 +159,7 @@ private:
 
     std::map<std::string, Texture2D*> textures_;  // retained
     std::map<std::string, int> preloaded_;          // keys kept through removeUnusedTextures
+    std::map<std::string, int> drawnWidths_;        // keys decoded at most that wide
     std::set<std::string> letGoOnArrival_;           // loads let go of before they arrived
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
     int batchDepth_ = 0;                             // main thread

@@ -1,7 +1,9 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/core/MainThreadQueue.h"
@@ -352,5 +354,99 @@ TEST_F(TextureCacheTest, ADecodeBatchIsWholeWhenItEnds) {
         render();
         EXPECT_TRUE(near(at(50, 50), kGreen));
         replaced->removeFromParent();
+    }
+}
+
+// A picture decoded at the width it is drawn holds fewer pixels and keeps its content size, which
+// way it comes: a sprite of it draws the box of the whole picture, its parts where they were, and
+// its pixels read again (after they went to the renderer) have the same smaller size.
+TEST_F(TextureCacheTest, APictureDecodedAtItsDrawnWidthDrawsTheWholeBoxFromFewerPixels) {
+    TextureCache& cache = TextureCache::getInstance();
+    // The box of what is not the black background.
+    const auto drawnBox = [this] {
+        int x0 = frame.getWidth(), y0 = frame.getHeight(), x1 = -1, y1 = -1;
+        for (int y = 0; y < frame.getHeight(); ++y)
+            for (int x = 0; x < frame.getWidth(); ++x) {
+                const Color4B p = frame.getPixel(x, y);
+                if (p.r + p.g + p.b == 0) continue;
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        return std::vector<int>{x0, y0, x1, y1};
+    };
+    const auto show = [this](Texture2D* texture) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(50, 50);
+        scene->addChild(sprite);
+        return sprite;
+    };
+    Sprite* whole = show(cache.addImage(quadrantPicture("whole.png", 80, 40)));
+    render();
+    const std::vector<int> box = drawnBox();
+    EXPECT_EQ(box, (std::vector<int>{10, 30, 89, 69}));
+    whole->removeFromParent();
+
+    struct Way {
+        const char* name;
+        Texture2D* (*load)(const std::string& path);
+    };
+    const Way ways[] = {
+        {"asked for at once", [](const std::string& path) { return TextureCache::getInstance().addImage(path); }},
+        {"asked for soon",
+         [](const std::string& path) {
+             Texture2D* texture = TextureCache::getInstance().addImageSoon(path);
+             TextureCache::getInstance().waitForLoader();
+             TextureCache::getInstance().processCompletedLoads();
+             return texture;
+         }},
+        {"preloaded",
+         [](const std::string& path) {
+             TextureCache::getInstance().preload(path);
+             TextureCache::getInstance().waitForLoader();
+             TextureCache::getInstance().processCompletedLoads();
+             return TextureCache::getInstance().getTextureForKey(path);
+         }},
+        {"in a decode batch",
+         [](const std::string& path) {
+             TextureCache::DecodeBatch batch;
+             Texture2D* texture = TextureCache::getInstance().addImage(path);
+             texture->retain();  // shown by a sprite made after the batch
+             texture->autorelease();
+             return texture;
+         }},
+    };
+    int n = 0;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const std::string path = quadrantPicture("drawn" + std::to_string(n++) + ".png", 80, 40);
+        cache.decodeAtDrawnWidth(path, 40);
+        Texture2D* texture = way.load(path);
+        ASSERT_NE(texture, nullptr);
+        ASSERT_TRUE(texture->hasPixels());
+        EXPECT_EQ(texture->getPixelsWide(), 40);
+        EXPECT_EQ(texture->getPixelsHigh(), 20);
+        EXPECT_EQ(texture->getContentSize().width, 80);
+        EXPECT_EQ(texture->getContentSize().height, 40);
+        Sprite* sprite = show(texture);
+        render();
+        EXPECT_EQ(drawnBox(), box);
+        EXPECT_TRUE(near(at(15, 65), kRed));
+        EXPECT_TRUE(near(at(85, 65), kGreen));
+        EXPECT_TRUE(near(at(15, 35), kBlue));
+        EXPECT_TRUE(near(at(85, 35), kWhite));
+        EXPECT_FALSE(texture->holdsDecodedPixels());
+        EXPECT_EQ(texture->toImage().getWidth(), 40);
+
+        // A renderer of its own reads the pixels again, at the size they had.
+        director().setRenderer(nullptr);
+        renderer = SDLRenderer::createOffscreen(size(), pixelsPerPoint());
+        director().setRenderer(renderer.get());
+        render();
+        EXPECT_EQ(drawnBox(), box);
+        EXPECT_TRUE(near(at(85, 35), kWhite));
+        EXPECT_EQ(texture->getPixelsWide(), 40);
+        sprite->removeFromParent();
     }
 }

@@ -2,6 +2,8 @@
 // ball or key opens, the info popup of a locked fortune ball, and the wheel's way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -247,6 +249,52 @@ TEST_F(DrawnWheelTest, TheWheelsEntranceIsScaledFromItsPictures) {
         EXPECT_GT(shadow.g, backdrop.g / 2) << "frame " << f;
     }
     EXPECT_GT(zooming, 15);
+}
+
+// The disc pictures are decoded no wider than the wheel and its shadow are drawn as they come in
+// (fewer pixels than their files, the files' content size), and the settled wheel drawn from them
+// fills its whole box.
+TEST_F(DrawnWheelTest, TheDiscsAreDecodedAtTheWidthTheWheelIsDrawnAndItFillsItsBox) {
+    FortuneWheelLayer* layer = openDrawnWheel();
+    ASSERT_NE(layer, nullptr);
+    Wheel* wheel = layer->get_wheel();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    std::map<std::string, engine::Size> pixels, content;
+    for (const std::string& path : wheelDiscPictures()) {
+        const engine::Texture2D* texture = cache.getTextureForKey(path);
+        ASSERT_NE(texture, nullptr) << path;
+        ASSERT_TRUE(texture->hasPixels()) << path;
+        pixels[path] = {static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())};
+        content[path] = texture->getContentSize();
+        EXPECT_TRUE(texture->isDecodedSmaller()) << path;
+        EXPECT_LT(pixels[path].width, content[path].width) << path;  // one pixel a point here
+        EXPECT_NEAR(pixels[path].height / pixels[path].width, content[path].height / content[path].width, 0.01f);
+    }
+    float wheelWidest = 0, shadowWidest = 0;
+    for (int f = 0; f < 150; ++f) {
+        frames(1);
+        wheelWidest = std::max(wheelWidest, wheel->getBoundingBox().size.width);
+        shadowWidest = std::max(shadowWidest, layer->getShadow()->getBoundingBox().size.width);
+    }
+    EXPECT_EQ(wheel->getContentSize(), content.at(Wheel::kDisc)) << "the wheel's layout is the file's";
+    for (const auto& [path, size] : pixels) {
+        const float drawn = path == Wheel::kDisc ? std::max(wheelWidest, shadowWidest) : Wheel::kSegmentWidth * wheelWidest;
+        EXPECT_GE(size.width + 1, drawn) << path << " is never drawn larger than its pixels";
+    }
+
+    // Across the settled wheel's middle, coloured from rim to rim.
+    const engine::Rect box = wheel->getBoundingBox();
+    const engine::Vec2 centre = wheel->getParent()->convertToWorldSpace(wheel->getPosition());
+    const engine::Image image = frame();
+    int first = -1, last = -1;
+    for (int x = 0; x < image.getWidth(); ++x) {
+        if (!colourful(image.getPixel(x, static_cast<int>(kHeight - centre.y)))) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    const float left = wheel->getParent()->convertToWorldSpace(box.origin).x;
+    EXPECT_NEAR(first, left, 3);
+    EXPECT_NEAR(last, left + box.size.width, 3);
 }
 
 // Drawn from its picture, the wheel holds none of the disc pictures it was made of; they are kept
