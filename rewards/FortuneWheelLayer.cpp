@@ -39,6 +39,7 @@ constexpr float kOffScreen = 1.2f;  // of the container's width, left of the cen
 constexpr float kSlideTime = 0.6f, kSlideRate = 2.8f, kSettleTime = 0.4f;
 constexpr float kWheelWidth = 0.9f, kWheelSettledWidth = 0.85f;
 constexpr float kFoldShadowDelay = 0.25f;
+constexpr const char* kFoldShadowKey = "fold_shadow";
 constexpr float kArrowDelay = 0.75f, kArrowTime = 0.6f, kArrowPeriod = 1.2f, kArrowWidth = 0.105f;
 constexpr float kTickAngle = 7, kTickOut = 0.02f, kTickBack = 0.065f;
 constexpr float kSpinButtonDelay = 1.15f, kSpinButtonTime = 0.6f, kSpinButtonPeriod = 0.6f;
@@ -233,11 +234,23 @@ void FortuneWheelLayer::fold_shadow() {
         const bool drawsNothing = !child->isVisible() || (child->getOpacity() == 0 && child->getChildrenCount() == 0);
         if (!drawsNothing && child->getBoundingBox().intersectsRect(box)) return;
     }
-    shadowPatch = engine::BackdropPatch::create(*shadow, bg->getDisplayedColor());
-    if (!shadowPatch) return;
-    addChild(shadowPatch, shadow->getLocalZOrder());
-    shadow->setVisible(false);
-    static_cast<WheelShadow*>(shadow)->picture.letGo();
+    engine::BackdropPatch* patch = engine::BackdropPatch::create(*shadow, bg->getDisplayedColor());
+    if (!patch) return;
+    shadowPatch = patch;
+    addChild(patch, shadow->getLocalZOrder());
+    // Read out on the next frame; the shadow is drawn until then.
+    const unsigned drawnOn = engine::Director::getInstance().getTotalFrames();
+    schedule([this, patch, drawnOn](float) {
+        if (engine::Director::getInstance().getTotalFrames() == drawnOn) return;
+        unschedule(kFoldShadowKey);
+        if (!patch->finish()) {
+            patch->removeFromParent();
+            shadowPatch = nullptr;
+            return;
+        }
+        shadow->setVisible(false);
+        static_cast<WheelShadow*>(shadow)->picture.letGo();
+    }, 0, kFoldShadowKey);
 }
 
 float FortuneWheelLayer::spin_target(int k, float segmentRotation, int count, double u) {

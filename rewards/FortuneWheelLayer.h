@@ -89,7 +89,8 @@ private:
     // Dims (or restores) the back and spin buttons and the coin counter; inactive while dimmed.
     void setControlsActive(bool active);
     void tick_arrow();
-    // Once the shadow stands still on the plain backdrop, it is drawn from a picture of the two.
+    // Once the shadow stands still on the plain backdrop, it is drawn from a picture of the two,
+    // drawn in one frame and read out in the next.
     void fold_shadow();
 
     ZQButton* spinButton = nullptr;

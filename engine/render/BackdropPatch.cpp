@@ -6,7 +6,6 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/Create.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -34,21 +33,44 @@ bool BackdropPatch::make(Node& node, const Color3B& backdrop) {
 
     // Drawn as on the frame onto the backdrop's colour, into a target of the box alone: the
     // frame's mapping moved by whole pixels rounds the same way, edges and all.
-    SDL_Texture* target = sdl->createTargetTexture(at_.w, at_.h);
-    if (!target) return false;
+    target_ = sdl->createTargetTexture(at_.w, at_.h);
+    if (!target_) return false;
+    rendererSerial_ = sdl->serial();
     AffineTransform toBox = toFrame;
     toBox.tx -= static_cast<float>(x0);
     toBox.ty -= static_cast<float>(y0);
-    sdl->pushTarget(target, at_.w, at_.h, toBox);
+    sdl->pushTarget(target_, at_.w, at_.h, toBox);
     sdl->drawSolidRect(AffineTransform::IDENTITY, worldRect(toFrame), {backdrop.r, backdrop.g, backdrop.b, 255},
                        BlendFunc::DISABLE);
     const DisplayState look = node.getParent()->childDisplay(node.getParent()->displayFor(DisplayState{}));
     node.visit(sdl, parent, look);
-    const Image pixels = sdl->readPixels({0, 0, at_.w, at_.h});
     sdl->popTarget();
-    SDL_DestroyTexture(target);
-    picture_ = Texture2D::createWithImage(pixels);
-    return picture_ && picture_->getPixelsWide() == at_.w && picture_->getPixelsHigh() == at_.h;
+    return true;
+}
+
+BackdropPatch::~BackdropPatch() { dropTarget(); }
+
+void BackdropPatch::dropTarget() {
+    // A renderer takes its textures with it as it goes.
+    if (target_ && SDLRenderer::isLive(rendererSerial_)) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+}
+
+bool BackdropPatch::finish() {
+    if (picture_) return true;
+    SDLRenderer* sdl = SDLRenderer::from(Director::getInstance().getRenderer());
+    if (!target_ || !sdl || sdl->serial() != rendererSerial_) {
+        dropTarget();
+        return false;
+    }
+    sdl->pushTarget(target_, at_.w, at_.h, AffineTransform::IDENTITY);
+    SDL_Surface* pixels = sdl->readSurface({0, 0, at_.w, at_.h});
+    sdl->popTarget();
+    dropTarget();
+    picture_ = Texture2D::createWithSurface(pixels);
+    if (picture_ && picture_->getPixelsWide() == at_.w && picture_->getPixelsHigh() == at_.h) return true;
+    picture_ = nullptr;
+    return false;
 }
 
 // The box back in world points; the renderer puts an upright rectangle on the nearest whole pixels.

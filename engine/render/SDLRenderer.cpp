@@ -1379,23 +1379,39 @@ Image SDLRenderer::readPixels() {
     return readPixels({0, 0, t.w, t.h});
 }
 
-Image SDLRenderer::readPixels(const PixelRect& rect) {
+PixelRect SDLRenderer::readableRect(const PixelRect& rect) {
     settleOpening();
     if (targets_.size() == 1) drawHeldBack();  // the frame so far, all of it
     const Target& t = targets_.back();
-    const PixelRect r = intersect(rect, {0, 0, t.w, t.h});
+    return intersect(rect, {0, 0, t.w, t.h});
+}
+
+bool SDLRenderer::readInto(const PixelRect& r, uint32_t format, void* pixels, int pitch) {
+    const SDL_Rect sr = toSDL(r);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    const bool read = SDL_RenderReadPixels(sdl_, &sr, format, pixels, pitch) == 0;
+    if (!read) ENGINE_LOG_WARN("renderer: cannot read pixels: %s", SDL_GetError());
+    applyScissor(targets_.back());
+    return read;
+}
+
+Image SDLRenderer::readPixels(const PixelRect& rect) {
+    const PixelRect r = readableRect(rect);
     if (r.empty()) return {};
     Image img(r.w, r.h);
-    const SDL_Rect sr = toSDL(r);
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(sdl_, &clip);
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    if (SDL_RenderReadPixels(sdl_, &sr, SDL_PIXELFORMAT_ABGR8888, img.getData().data(), r.w * 4) != 0) {
-        ENGINE_LOG_WARN("renderer: cannot read pixels: %s", SDL_GetError());
-        img = Image();
-    }
-    applyScissor(t);
+    if (!readInto(r, SDL_PIXELFORMAT_ABGR8888, img.getData().data(), r.w * 4)) img = Image();
     return img;
+}
+
+SDL_Surface* SDLRenderer::readSurface(const PixelRect& rect) {
+    const PixelRect r = readableRect(rect);
+    if (r.empty()) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, renderPixelFormat());
+    if (s && !readInto(r, s->format->format, s->pixels, s->pitch)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
 }
 
 bool SDLRenderer::writePixels(const Image& image, int x, int y) {

@@ -24,6 +24,7 @@ struct SDL_Vertex;
 struct SDL_Rect;
 struct SDL_FRect;
 struct SDL_Color;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -140,6 +141,9 @@ public:
     // ---- read-back (of the current target; after endFrame, of the last frame, complete) ----
     Image readPixels();
     Image readPixels(const PixelRect& rect);
+    // The same, as a surface in the renderer's own pixel format (owned by the caller; null when
+    // nothing could be read): a copy without conversion.
+    SDL_Surface* readSurface(const PixelRect& rect);
     // Replaces pixels of the current target (the stencil clip uses this).
     bool writePixels(const Image& image, int x, int y);
     // The pixel rect of a world rectangle in the current target, clipped to it.
@@ -213,6 +217,9 @@ private:
     void spoilFrame();
     void redrawDamage();
     void measureClear();
+    // The part of `rect` in the current target, its drawing so far done; and reading it.
+    PixelRect readableRect(const PixelRect& rect);
+    bool readInto(const PixelRect& rect, uint32_t format, void* pixels, int pitch);
     // Whether a part at dst, turned by angle about its centre, misses the target (or its scissor).
     bool outsideTarget(const ::SDL_FRect& dst, double angle) const;
     // Software only: a scaled, turned, mirrored or tinted copy through a kept picture of the part

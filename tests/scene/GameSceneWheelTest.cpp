@@ -344,7 +344,14 @@ TEST_F(DrawnWheelTest, TheDiscPicturesGoWhileTheWheelIsPicturedAndComeBackForThe
 TEST_F(DrawnWheelTest, TheSettledShadowLooksAsItDrawsItself) {
     FortuneWheelLayer* layer = openDrawnWheel();
     ASSERT_NE(layer, nullptr);
-    frames(150);
+    // Its picture is drawn in one frame and read out in the next: the shadow shows until then.
+    int f = 0;
+    for (; f < 150 && !layer->getShadowPatch(); ++f) frames(1);
+    ASSERT_NE(layer->getShadowPatch(), nullptr);
+    EXPECT_TRUE(layer->getShadow()->isVisible()) << "the patch is read out on the next frame";
+    frames(1);
+    EXPECT_FALSE(layer->getShadow()->isVisible());
+    frames(150 - f);
     ASSERT_NE(layer->getShadowPatch(), nullptr);
     EXPECT_FALSE(layer->getShadow()->isVisible());
     const engine::Image patched = frame();
