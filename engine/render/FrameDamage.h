@@ -19,7 +19,8 @@
 namespace engine {
 
 struct DrawCommand {
-    enum class Kind : uint8_t { Fill, Copy, Triangles };
+    // Pixels: drawn onto the frame by the processor (SDLRenderer::paintOnFrame).
+    enum class Kind : uint8_t { Fill, Copy, Triangles, Pixels };
     Kind kind = Kind::Fill;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Texture* texture = nullptr;  // copies and textured triangles
@@ -35,6 +36,7 @@ struct DrawCommand {
     PixelRect box;       // every pixel the command may touch, clipped
     bool whole = false;  // drawn whole or not at all
     uint32_t vertexCount = 0, indexCount = 0;  // triangles
+    uint32_t painter = 0;                      // pixels: the frame's painter that draws them
     // Set by FrameDamage::add.
     uint32_t firstVertex = 0, firstIndex = 0;
     uint64_t hash = 0;

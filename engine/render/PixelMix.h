@@ -1,7 +1,7 @@
 #pragma once
 // Filtering between the four pixels around a point: 32-bit pixels, each of their four bytes
-// mixed alike (whatever the channel order), two bytes at a time. And undoing colours multiplied
-// by their alpha (what a render target blended onto its clear holds).
+// mixed alike (whatever the channel order), two bytes at a time. Undoing colours multiplied by
+// their alpha (what a render target blended onto its clear holds), and blending onto a frame.
 #include <algorithm>
 #include <cstdint>
 
@@ -31,6 +31,22 @@ inline uint32_t unpremultiply(uint32_t p, int alphaShift) {
         out |= std::min(255u, (c * 255 + a / 2) / a) << shift;
     }
     return out;
+}
+
+// A pixel of straight colours (ARGB, alpha at bit 24) blended onto another as SDL's software
+// renderer blends a copy onto its target: each colour (s * a >> 8) + (d * (255 - a) >> 8), the alpha
+// (a * 255 >> 8) + (dA * (255 - a) >> 8), an opaque pixel taken as it is and a clear one leaving
+// the pixel under it.
+inline uint32_t blendOnto(uint32_t under, uint32_t over) {
+    const uint32_t a = over >> 24;
+    if (a == 255) return over;
+    if (a == 0) return under;
+    constexpr uint32_t kEven = 0x00FF00FFu;
+    const uint32_t rest = 255 - a;
+    const uint32_t even = ((over & kEven) * a >> 8 & kEven) + ((under & kEven) * rest >> 8 & kEven);
+    const uint32_t green = ((over >> 8 & 255) * a >> 8) + ((under >> 8 & 255) * rest >> 8);
+    const uint32_t alpha = (a * 255 >> 8) + ((under >> 24) * rest >> 8);
+    return alpha << 24 | green << 8 | even;
 }
 
 }  // namespace engine

@@ -25,11 +25,24 @@ struct PixelBox {
     int w = 0, h = 0;
 };
 
+// A rectangle of a box's pixels: x0 <= x < x1, y0 <= y < y1.
+struct PixelPart {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 namespace pixel_turn {
+
+// Stores a finished pixel: as it is, or (Blend) blended onto what lies there (a clear one leaves
+// it as it is).
+template <bool Blend, class Finish>
+inline void put(uint32_t& out, uint32_t mixed, Finish& finish) {
+    if (!Blend) out = finish(mixed);
+    else if (mixed != 0) out = blendOnto(out, finish(mixed));
+}
 
 // `count` pixels of a row from the points (u, v), (u + du, v + dv), ... of the picture, 16.16.
 // Beyond its edges the picture is transparent, or (Clamp) goes on as its edge pixels.
-template <bool Smooth, bool Clamp, class Finish>
+template <bool Smooth, bool Clamp, bool Blend, class Finish>
 inline void run(const uint32_t* __restrict src, int w, int h, uint32_t* __restrict out, int count, int32_t u,
                 int32_t v, int32_t du, int32_t dv, Finish finish) {
     auto at = [src, w, h](int x, int y) -> uint32_t {
@@ -39,7 +52,7 @@ inline void run(const uint32_t* __restrict src, int w, int h, uint32_t* __restri
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         const int ix = u >> 16, iy = v >> 16;  // floor, also left of and above the picture
         if (!Smooth) {
-            out[i] = finish(at(ix + (u >> 15 & 1), iy + (v >> 15 & 1)));
+            put<Blend>(out[i], at(ix + (u >> 15 & 1), iy + (v >> 15 & 1)), finish);
             continue;
         }
         const uint32_t fx = static_cast<uint32_t>(u >> 8 & 255), fy = static_cast<uint32_t>(v >> 8 & 255);
@@ -47,9 +60,13 @@ inline void run(const uint32_t* __restrict src, int w, int h, uint32_t* __restri
             const uint32_t* p = src + iy * w + ix;
             const uint32_t p00 = p[0], p10 = p[1], p01 = p[w], p11 = p[w + 1];
             // Clear all round (premultiplied or not): nothing to mix.
-            out[i] = (p00 | p10 | p01 | p11) == 0 ? 0 : finish(mixPixels(p00, p10, p01, p11, fx, fy));
+            if ((p00 | p10 | p01 | p11) == 0) {
+                if (!Blend) out[i] = 0;
+            } else {
+                put<Blend>(out[i], mixPixels(p00, p10, p01, p11, fx, fy), finish);
+            }
         } else {
-            out[i] = finish(mixPixels(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), fx, fy));
+            put<Blend>(out[i], mixPixels(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), fx, fy), finish);
         }
     }
 }
@@ -67,13 +84,19 @@ struct PixelScale {
     static PixelScale zoomedBy(double zoom) { return {1 / zoom, 1 / zoom}; }
 };
 
-// Writes every pixel of `out`: `in` turned `degrees` clockwise (y down) and scaled by `per`, its
-// centre on the box's. `round`: only the disc inscribed in the picture is shown (the rest is left
-// transparent). `finish` gets each mixed pixel before it is stored (a change of colour form, a
-// tint, or none).
-template <class Finish>
-void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round, const PixelBox& out, Finish finish,
-                 PixelScale per = {}) {
+// A box of w x h pixels whose top-left pixel lies at (x, y) of `onto` (a frame), which the box may
+// overrun: only `part` of the box (box pixels, within `onto`) is drawn.
+struct PlacedBox {
+    PixelBox onto;
+    int x = 0, y = 0, w = 0, h = 0;
+    PixelPart part;
+};
+
+namespace pixel_turn {
+
+template <bool Blend, class Finish>
+void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const PlacedBox& out, Finish finish,
+          PixelScale per) {
     const int w = in.w, h = in.h;
     const uint32_t* src = in.pixels;
     const double radians = degrees * 3.14159265358979323846 / 180.0;
@@ -106,21 +129,28 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
     constexpr int kTile = 32;
     constexpr int64_t kSharedArea = 256 * 256;
     struct Row {
-        uint32_t* pixels;
+        uint32_t* pixels;  // the box's row: its pixel x is pixels[out.x + x]
         int32_t u0, v0;
         int x0, x1;
     };
+    const int firstRow = std::max(0, out.part.y0), endRow = std::min(out.h, out.part.y1);
+    const int firstX = std::max(0, out.part.x0), endX = std::min(out.w, out.part.x1);
+    if (firstRow >= endRow || firstX >= endX) return;
     auto bands = [&](int firstBand, int endBand) {
         Row rows[kTile];
-        for (int band = firstBand * kTile; band < std::min(out.h, endBand * kTile); band += kTile) {
-            const int count = std::min(kTile, out.h - band);
+        const int stop = std::min(endRow, firstRow + endBand * kTile);
+        for (int band = firstRow + firstBand * kTile; band < stop; band += kTile) {
+            const int count = std::min(kTile, endRow - band);
             for (int r = 0; r < count; ++r) {
                 const int y = band + r;
                 Row& row = rows[r];
-                row.pixels = reinterpret_cast<uint32_t*>(out.pixels + static_cast<ptrdiff_t>(y) * out.pitch);
-                const double dy = y + 0.5 - cy, dx = 0.5 - cx;
-                row.u0 = static_cast<int32_t>(std::lround((per.x * (cs * dx + sn * dy) + w / 2.0 - 0.5) * kOne));
-                row.v0 = static_cast<int32_t>(std::lround((per.y * (-sn * dx + cs * dy) + h / 2.0 - 0.5) * kOne));
+                row.pixels = reinterpret_cast<uint32_t*>(out.onto.pixels + static_cast<ptrdiff_t>(out.y + y) * out.onto.pitch);
+                // From the row's middle pixel, so that a pixel gets the same point in any box of the
+                // same centre (the larger box a turn is written over, a part of it drawn onto a frame).
+                const int mid = out.w / 2;
+                const double dy = y + 0.5 - cy, dx = mid + 0.5 - cx;
+                row.u0 = static_cast<int32_t>(std::lround((per.x * (cs * dx + sn * dy) + w / 2.0 - 0.5) * kOne)) - mid * du;
+                row.v0 = static_cast<int32_t>(std::lround((per.y * (-sn * dx + cs * dy) + h / 2.0 - 0.5) * kOne)) - mid * dv;
                 // Beyond a pixel outside the picture nothing shows (smooth: the border pixels' filter
                 // reaches one pixel out; quick: the nearest pixel is the one half a pixel on).
                 row.x0 = 0;
@@ -137,29 +167,34 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
                         row.x1 = std::min(row.x1, static_cast<int>(std::ceil(cx + half)));
                     }
                 }
-                if (row.x0 >= row.x1) row.x0 = row.x1 = out.w;
-                std::memset(row.pixels, 0, static_cast<size_t>(row.x0) * 4);
-                std::memset(row.pixels + row.x1, 0, static_cast<size_t>(out.w - row.x1) * 4);
+                row.x0 = std::max(row.x0, firstX);
+                row.x1 = std::min(row.x1, endX);
+                if (row.x0 >= row.x1) row.x0 = row.x1 = endX;
+                if (!Blend) {  // what the picture leaves is cleared
+                    uint32_t* line = row.pixels + out.x;
+                    std::fill(line + firstX, line + row.x0, 0u);
+                    std::fill(line + row.x1, line + endX, 0u);
+                }
                 if (du == kPixel && dv == 0 && ((row.u0 | row.v0) & 0xFFFF) == 0) {
                     // Unturned, on whole pixels: each pixel is the picture's own.
                     const int sx = row.u0 >> 16, sy = row.v0 >> 16;
-                    for (int x = row.x0; x < row.x1; ++x) row.pixels[x] = finish(at(sx + x, sy));
+                    for (int x = row.x0; x < row.x1; ++x) put<Blend>(row.pixels[out.x + x], at(sx + x, sy), finish);
                     row.x1 = row.x0;
                 }
             }
-            for (int tile = 0; tile < out.w; tile += kTile) {
+            for (int tile = firstX; tile < endX; tile += kTile) {
                 for (int r = 0; r < count; ++r) {
                     const Row& row = rows[r];
                     const int x0 = std::max(row.x0, tile), x1 = std::min(row.x1, tile + kTile);
                     if (x0 >= x1) continue;
                     const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
-                    uint32_t* to = row.pixels + x0;
+                    uint32_t* to = row.pixels + (out.x + x0);
                     if (per.clampEdges) {
-                        if (smooth) pixel_turn::run<true, true>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
-                        else pixel_turn::run<false, true>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
+                        if (smooth) run<true, true, Blend>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
+                        else run<false, true, Blend>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
                     } else {
-                        if (smooth) pixel_turn::run<true, false>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
-                        else pixel_turn::run<false, false>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
+                        if (smooth) run<true, false, Blend>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
+                        else run<false, false, Blend>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
                     }
                 }
             }
@@ -167,8 +202,30 @@ void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round
     };
     // A large picture is shared out in bands between helper threads (each band writes only its
     // rows), a few bands at a time.
-    const int bandCount = (out.h + kTile - 1) / kTile;
-    parallelFor(bandCount, static_cast<int64_t>(out.w) * out.h >= kSharedArea ? 16 : 1, bands);
+    const int bandCount = (endRow - firstRow + kTile - 1) / kTile;
+    parallelFor(bandCount, static_cast<int64_t>(endX - firstX) * (endRow - firstRow) >= kSharedArea ? 16 : 1, bands);
+}
+
+}  // namespace pixel_turn
+
+// Writes every pixel of `out`: `in` turned `degrees` clockwise (y down) and scaled by `per`, its
+// centre on the box's. `round`: only the disc inscribed in the picture is shown (the rest is left
+// transparent). `finish` gets each mixed pixel before it is stored (a change of colour form, a
+// tint, or none).
+template <class Finish>
+void turnPicture(const PixelPicture& in, double degrees, bool smooth, bool round, const PixelBox& out, Finish finish,
+                 PixelScale per = {}) {
+    pixel_turn::turn<false>(in, degrees, smooth, round, {out, 0, 0, out.w, out.h, {0, 0, out.w, out.h}}, finish, per);
+}
+
+// The same turn blended onto the pixels under the box (as SDL's software renderer blends a
+// copy of straight colours: see blendOnto), within its part alone: each pixel gets what a turn of
+// the whole box would give it, whatever part is drawn. Pixels the picture leaves clear stay as
+// they are.
+template <class Finish>
+void turnPictureOnto(const PixelPicture& in, double degrees, bool smooth, bool round, const PlacedBox& out,
+                     Finish finish, PixelScale per = {}) {
+    pixel_turn::turn<true>(in, degrees, smooth, round, out, finish, per);
 }
 
 }  // namespace engine

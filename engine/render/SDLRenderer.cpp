@@ -108,15 +108,16 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 std::unique_ptr<SDLRenderer> SDLRenderer::createOffscreen(const Size& points, float pixelsPerPoint) {
     std::unique_ptr<SDLRenderer> r(new SDLRenderer());
     const float ppp = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
-    r->dummySurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, renderPixelFormat());
-    if (r->dummySurface_) r->sdl_ = SDL_CreateSoftwareRenderer(r->dummySurface_);
+    const int w = std::max(1, static_cast<int>(std::lround(points.width * ppp)));
+    const int h = std::max(1, static_cast<int>(std::lround(points.height * ppp)));
+    // The frame is the renderer's own target, pixels the processor may draw on too.
+    if (w <= 16384 && h <= 16384) r->frameSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, renderPixelFormat());
+    if (r->frameSurface_) r->sdl_ = SDL_CreateSoftwareRenderer(r->frameSurface_);
     if (!r->sdl_) {
         ENGINE_LOG_ERROR("renderer: no software renderer: %s", SDL_GetError());
         return nullptr;
     }
     r->software_ = true;
-    const int w = std::max(1, static_cast<int>(std::lround(points.width * ppp)));
-    const int h = std::max(1, static_cast<int>(std::lround(points.height * ppp)));
     if (!r->initFrame(points, w, h)) return nullptr;
     return r;
 }
@@ -168,8 +169,8 @@ bool SDLRenderer::initFrame(const Size& points, int pixelsWide, int pixelsHigh) 
     points_ = points;
     frameW_ = pixelsWide;
     frameH_ = pixelsHigh;
-    frame_ = createTargetTexture(frameW_, frameH_);
-    if (!frame_) {
+    if (!frameSurface_) frame_ = createTargetTexture(frameW_, frameH_);
+    if (!frame_ && !frameSurface_) {
         ENGINE_LOG_ERROR("renderer: no %dx%d frame texture: %s", frameW_, frameH_, SDL_GetError());
         return false;
     }
@@ -214,7 +215,7 @@ SDLRenderer::~SDLRenderer() {
         if (frame_) SDL_DestroyTexture(frame_);
         SDL_DestroyRenderer(sdl_);
     }
-    if (dummySurface_) SDL_FreeSurface(dummySurface_);
+    if (frameSurface_) SDL_FreeSurface(frameSurface_);
 }
 
 SDL_Texture* SDLRenderer::createTargetTexture(int pixelsWide, int pixelsHigh) {
@@ -229,6 +230,7 @@ SDL_Texture* SDLRenderer::createTargetTexture(int pixelsWide, int pixelsHigh) {
 void SDLRenderer::beginFrame(const Color4B& clearColor) {
     ++frameNumber_;
     stats_ = {};
+    painters_.clear();
     frameStart_ = nowMicros();
     targets_.resize(1);
     targets_[0].scissors.clear();
@@ -438,6 +440,18 @@ void SDLRenderer::run(const DrawCommand& c, const PixelRect* area, const SDL_Ver
             SDL_RenderGeometry(sdl_, c.texture, vertices, static_cast<int>(c.vertexCount), indices,
                                static_cast<int>(c.indexCount));
             break;
+        case DrawCommand::Kind::Pixels: {
+            const int x = static_cast<int>(c.dst.x), y = static_cast<int>(c.dst.y);
+            PixelRect drawn = intersect({x, y, c.src.w, c.src.h}, {0, 0, frameW_, frameH_});
+            if (c.clipped) drawn = intersect(drawn, c.clip);
+            if (area) drawn = intersect(drawn, *area);
+            if (drawn.empty() || !frameSurface_ || c.painter >= painters_.size()) break;
+            SDL_RenderFlush(sdl_);  // onto what SDL has drawn so far
+            const PixelBox frame{static_cast<uint8_t*>(frameSurface_->pixels), frameSurface_->pitch, frameW_, frameH_};
+            painters_[c.painter]({frame, x, y, c.src.w, c.src.h,
+                                  {drawn.x - x, drawn.y - y, drawn.x + drawn.w - x, drawn.y + drawn.h - y}});
+            break;
+        }
     }
 }
 
@@ -558,7 +572,7 @@ bool SDLRenderer::scissoredAway() const {
 void SDLRenderer::pushTarget(SDL_Texture* texture, int pixelsWide, int pixelsHigh,
                              const AffineTransform& worldToPixels) {
     settleOpening();
-    if (texture == frame_) spoilFrame();  // drawn into by another way than the frame's commands
+    if (texture && texture == frame_) spoilFrame();  // drawn into by another way than the frame's commands
     Target t;
     t.texture = texture;
     t.w = pixelsWide;
@@ -711,6 +725,26 @@ void SDLRenderer::copyPicture(SDL_Texture* texture, uint64_t content, const SDL_
     c.angle = angle;
     c.flip = flip;
     submit(c);
+}
+
+bool SDLRenderer::paintOnFrame(const Vec2& topLeft, int w, int h, uint64_t content, Painter paint) {
+    if (!frameSurface_ || targets_.size() != 1 || maskMode_ != MaskMode::None || content == 0 || w <= 0 || h <= 0 ||
+        !paint)
+        return false;
+    if (scissoredAway()) return true;
+    // On whole pixels, as an upright copy is placed.
+    const Vec2 at = targets_[0].worldToPixels.apply(topLeft);
+    const SDL_FRect dst{std::round(at.x), std::round(at.y), static_cast<float>(w), static_cast<float>(h)};
+    if (outsideTarget(dst, 0.0)) return true;
+    settleOpening();
+    ++stats_.drawCalls;
+    DrawCommand c = command(static_cast<int>(DrawCommand::Kind::Pixels), nullptr, content, SDL_BLENDMODE_BLEND);
+    c.src = {0, 0, w, h};
+    c.dst = dst;
+    c.painter = static_cast<uint32_t>(painters_.size());
+    painters_.push_back(std::move(paint));
+    submit(c);
+    return true;
 }
 
 bool SDLRenderer::drawUprightQuad(SDL_Texture* tex, uint64_t version, const SDL_Vertex* v, int blendMode) {
@@ -1416,7 +1450,7 @@ SDL_Surface* SDLRenderer::readSurface(const PixelRect& rect) {
 
 bool SDLRenderer::writePixels(const Image& image, int x, int y) {
     const Target& t = targets_.back();
-    if (image.empty() || !t.texture) return false;
+    if (image.empty() || !(t.texture || (targets_.size() == 1 && frameSurface_))) return false;
     const PixelRect r = intersect({x, y, image.getWidth(), image.getHeight()}, {0, 0, t.w, t.h});
     if (r.empty() || (ahead_ && targets_.size() == 1)) return false;
     settleOpening();
@@ -1427,6 +1461,13 @@ bool SDLRenderer::writePixels(const Image& image, int x, int y) {
     SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ABGR8888, src, image.getWidth() * 4, renderPixelFormat(),
                       native.data(), r.w * 4);
     const SDL_Rect dst = toSDL(r);
+    if (!t.texture) {  // the frame's own pixels
+        auto* row = static_cast<uint8_t*>(frameSurface_->pixels) + static_cast<ptrdiff_t>(r.y) * frameSurface_->pitch;
+        for (int i = 0; i < r.h; ++i)
+            std::copy_n(native.data() + static_cast<size_t>(i) * r.w * 4, static_cast<size_t>(r.w) * 4,
+                        row + static_cast<ptrdiff_t>(i) * frameSurface_->pitch + static_cast<ptrdiff_t>(r.x) * 4);
+        return true;
+    }
     return SDL_UpdateTexture(t.texture, &dst, native.data(), r.w * 4) == 0;
 }
 

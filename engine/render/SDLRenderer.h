@@ -9,6 +9,7 @@
 //
 // Drawable nodes get this renderer through Node::draw and downcast it with SDLRenderer::from().
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ class Node;
 class Texture2D;
 class FrameDamage;
 struct PixelBox;
+struct PlacedBox;
 struct DrawCommand;
 
 // One corner of a triangle: a position in the space of the transform given with it, a colour and
@@ -98,6 +100,17 @@ public:
     // Adds the two triangles of such a quad to a batch for drawTriangles.
     static void appendQuad(std::vector<Vertex>& vertices, std::vector<int>& indices, const Rect& rect, const Rect& uv,
                            const Color4B& color);
+
+    // ---- pixels drawn by the processor ----
+    // An offscreen renderer's frame is pixels of its own: a part may be drawn straight onto them by
+    // the processor. `paint` draws the part's pixels of the box given (of `pixelsWide` x
+    // `pixelsHigh` pixels, its top-left corner at the world point `topLeft` rounded to a whole
+    // pixel), within its part alone; it is held back and drawn again where the frame is damaged,
+    // as any other drawing. `content` names what it draws: the same number, the same pixels.
+    // False when it cannot (a window's frame, a render target, a stencil): the part is drawn
+    // another way.
+    using Painter = std::function<void(const PlacedBox& box)>;
+    bool paintOnFrame(const Vec2& topLeft, int pixelsWide, int pixelsHigh, uint64_t content, Painter paint);
 
     // ---- drawing ahead ----
     // Visits `node` where it lies, shown (whatever it is now), as the next frames would draw it,
@@ -285,8 +298,10 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     uint64_t serial_ = 0;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* dummySurface_ = nullptr;  // the software renderer's own target, never shown
-    SDL_Texture* frame_ = nullptr;
+    // Offscreen: the frame, the software renderer's own target (the frame texture below is null).
+    SDL_Surface* frameSurface_ = nullptr;
+    SDL_Texture* frame_ = nullptr;  // a window's frame
+    std::vector<Painter> painters_;  // the frame's pixels drawn by the processor
     bool software_ = true;
     Size points_;
     int frameW_ = 0, frameH_ = 0;

@@ -33,21 +33,20 @@ TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(ro
     redShift_ = s->format->Rshift;
     greenShift_ = s->format->Gshift;
     blueShift_ = s->format->Bshift;
-    source_.resize(static_cast<size_t>(w_) * h_);
+    source_ = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(w_) * h_);
     for (int y = 0; y < h_; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        std::copy(row, row + w_, source_.begin() + static_cast<long>(y) * w_);
+        std::copy(row, row + w_, source_->begin() + static_cast<long>(y) * w_);
     }
     // Room for every turn: a pixel spare all round the diagonal.
     side_ = round ? w_ : static_cast<int>(std::ceil(std::hypot(w_, h_))) + 2;
-    makeTexture();
+    fitTexture();
 }
 
-void TurningPicture::makeTexture() {
+void TurningPicture::fitTexture() {
     room_ = side_;
     shownX_ = shownY_ = side_ / 2;  // nothing written yet
-    turned_ = Texture2D::createWrittenInPlace(side_, side_);
-    if (!turned_) side_ = room_ = 0;
+    turned_ = nullptr;              // made as it is first turned into
 }
 
 TurningPicture::TurningPicture(const TurningPicture& shape, const Color3B& colour)
@@ -68,59 +67,109 @@ TurningPicture::TurningPicture(const TurningPicture& shape, const Color3B& colou
                      times(colour.b) << blueShift_;
     }
     const int shift = alphaShift_;
-    source_.resize(shape.source_.size());
-    std::transform(shape.source_.begin(), shape.source_.end(), source_.begin(),
+    source_ = std::make_shared<std::vector<uint32_t>>(shape.source_->size());
+    std::transform(shape.source_->begin(), shape.source_->end(), source_->begin(),
                    [&ofAlpha, shift](uint32_t p) { return ofAlpha[p >> shift & 255]; });
-    makeTexture();
+    fitTexture();
+}
+
+namespace {
+
+// A mixed pixel of the picture as it shows: colours no longer premultiplied, alpha times the
+// opacity.
+struct Shown {
+    int alphaShift;
+    uint32_t opacity;
+    uint32_t operator()(uint32_t p) const {
+        const uint32_t s = (p >> alphaShift & 255) == 255 ? p : unpremultiply(p, alphaShift);
+        if (opacity == 255) return s;
+        const uint32_t a = (s >> alphaShift & 255) * opacity;
+        return (s & ~(255u << alphaShift)) | ((a + 127) / 255) << alphaShift;
+    }
+};
+
+}  // namespace
+
+int TurningPicture::roomFor(float zoom) const {
+    const int needed = zoom == 1 ? side_ : static_cast<int>(std::ceil(side_ * zoom));
+    return std::max(needed, room_);
+}
+
+void TurningPicture::margins(float degrees, float zoom, int room, int& mx, int& my) const {
+    int needed = zoom == 1 ? side_ : static_cast<int>(std::ceil(side_ * zoom));
+    needed += (room - needed) & 1;  // of the room's parity, so that both share their centre
+    // The box the turned picture covers (a pixel spare each side), centred in the room.
+    mx = my = (room - needed) / 2;
+    if (round_) return;
+    const double radians = degrees * kPi / 180.0;
+    const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+    const int bw = static_cast<int>(std::ceil((w_ * cs + h_ * sn) * zoom)) + 2;
+    const int bh = static_cast<int>(std::ceil((w_ * sn + h_ * cs) * zoom)) + 2;
+    mx = std::max(0, (room - bw) / 2);
+    my = std::max(0, (room - bh) / 2);
+}
+
+void TurningPicture::shownSize(float degrees, float zoom, int& wide, int& high) const {
+    const int room = roomFor(zoom);
+    int mx = 0, my = 0;
+    margins(degrees, zoom, room, mx, my);
+    wide = room - 2 * mx;
+    high = room - 2 * my;
+}
+
+bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float degrees, bool smooth, float zoom,
+                                 uint8_t opacity) {
+    // Blended as SDL blends a copy onto the frame: straight colours in the frame's order.
+    if (side_ == 0 || !(zoom > 0) || alphaShift_ != 24 || redShift_ != 16 || greenShift_ != 8 || blueShift_ != 0)
+        return false;
+    if (!(painted_ && degrees == paintedDegrees_ && zoom == paintedZoom_ && opacity == paintedOpacity_ &&
+          smooth == paintedSmooth_)) {
+        painted_ = Texture2D::nextVersion();
+        paintedDegrees_ = degrees;
+        paintedZoom_ = zoom;
+        paintedOpacity_ = opacity;
+        paintedSmooth_ = smooth;
+    }
+    int wide = 0, high = 0;
+    shownSize(degrees, zoom, wide, high);
+    const int w = w_, h = h_;
+    const bool round = round_;
+    shownDegrees_ = degrees;
+    return sdl.paintOnFrame(topLeft, wide, high, painted_, [source = source_, w, h, round, degrees, smooth, zoom,
+                                                             opacity](const PlacedBox& box) {
+        turnPictureOnto({source->data(), w, h}, degrees, smooth, round, box, Shown{24, opacity},
+                        PixelScale::zoomedBy(zoom));
+    });
 }
 
 Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool smooth, float zoom, uint8_t opacity) {
-    if (!turned_ || !(zoom > 0)) return nullptr;
-    if (fresh_ && degrees == degrees_ && zoom == zoom_ && opacity == opacity_ && (smooth_ || !smooth))
+    if (side_ == 0 || !(zoom > 0)) return nullptr;
+    if (fresh_ && degrees == degrees_ && zoom == zoom_ && opacity == opacity_ && (smooth_ || !smooth)) {
+        shownDegrees_ = degrees;
         return turned_.get();
-    // The square the scaled picture needs, in a larger texture when a zoom needs more room.
-    int needed = zoom == 1 ? side_ : static_cast<int>(std::ceil(side_ * zoom));
-    if (needed > room_) {
-        RefPtr<Texture2D> resized(Texture2D::createWrittenInPlace(needed, needed));
-        if (!resized) return nullptr;
-        turned_ = resized;
-        room_ = needed;
+    }
+    // Made as it is first needed, larger when a zoom needs more room.
+    const int room = roomFor(zoom);
+    if (!turned_ || room > room_) {
+        RefPtr<Texture2D> made(Texture2D::createWrittenInPlace(room, room));
+        if (!made) return nullptr;
+        turned_ = made;
+        room_ = room;
         shownX_ = shownY_ = room_ / 2;  // a fresh texture is clear
     }
-    needed += (room_ - needed) & 1;  // of the room's parity, so that both share their centre
-    // The box the turned picture covers (a pixel spare each side), centred in the room.
-    int mx = (room_ - needed) / 2, my = mx;
-    if (!round_) {
-        const double radians = degrees * kPi / 180.0;
-        const double cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
-        const int bw = static_cast<int>(std::ceil((w_ * cs + h_ * sn) * zoom)) + 2;
-        const int bh = static_cast<int>(std::ceil((w_ * sn + h_ * cs) * zoom)) + 2;
-        mx = std::max(0, (room_ - bw) / 2);
-        my = std::max(0, (room_ - bh) / 2);
-    }
+    int mx = 0, my = 0;
+    margins(degrees, zoom, room_, mx, my);
     // Written over the box of the last turn too, which it clears where the new one does not reach.
     const int lx = std::min(mx, shownX_), ly = std::min(my, shownY_);
     const int bw = room_ - 2 * lx, bh = room_ - 2 * ly;
-    const int alphaShift = alphaShift_;
-    const uint32_t alphaMask = 255u << alphaShift;
     const bool written = turned_->writeInPlace(renderer, lx, ly, bw, bh, [&](uint8_t* pixels, int pitch) {
-        const PixelBox box{pixels, pitch, bw, bh};
-        auto straight = [alphaShift](uint32_t p) {
-            return (p >> alphaShift & 255) == 255 ? p : unpremultiply(p, alphaShift);
-        };
-        if (opacity == 255) {
-            turnPicture({source_.data(), w_, h_}, degrees, smooth, round_, box, straight, PixelScale::zoomedBy(zoom));
-            return;
-        }
-        turnPicture({source_.data(), w_, h_}, degrees, smooth, round_, box, [=](uint32_t p) {
-            const uint32_t s = straight(p), a = (s >> alphaShift & 255) * opacity;
-            return (s & ~alphaMask) | ((a + 127) / 255) << alphaShift;
-        }, PixelScale::zoomedBy(zoom));
+        turnPicture({source_->data(), w_, h_}, degrees, smooth, round_, {pixels, pitch, bw, bh},
+                    Shown{alphaShift_, opacity}, PixelScale::zoomedBy(zoom));
     });
     if (!written) return nullptr;
     shownX_ = mx;
     shownY_ = my;
-    degrees_ = degrees;
+    degrees_ = shownDegrees_ = degrees;
     zoom_ = zoom;
     opacity_ = opacity;
     smooth_ = smooth;
@@ -130,7 +179,7 @@ Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool 
 
 void TurningPicture::fitRoom() {
     if (room_ == side_) return;
-    makeTexture();
+    fitTexture();
     fresh_ = false;
 }
 
@@ -306,14 +355,20 @@ bool TurningSnapshot::draw(Node& node, Renderer* renderer, const AffineTransform
     if (offFrame) return true;  // nothing of it would show: not turned for this frame
     // Faded on the processor (see turnedBy): the renderer copies it at its own opacity.
     const uint8_t opacity = fadeOnCopy_ ? node.displayFor(parent).opacity : 255;
-    Texture2D* turned = picture_->turnedBy(sdl->getSDLRenderer(), degrees, smooth, zoom, opacity);
-    if (!turned) return false;
-    // Upright: the renderer copies the box that shows something, pixel for pixel, on whole pixels.
-    const int side = picture_->room(), mx = picture_->marginX(), my = picture_->marginY();
-    const int wide = side - 2 * mx, high = side - 2 * my;
+    const Color4B tint{parent.color.r, parent.color.g, parent.color.b, fadeOnCopy_ ? uint8_t{255} : parent.opacity};
+    // Upright, the box that shows something, pixel for pixel, on whole pixels: untinted, turned
+    // straight onto the frame where the renderer lets it; else copied from the turn's texture.
+    int wide = 0, high = 0;
+    picture_->shownSize(degrees, zoom, wide, high);
     const float left = std::round(centre.x * pixelsPerPoint - wide / 2.0f) / pixelsPerPoint;
     const float bottom = std::round(centre.y * pixelsPerPoint - high / 2.0f) / pixelsPerPoint;
-    const Color4B tint{parent.color.r, parent.color.g, parent.color.b, fadeOnCopy_ ? uint8_t{255} : parent.opacity};
+    const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (untinted &&
+        picture_->drawOnFrame(*sdl, {left, bottom + high / pixelsPerPoint}, degrees, smooth, zoom, opacity))
+        return true;
+    Texture2D* turned = picture_->turnedBy(sdl->getSDLRenderer(), degrees, smooth, zoom, opacity);
+    if (!turned) return false;
+    const int side = picture_->room(), mx = picture_->marginX(), my = picture_->marginY();
     const float s = static_cast<float>(side);
     sdl->drawQuad(AffineTransform::IDENTITY, turned, {left, bottom, wide / pixelsPerPoint, high / pixelsPerPoint},
                   {mx / s, my / s, wide / s, high / s}, tint, BlendFunc::ALPHA_NON_PREMULTIPLIED);

@@ -24,6 +24,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Renderer;
+class SDLRenderer;
 
 class TurningPicture {
 public:
@@ -43,6 +44,15 @@ public:
     // and was turned quick). A faded picture is copied plain: SDL's software blend with an
     // opacity of its own costs several times a plain one.
     Texture2D* turnedBy(SDL_Renderer* renderer, float degrees, bool smooth, float zoom = 1, uint8_t opacity = 255);
+    // The same turn drawn straight onto the renderer's frame by the processor, blended as the
+    // copy of turnedBy's texture would be, the box that shows something (shownSize) with its
+    // top-left corner at the world point `topLeft`; false when the renderer cannot take it (see
+    // SDLRenderer::paintOnFrame) or the picture is not in the frame's colour order. No texture is
+    // written: where the frame is redrawn the picture is turned again, within what is redrawn.
+    bool drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float degrees, bool smooth, float zoom = 1,
+                     uint8_t opacity = 255);
+    // The size of the box a turn shows something in (the rest of the room is transparent).
+    void shownSize(float degrees, float zoom, int& wide, int& high) const;
     // A zoom is over: the texture takes the picture's own size again.
     void fitRoom();
     // The side of the square with room for every turn of the picture, unscaled.
@@ -52,15 +62,22 @@ public:
     // transparent outside it), in pixels from the left and right edges, and the top and bottom.
     int marginX() const { return shownX_; }
     int marginY() const { return shownY_; }
-    // The angle and the zoom the texture shows.
-    float degrees() const { return degrees_; }
+    // The angle last shown (turned into the texture or drawn onto a frame), and the zoom the
+    // texture shows.
+    float degrees() const { return shownDegrees_; }
     float zoom() const { return zoom_; }
 
 private:
-    // The texture for turns of the picture unscaled, clear.
-    void makeTexture();
+    // Turns of the picture unscaled are to be written into a texture of its side (made as the first
+    // is written).
+    void fitTexture();
+    // The side of the texture a turn at this zoom needs (the one it has, or larger).
+    int roomFor(float zoom) const;
+    // The margins of a room of that side around the box the turn shows something in.
+    void margins(float degrees, float zoom, int room, int& mx, int& my) const;
 
-    std::vector<uint32_t> source_;  // premultiplied, rows from the top
+    // Premultiplied, rows from the top; shared with the frame's drawing that turns it.
+    std::shared_ptr<std::vector<uint32_t>> source_;
     int w_ = 0, h_ = 0;
     bool round_ = false;
     RefPtr<Texture2D> turned_;
@@ -70,10 +87,16 @@ private:
     int redShift_ = 16, greenShift_ = 8, blueShift_ = 0;
     int shownX_ = 0, shownY_ = 0;  // the box written last
     float degrees_ = 0;
+    float shownDegrees_ = 0;
     float zoom_ = 1;
     uint8_t opacity_ = 255;
     bool smooth_ = false;
     bool fresh_ = false;  // turned_ shows degrees_, zoom_, opacity_, smooth_
+    // What drawOnFrame drew last, and the number that names it.
+    uint64_t painted_ = 0;
+    float paintedDegrees_ = 0, paintedZoom_ = 1;
+    uint8_t paintedOpacity_ = 255;
+    bool paintedSmooth_ = false;
 };
 
 // A node drawn from a picture of itself: made upright, at the node's size on the screen, the

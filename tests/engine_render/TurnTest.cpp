@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/core/Ref.h"
@@ -287,4 +288,55 @@ TEST_F(TurnTest, ASilhouetteOfAPicturedNodeLooksAsTheShadowDrawingItself) {
     EXPECT_EQ(apart, 0);
     EXPECT_TRUE(near(at(60, 50), {78, 104, 129, 255}, 2)) << "the backdrop darkened by the shadow's opacity";
     EXPECT_TRUE(near(at(60, 75), {120, 160, 200, 255}, 0)) << "beyond the disc";
+}
+
+// Offscreen, a snapshot's turn is drawn straight onto the frame by the processor; a window's
+// frame takes the copy of the turn's texture that SDL blends. Both show the very same pixels, frame
+// after frame, where the whole frame is drawn and where only a part of it is drawn again (a part
+// moving over the turning one).
+TEST_F(TurnTest, ATurnDrawnOntoTheFrameIsTheCopySDLBlendsPixelForPixel) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("turns", 0, 0, 100, 100, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::unique_ptr<SDLRenderer> windowed = SDLRenderer::createForWindow(window, size(), false);
+    ASSERT_TRUE(windowed);
+    ASSERT_TRUE(windowed->isSoftware());
+    // Soft edges and a translucent middle: every kind of alpha the blend meets.
+    const std::string file = writePicture("soft.png", 44, 30, [](int x, int y) {
+        const double d = std::hypot((x + 0.5 - 22) / 22, (y + 0.5 - 15) / 15);
+        const auto alpha = static_cast<uint8_t>(d > 1 ? 0 : d > 0.7 ? (1 - d) / 0.3 * 255 : d < 0.4 ? 150 : 255);
+        return Color4B{static_cast<uint8_t>(40 + 5 * x), static_cast<uint8_t>(220 - 6 * y), 170, alpha};
+    });
+    const std::string dot = solidPicture("dot.png", 6, 6, kRed);
+
+    // The same scene drawn by one renderer, frame after frame.
+    auto frames = [&](SDLRenderer& r) {
+        director().setRenderer(&r);
+        scene->removeAllChildren();
+        scene->addChild(LayerColor::create({90, 140, 60, 255}));
+        auto* s = new SnapshotSprite(true);
+        EXPECT_TRUE(s->initWithFile(file));
+        s->autorelease();
+        s->setPosition(47.3f, 52.6f);
+        scene->addChild(s);
+        Sprite* passing = Sprite::create(dot);
+        scene->addChild(passing);
+        std::vector<Image> out;
+        for (int i = 0; i < 8; ++i) {
+            if (i < 5) s->setRotation(-12.5f + 9.3f * i);  // then it holds while the dot passes over it
+            passing->setPosition(30.0f + 4 * i, 45.0f + 2 * i);
+            director().drawScene();
+            out.push_back(r.readPixels());
+        }
+        return out;
+    };
+    const std::vector<Image> onto = frames(*renderer);
+    const std::vector<Image> copied = frames(*windowed);
+    for (size_t i = 0; i < onto.size(); ++i) {
+        EXPECT_TRUE(onto[i].getData() == copied[i].getData()) << "frame " << i;
+    }
+    EXPECT_FALSE(near(onto[3].getPixel(47, 47), {90, 140, 60, 255}, 10)) << "the part is drawn";
+    director().setRenderer(renderer.get());
+    windowed.reset();
+    SDL_DestroyWindow(window);
 }

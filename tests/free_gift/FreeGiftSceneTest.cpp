@@ -1,7 +1,12 @@
 // The free-gift scene's layout, rope, aiming, throw and lost balls.
+#include <SDL.h>
+
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "free_gift/FreeGiftFixture.h"
+#include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "gameplay/CrossshairBall.h"
@@ -269,6 +274,62 @@ TEST_F(FreeGiftTest, AHitSwapsInAPictureOfItsCracksMadeAhead) {
         frames(1);
         EXPECT_TRUE(box() == swappedIn);
     }
+}
+
+// Offscreen the swinging pinata is turned by the processor straight onto the frame; a window's
+// frame takes SDL's blend of its turned picture. A gift thrown at through the event dispatcher
+// shows the very same pixels either way, frame after frame: swinging, hit, cracked, with the
+// coins and effects of its hits over it.
+TEST_F(FreeGiftTest, ThePinataTurnedOntoTheFrameShowsWhatAWindowShows) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("gift", 0, 0, static_cast<int>(kWidth), static_cast<int>(kHeight),
+                                          SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::unique_ptr<engine::SDLRenderer> windowed = engine::SDLRenderer::createForWindow(window, {kWidth, kHeight}, false);
+    ASSERT_TRUE(windowed);
+    renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+
+    struct Played {
+        std::vector<engine::Image> frames;
+        int hits = 0;
+    };
+    auto play = [&](engine::SDLRenderer& r) {
+        Played out;
+        engine::random::seed(7);
+        setGiftIndex(0);
+        Game::addCoins(-Game::getCoins());  // the counter shows the same
+        engine::Director::getInstance().setRenderer(&r);
+        FreeGiftScene* gift = openGift(PINATA_STAR);
+        if (!gift) return out;
+        auto& events = engine::Director::getInstance().getEventDispatcher();
+        for (int shot = 0; shot < 4; ++shot) {
+            frames(30);
+            out.frames.push_back(r.readPixels());
+            // A pull straight down from the middle of the screen, and the release.
+            events.handleTouchBegan(3, {kWidth / 2, 0.5f * kHeight});
+            for (int step = 1; step <= 5; ++step) {
+                frames(1);
+                events.handleTouchMoved(3, {kWidth / 2, (0.5f - 0.04f * step) * kHeight});
+            }
+            events.handleTouchEnded(3, {kWidth / 2, 0.3f * kHeight});
+            for (int frame = 0; frame < 90; frame += 6) {
+                frames(6);
+                out.frames.push_back(r.readPixels());
+            }
+        }
+        out.hits = gift->getHitCount();
+        return out;
+    };
+    const Played onto = play(*renderer);
+    const Played copied = play(*windowed);
+    EXPECT_GE(onto.hits, 2) << "the throws hit the pinata";
+    EXPECT_EQ(onto.hits, copied.hits);
+    ASSERT_EQ(onto.frames.size(), copied.frames.size());
+    for (size_t i = 0; i < onto.frames.size(); ++i)
+        EXPECT_TRUE(onto.frames[i].getData() == copied.frames[i].getData()) << "frame " << i;
+    engine::Director::getInstance().setRenderer(nullptr);
+    windowed.reset();
+    SDL_DestroyWindow(window);
 }
 
 // The crack pictures of every stage are in before the hits that show them, and stay in while
