@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/ParallelFor.h"
 #include "engine/render/PixelMix.h"
@@ -17,7 +18,25 @@ namespace engine {
 struct PixelPicture {
     const uint32_t* pixels = nullptr;  // rows of `w`, from the top
     int w = 0, h = 0;
+    // Where each row has pixels that are not clear (0): its first such x and the x past its last,
+    // two numbers a row (first >= end for a clear row); or null. A turn blended onto what lies
+    // under it passes over what the picture leaves clear.
+    const int* shown = nullptr;
 };
+
+// The `shown` spans of a picture's rows.
+inline std::vector<int> shownSpans(const uint32_t* pixels, int w, int h) {
+    std::vector<int> spans(2 * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * w;
+        int first = 0, end = w;
+        while (first < w && row[first] == 0) ++first;
+        while (end > first && row[end - 1] == 0) --end;
+        spans[2 * static_cast<size_t>(y)] = first;
+        spans[2 * static_cast<size_t>(y) + 1] = end;
+    }
+    return spans;
+}
 
 struct PixelBox {
     uint8_t* pixels = nullptr;  // the box's top-left pixel
@@ -185,8 +204,23 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
             for (int tile = firstX; tile < endX; tile += kTile) {
                 for (int r = 0; r < count; ++r) {
                     const Row& row = rows[r];
-                    const int x0 = std::max(row.x0, tile), x1 = std::min(row.x1, tile + kTile);
+                    int x0 = std::max(row.x0, tile), x1 = std::min(row.x1, tile + kTile);
                     if (x0 >= x1) continue;
+                    if (Blend && in.shown && !per.clampEdges) {
+                        // Only where a pixel's four neighbours in the picture are not all clear:
+                        // the rows the stretch reaches, and where across them the picture shows.
+                        const int32_t va = row.v0 + x0 * dv, vb = row.v0 + (x1 - 1) * dv;
+                        const int top = std::max(0, (std::min(va, vb) >> 16) - 1);
+                        const int bottom = std::min(h - 1, (std::max(va, vb) >> 16) + 1);
+                        int left = w, right = 0;
+                        for (int y = top; y <= bottom; ++y) {
+                            left = std::min(left, in.shown[2 * y]);
+                            right = std::max(right, in.shown[2 * y + 1]);
+                        }
+                        if (left >= right) continue;
+                        span(row.u0, du, (left - 1) * kPixel, right * kPixel, x0, x1);
+                        if (x0 >= x1) continue;
+                    }
                     const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
                     uint32_t* to = row.pixels + (out.x + x0);
                     if (per.clampEdges) {

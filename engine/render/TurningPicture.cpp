@@ -33,11 +33,14 @@ TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(ro
     redShift_ = s->format->Rshift;
     greenShift_ = s->format->Gshift;
     blueShift_ = s->format->Bshift;
-    source_ = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(w_) * h_);
+    auto source = std::make_shared<Source>();
+    source->pixels.resize(static_cast<size_t>(w_) * h_);
     for (int y = 0; y < h_; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        std::copy(row, row + w_, source_->begin() + static_cast<long>(y) * w_);
+        std::copy(row, row + w_, source->pixels.begin() + static_cast<long>(y) * w_);
     }
+    source->shown = shownSpans(source->pixels.data(), w_, h_);
+    source_ = std::move(source);
     // Room for every turn: a pixel spare all round the diagonal.
     side_ = round ? w_ : static_cast<int>(std::ceil(std::hypot(w_, h_))) + 2;
     fitTexture();
@@ -67,9 +70,12 @@ TurningPicture::TurningPicture(const TurningPicture& shape, const Color3B& colou
                      times(colour.b) << blueShift_;
     }
     const int shift = alphaShift_;
-    source_ = std::make_shared<std::vector<uint32_t>>(shape.source_->size());
-    std::transform(shape.source_->begin(), shape.source_->end(), source_->begin(),
+    auto source = std::make_shared<Source>();
+    source->pixels.resize(shape.source_->pixels.size());
+    std::transform(shape.source_->pixels.begin(), shape.source_->pixels.end(), source->pixels.begin(),
                    [&ofAlpha, shift](uint32_t p) { return ofAlpha[p >> shift & 255]; });
+    source->shown = shownSpans(source->pixels.data(), w_, h_);
+    source_ = std::move(source);
     fitTexture();
 }
 
@@ -137,7 +143,7 @@ bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float de
     shownDegrees_ = degrees;
     return sdl.paintOnFrame(topLeft, wide, high, painted_, [source = source_, w, h, round, degrees, smooth, zoom,
                                                              opacity](const PlacedBox& box) {
-        turnPictureOnto({source->data(), w, h}, degrees, smooth, round, box, Shown{24, opacity},
+        turnPictureOnto({source->pixels.data(), w, h, source->shown.data()}, degrees, smooth, round, box, Shown{24, opacity},
                         PixelScale::zoomedBy(zoom));
     });
 }
@@ -163,7 +169,7 @@ Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool 
     const int lx = std::min(mx, shownX_), ly = std::min(my, shownY_);
     const int bw = room_ - 2 * lx, bh = room_ - 2 * ly;
     const bool written = turned_->writeInPlace(renderer, lx, ly, bw, bh, [&](uint8_t* pixels, int pitch) {
-        turnPicture({source_->data(), w_, h_}, degrees, smooth, round_, {pixels, pitch, bw, bh},
+        turnPicture({source_->pixels.data(), w_, h_}, degrees, smooth, round_, {pixels, pitch, bw, bh},
                     Shown{alphaShift_, opacity}, PixelScale::zoomedBy(zoom));
     });
     if (!written) return nullptr;

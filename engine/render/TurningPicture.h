@@ -76,8 +76,13 @@ private:
     // The margins of a room of that side around the box the turn shows something in.
     void margins(float degrees, float zoom, int room, int& mx, int& my) const;
 
-    // Premultiplied, rows from the top; shared with the frame's drawing that turns it.
-    std::shared_ptr<std::vector<uint32_t>> source_;
+    // Premultiplied, rows from the top, with the spans of each row that are not clear; shared with
+    // the frame's drawing that turns it.
+    struct Source {
+        std::vector<uint32_t> pixels;
+        std::vector<int> shown;
+    };
+    std::shared_ptr<Source> source_;
     int w_ = 0, h_ = 0;
     bool round_ = false;
     RefPtr<Texture2D> turned_;
