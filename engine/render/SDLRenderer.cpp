@@ -95,6 +95,21 @@ void turnedBox(int w, int h, double angle, int& bw, int& bh) {
     bh = static_cast<int>(std::ceil(w * sn + h * cs)) + 2;
 }
 
+// A pixel as SDL's colour and alpha mods take it.
+struct Modded {
+    SDL_Color color;
+    uint32_t operator()(uint32_t p) const {
+        const uint32_t r = color.r, g = color.g, b = color.b, a = color.a;
+        return ((p >> 24) * a / 255) << 24 | ((p >> 16 & 255) * r / 255) << 16 | ((p >> 8 & 255) * g / 255) << 8 |
+               (p & 255) * b / 255;
+    }
+};
+
+// A part of a picture scaled to w x h as SDL's scaled copy has it (its edge pixels going on).
+PixelScale scaledFrom(const SDL_Rect& src, int w, int h) {
+    return {static_cast<double>(src.w) / w, static_cast<double>(src.h) / h, true};
+}
+
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -728,18 +743,22 @@ void SDLRenderer::copyPicture(SDL_Texture* texture, uint64_t content, const SDL_
 }
 
 bool SDLRenderer::paintOnFrame(const Vec2& topLeft, int w, int h, uint64_t content, Painter paint) {
-    if (!frameSurface_ || targets_.size() != 1 || maskMode_ != MaskMode::None || content == 0 || w <= 0 || h <= 0 ||
-        !paint)
-        return false;
-    if (scissoredAway()) return true;
+    if (!frameSurface_ || targets_.size() != 1) return false;
     // On whole pixels, as an upright copy is placed.
     const Vec2 at = targets_[0].worldToPixels.apply(topLeft);
-    const SDL_FRect dst{std::round(at.x), std::round(at.y), static_cast<float>(w), static_cast<float>(h)};
-    if (outsideTarget(dst, 0.0)) return true;
+    return paintAt({std::round(at.x), std::round(at.y), static_cast<float>(w), static_cast<float>(h)}, nullptr, content,
+                   std::move(paint));
+}
+
+bool SDLRenderer::paintAt(const SDL_FRect& dst, SDL_Texture* source, uint64_t content, Painter paint) {
+    if (!frameSurface_ || targets_.size() != 1 || maskMode_ != MaskMode::None || content == 0 || !(dst.w > 0) ||
+        !(dst.h > 0) || !paint)
+        return false;
+    if (scissoredAway() || outsideTarget(dst, 0.0)) return true;
     settleOpening();
     ++stats_.drawCalls;
-    DrawCommand c = command(static_cast<int>(DrawCommand::Kind::Pixels), nullptr, content, SDL_BLENDMODE_BLEND);
-    c.src = {0, 0, w, h};
+    DrawCommand c = command(static_cast<int>(DrawCommand::Kind::Pixels), source, content, SDL_BLENDMODE_BLEND);
+    c.src = {0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
     c.dst = dst;
     c.painter = static_cast<uint32_t>(painters_.size());
     painters_.push_back(std::move(paint));
@@ -906,7 +925,16 @@ bool SDLRenderer::copyKept(SDL_Texture* tex, uint64_t version, const SDL_Rect& s
     if (!upright) {
         kept_.push_back(key);
         upright = &kept_.back();
+        // Zooming this frame and upright: scaled, tinted and blended onto the frame in one pass; its
+        // entry, without a picture, marks the size it was drawn at.
+        if (key.zoomed && resizing && angle == 0.0 && mode == SDL_BLENDMODE_BLEND && paintZoom(tex, *upright, dst)) {
+            upright->lastFrame = keptUntil();
+            return true;
+        }
         if (!(key.zoomed && zoomOnProcessor(tex, *upright)) && !makeUpright(tex, *upright)) return false;
+    } else if (!upright->picture && upright->zoomed && !upright->zooming) {
+        // Drawn onto the frame at this size before: it holds its size, so its picture is made.
+        zoomOnProcessor(tex, *upright);
     }
     upright->lastFrame = std::max(upright->lastFrame, keptUntil());
     if (!upright->picture) return false;
@@ -1233,17 +1261,33 @@ bool SDLRenderer::zoomOnProcessor(SDL_Texture* tex, KeptPicture& k) {
         k.picture = nullptr;
         return done(false);
     }
-    // As SDL's colour and alpha mods take them.
-    const uint32_t r = k.color.r, g = k.color.g, b = k.color.b, a = k.color.a;
     turnPicture({own, k.src.w, k.src.h}, 0.0, k.scaleMode != SDL_ScaleModeNearest, false,
-                {static_cast<uint8_t*>(out), pitch, k.w, k.h},
-                [r, g, b, a](uint32_t p) {
-                    return ((p >> 24) * a / 255) << 24 | ((p >> 16 & 255) * r / 255) << 16 |
-                           ((p >> 8 & 255) * g / 255) << 8 | (p & 255) * b / 255;
-                },
-                {static_cast<double>(k.src.w) / k.w, static_cast<double>(k.src.h) / k.h, true});
+                {static_cast<uint8_t*>(out), pitch, k.w, k.h}, Modded{k.color}, scaledFrom(k.src, k.w, k.h));
     SDL_UnlockTexture(k.picture);
     return done(true);
+}
+
+bool SDLRenderer::paintZoom(SDL_Texture* tex, KeptPicture& k, const SDL_FRect& dst) {
+    // Read where its pixels lie as the frame's drawing reaches it: a source that streams, whose
+    // rows are the part's. The frame draws what it holds back before the source changes or goes.
+    if (!frameSurface_ || !streams(tex)) return false;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &k.src, &locked, &pitch) != 0) return false;
+    SDL_UnlockTexture(tex);
+    if (pitch != k.src.w * 4) return false;
+    const SDL_Rect src = k.src;
+    const bool smooth = k.scaleMode != SDL_ScaleModeNearest;
+    const Modded modded{k.color};
+    const PixelScale per = scaledFrom(k.src, k.w, k.h);
+    const SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(k.w), static_cast<float>(k.h)};
+    return paintAt(at, tex, Texture2D::nextVersion(), [tex, src, smooth, modded, per](const PlacedBox& box) {
+        void* in = nullptr;
+        int rowBytes = 0;
+        if (SDL_LockTexture(tex, &src, &in, &rowBytes) != 0) return;
+        turnPictureOnto({static_cast<const uint32_t*>(in), src.w, src.h}, 0.0, smooth, false, box, modded, per);
+        SDL_UnlockTexture(tex);
+    });
 }
 
 bool SDLRenderer::reserveKept(KeptPicture& k, int access) {

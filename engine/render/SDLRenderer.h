@@ -274,6 +274,11 @@ private:
     // An upright picture scaled, tinted and faded by the processor from the source's own pixels;
     // false when it cannot.
     bool zoomOnProcessor(SDL_Texture* texture, KeptPicture& kept);
+    // The same picture of a part zooming in this frame, made on the frame itself (see
+    // paintOnFrame), at dst; false when it cannot (a source that does not stream).
+    bool paintZoom(SDL_Texture* texture, KeptPicture& kept, const ::SDL_FRect& dst);
+    // A command drawn by `paint` at dst (frame pixels) onto the frame, reading `source` (if any).
+    bool paintAt(const ::SDL_FRect& dst, SDL_Texture* source, uint64_t content, Painter paint);
     // The source's own pixels, read back the first time they are asked for (a source that does not
     // stream).
     const std::vector<uint32_t>* sourcePixels(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src);
@@ -316,7 +321,8 @@ private:
     // of a degree), unless the part changes size from frame to frame. An untinted zoom of a
     // picture the processor can read is stretched into a scratch it keeps (zoomFromScratch);
     // another part that changes size (a pulse, a zoom) or is tinted has its upright picture made
-    // by the processor from the source's own pixels, which are read back once and kept a while.
+    // by the processor from the source's own pixels, which are read back once and kept a while;
+    // on an offscreen frame, one zooming from a source that streams is made on the frame itself.
     std::vector<KeptPicture> kept_;
     int64_t keptPixels_ = 0;
     // The own pixels of the parts of pictures made so, kept a few seconds after their last use
