@@ -4,6 +4,7 @@
 // their alpha (what a render target blended onto its clear holds), and blending onto a frame.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -19,17 +20,27 @@ inline uint32_t mixPixels(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11
     return (even & kEven) | (odd & ~kEven);
 }
 
+// A colour divided by an alpha, rounded, at most 255: by alpha, then colour (a table of 64 KB, made
+// on first use, in place of three divisions a pixel).
+inline const uint8_t* unpremultiplied() {
+    static const std::vector<uint8_t> table = [] {
+        std::vector<uint8_t> t(256 * 256);
+        for (uint32_t a = 1; a < 256; ++a)
+            for (uint32_t c = 0; c < 256; ++c) t[a * 256 + c] = static_cast<uint8_t>(std::min(255u, (c * 255 + a / 2) / a));
+        return t;
+    }();
+    return table.data();
+}
+
 // The pixel with its colours divided by its alpha (at bit `alphaShift`); opaque and clear ones as
 // they are.
 inline uint32_t unpremultiply(uint32_t p, int alphaShift) {
     const uint32_t a = p >> alphaShift & 255;
     if (a == 255 || a == 0) return p;
+    const uint8_t* byAlpha = unpremultiplied() + a * 256;
     uint32_t out = a << alphaShift;
-    for (int shift = 0; shift < 32; shift += 8) {
-        if (shift == alphaShift) continue;
-        const uint32_t c = p >> shift & 255;
-        out |= std::min(255u, (c * 255 + a / 2) / a) << shift;
-    }
+    for (int shift = 0; shift < 32; shift += 8)
+        if (shift != alphaShift) out |= uint32_t{byAlpha[p >> shift & 255]} << shift;
     return out;
 }
 
