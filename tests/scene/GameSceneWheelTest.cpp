@@ -259,6 +259,9 @@ TEST_F(DrawnWheelTest, TheDiscsAreDecodedAtTheWidthTheWheelIsDrawnAndItFillsItsB
     ASSERT_NE(layer, nullptr);
     Wheel* wheel = layer->get_wheel();
     engine::TextureCache& cache = engine::TextureCache::getInstance();
+    // Those no segment shows yet (the key's circle) may still be on the loader.
+    cache.waitForLoader();
+    cache.processCompletedLoads();
     std::map<std::string, engine::Size> pixels, content;
     for (const std::string& path : wheelDiscPictures()) {
         const engine::Texture2D* texture = cache.getTextureForKey(path);
