@@ -85,11 +85,8 @@ private:
 }  // namespace
 
 void FortuneWheelLayer::decodeDiscsAtDrawnWidth() {
-    const engine::Director& director = engine::Director::getInstance();
-    const engine::Size visible = director.getVisibleSize(), frame = director.getFrameSizeInPixels();
-    if (!(visible.width > 0)) return;
-    const float pixelsPerPoint = frame.width > 0 ? frame.width / visible.width : 1.0f;
-    const float container = GameLayer::containerSize(visible).width * pixelsPerPoint;
+    const float container = containerPixelsWide();
+    if (!(container > 0)) return;
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     // The segments fill their share of the wheel as it slides in, its widest; the plain disc is
     // the shadow's too, which slides in as wide as the design area.

@@ -72,6 +72,14 @@ engine::Size GameLayer::containerSize(const engine::Size& layer) {
     return size.height > layer.height ? engine::Size{0.5625f * layer.height, layer.height} : size;
 }
 
+float GameLayer::containerPixelsWide() {
+    const engine::Director& director = engine::Director::getInstance();
+    const engine::Size visible = director.getVisibleSize(), frame = director.getFrameSizeInPixels();
+    if (!(visible.width > 0)) return 0;
+    const float pixelsPerPoint = frame.width > 0 ? frame.width / visible.width : 1.0f;
+    return containerSize(visible).width * pixelsPerPoint;
+}
+
 engine::Sprite* GameLayer::getContainer() {
     if (!container) {
         const engine::Size s = getContentSize();

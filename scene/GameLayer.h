@@ -47,8 +47,10 @@ public:
 
     // The design area, an invisible sprite at the layer's centre.
     engine::Sprite* getContainer();
-    // The design area's size in a layer of that size.
+    // The design area's size in a layer of that size, and its width in the frame's pixels on this
+    // screen (0 before the screen has a size).
     static engine::Size containerSize(const engine::Size& layer);
+    static float containerPixelsWide();
     // A point of the container's space in the layer's space.
     engine::Vec2 ContainerPoint(const engine::Vec2& p);
     // y of the top row of every screen.

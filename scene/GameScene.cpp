@@ -32,6 +32,7 @@
 #include "screens/PauseLayer.h"
 #include "screens/SettingsLayer.h"
 #include "shop/Shop.h"
+#include "shop/ShopLayer.h"
 #include "shop/ShopManager.h"
 #include "widgets/TouchListener.h"
 #include "widgets/ZQButton.h"
@@ -105,6 +106,7 @@ bool GameScene::init() {
     if (!GameLayer::init()) return false;
     trackedTouch = -1;
     FortuneWheelLayer::decodeDiscsAtDrawnWidth();
+    ShopLayer::decodePicturesAtDrawnWidth();
     scheduleUpdate();
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };

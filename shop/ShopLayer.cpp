@@ -14,6 +14,7 @@
 #include "rewards/BallMissionReports.h"
 #include "screens/CoinsAmmountSprite.h"
 #include "screens/PopupLayout.h"
+#include "shop/ShopLayerThemeCell.h"
 #include "shop/ShopManager.h"
 #include "shop/ShopTabSprite.h"
 #include "shop/VideoRewardButton.h"
@@ -165,6 +166,11 @@ void ShopLayer::addTabBar() {
         drawTabAhead(category);
         schedule([this, category](float) { drawTabAhead(category); }, 0, kTabAheadFrames, 0, kTabAheadKey);
     };
+}
+
+void ShopLayer::decodePicturesAtDrawnWidth() {
+    if (const float container = containerPixelsWide(); container > 0)
+        ShopLayerThemeCell::decodePicturesAtDrawnWidth(kListWidth * container);
 }
 
 void ShopLayer::addLists() {

@@ -28,6 +28,9 @@ class ZQCollectionView;
 class ShopLayer : public GameLayer, public ZQCollectionViewDelegate {
 public:
     static ShopLayer* create();
+    // Has the theme cards' pictures decoded no wider than this screen draws them, before any is
+    // loaded.
+    static void decodePicturesAtDrawnWidth();
     ~ShopLayer() override;
     bool init() override;
     // Hidden (under the fortune wheel), its lists and header let their pictures go, and its cells

@@ -1,5 +1,6 @@
 #include "shop/ShopLayerThemeCell.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/Game.h"
@@ -19,6 +20,9 @@ const engine::Color3B kBlack{0, 0, 0};
 const engine::Color3B kWhite{255, 255, 255};
 const engine::Color3B kSelectedOrange{240, 144, 53};
 constexpr int kSelectionFrameZ = 1, kFrameZ = 5, kPictureZ = 6, kDaysLeftZ = 7, kLockZ = 8;
+// Of the card's width: the white frame, the orange one behind the selected card (the same
+// picture), and the theme's picture and the lock overlay over them.
+constexpr float kFrameWidth = 0.825f, kSelectionWidth = 0.86f, kPictureWidth = 0.8f;
 
 // The frame picture, scaled uniformly to that part of the cell's width and then stretched to that
 // part of its height, centred.
@@ -33,6 +37,16 @@ engine::Sprite* addFramePicture(engine::Node* cell, float width, float height, i
 }
 
 }  // namespace
+
+void ShopLayerThemeCell::decodePicturesAtDrawnWidth(float cellPixelsWide) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    // The frame picture as wide as the card: the selected card's frame stretches it taller than
+    // its own proportions.
+    cache.decodeAtDrawnWidth(kFramePicture, static_cast<int>(std::ceil(cellPixelsWide)));
+    for (SHOP_ITEMS_CATEGORY category : {SHOP_ITEMS_CATEGORY_THEMES, SHOP_ITEMS_CATEGORY_SEASON_THEMES})
+        for (SHOP_ITEM theme : Shop::getItems(category))
+            cache.decodeAtDrawnWidth(Shop::getItemImgPath(theme), static_cast<int>(std::ceil(kPictureWidth * cellPixelsWide)));
+}
 
 ShopLayerThemeCell* ShopLayerThemeCell::create() {
     return engine::createOrNull<ShopLayerThemeCell>([](ShopLayerThemeCell& cell) { return cell.engine::Sprite::init(); });
@@ -67,7 +81,7 @@ void ShopLayerThemeCell::setPictureWanted(bool value) {
 }
 
 void ShopLayerThemeCell::addFrame() {
-    if (!frame) frame = addFramePicture(this, 0.825f, 0.85f, kFrameZ);
+    if (!frame) frame = addFramePicture(this, kFrameWidth, 0.85f, kFrameZ);
 }
 
 void ShopLayerThemeCell::addPicture() {
@@ -76,7 +90,7 @@ void ShopLayerThemeCell::addPicture() {
     // Decoded on the loader thread: the list opens without waiting for its pictures.
     picture = item ? engine::Sprite::createWithTexture(engine::TextureCache::getInstance().addImageSoon(item->getImgPath()))
                    : engine::Sprite::create(std::string());
-    popup_layout::scale_to_width(picture, 0.8f * s.width);
+    popup_layout::scale_to_width(picture, kPictureWidth * s.width);
     picture->setPosition(0.5f * s.width, 0.5f * s.height);
     addChild(picture, kPictureZ);
 }
@@ -106,7 +120,7 @@ void ShopLayerThemeCell::addLockOverlay() {
     if (lockOverlay) return;
     const engine::Size s = getContentSize();
     lockOverlay = engine::Sprite::create(kFramePicture);
-    popup_layout::scale_to_width(lockOverlay, 0.8f * s.width);
+    popup_layout::scale_to_width(lockOverlay, kPictureWidth * s.width);
     lockOverlay->setPosition(0.5f * s.width, 0.5f * s.height);
     lockOverlay->setColor(kBlack);
     lockOverlay->setOpacity(165);
@@ -138,7 +152,7 @@ void ShopLayerThemeCell::addLockOverlay() {
 void ShopLayerThemeCell::updateSelectionFrame() {
     if (selected) {
         if (!selectionFrame) {
-            selectionFrame = addFramePicture(this, 0.86f, 0.94f, kSelectionFrameZ);
+            selectionFrame = addFramePicture(this, kSelectionWidth, 0.94f, kSelectionFrameZ);
             selectionFrame->setColor(kSelectedOrange);
         }
     } else if (selectionFrame) {

@@ -17,6 +17,9 @@ class Sprite;
 class ShopLayerThemeCell : public ZQCollectionViewCell {
 public:
     static ShopLayerThemeCell* create();
+    // Has the cards' frame and theme pictures decoded no wider than a card that many pixels wide
+    // draws them (at 1080 x 1920 their files are twice as wide), before any is loaded.
+    static void decodePicturesAtDrawnWidth(float cellPixelsWide);
     ~ShopLayerThemeCell() override;
 
     // Builds the missing pieces and sets every look from the item and the flags.

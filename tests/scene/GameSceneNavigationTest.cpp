@@ -308,6 +308,63 @@ TEST_F(NavigationTest, TheCustomizeScreenHoldsItsOwnPicturesOnlyWhileOpen) {
     engine::Director::getInstance().setRenderer(nullptr);
 }
 
+// The THEMES tab's cards hold their frame and theme pictures decoded no wider than the cards draw
+// them: fewer pixels than the files, each part drawn across its whole box on the tab's frames.
+TEST_F(NavigationTest, TheThemeCardsHoldTheirPicturesAtTheWidthTheyAreDrawn) {
+    auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    ASSERT_NE(renderer, nullptr);
+    engine::Director::getInstance().setRenderer(renderer.get());
+    GameScene* game = openSettled();
+    tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+    frames(2);
+    ShopLayer* shop = game->getShopLayer();
+    ASSERT_NE(shop, nullptr);
+    tapThroughDispatcher(shop->getTabBar()->getTabButtons().back());
+    engine::TextureCache::getInstance().waitForLoader();
+    frames(60);
+    ASSERT_TRUE(shop->getCollectionViews().back()->isVisible());
+    const engine::Image frame = renderer->readPixels();
+    int cards = 0, owned = 0;
+    for (ZQCollectionViewCell* c : shop->getCollectionViews().back()->getCells()) {
+        auto* cell = dynamic_cast<ShopLayerThemeCell*>(c);
+        if (!cell || !cell->getPicture() || !cell->getItem()) continue;
+        SCOPED_TRACE(cell->getItem()->getImgPath());
+        for (const engine::Sprite* part : {cell->getFrame(), cell->getPicture(), cell->getLockOverlay(), cell->getSelectionFrame()}) {
+            if (!part || !part->getTexture()) continue;
+            const engine::Texture2D* texture = part->getTexture();
+            ASSERT_TRUE(texture->hasPixels());
+            EXPECT_TRUE(texture->isDecodedSmaller());
+            // One pixel a point on this screen.
+            const engine::Rect box = part->getBoundingBox();
+            EXPECT_LT(texture->getPixelsWide(), texture->getContentSize().width);
+            EXPECT_GE(texture->getPixelsWide() + 1, box.size.width * cell->getScale());
+        }
+        // An owned theme's picture is drawn across its whole box where its card is on the screen:
+        // along its middle row the frame shows the picture's pixels at the same share of its width.
+        const engine::Sprite* picture = cell->getPicture();
+        const engine::Vec2 left = picture->convertToWorldSpace({0, picture->getContentSize().height / 2});
+        const engine::Vec2 right =
+            picture->convertToWorldSpace({picture->getContentSize().width, picture->getContentSize().height / 2});
+        const int y = static_cast<int>(kHeight - left.y);
+        if (y < 0 || y >= frame.getHeight()) continue;
+        ++cards;
+        if (!cell->isPurchased()) continue;  // under a dark overlay
+        ++owned;
+        const engine::Image theme = picture->getTexture()->toImage();
+        for (const float along : {0.1f, 0.3f, 0.8f, 0.9f}) {
+            const engine::Color4B shown = frame.getPixel(static_cast<int>(left.x + along * (right.x - left.x)), y);
+            const engine::Color4B painted =
+                theme.getPixel(static_cast<int>(along * theme.getWidth()), theme.getHeight() / 2);
+            EXPECT_NEAR(shown.r, painted.r, 24) << along;
+            EXPECT_NEAR(shown.g, painted.g, 24) << along;
+            EXPECT_NEAR(shown.b, painted.b, 24) << along;
+        }
+    }
+    EXPECT_GT(cards, 1);
+    EXPECT_GT(owned, 0);
+    engine::Director::getInstance().setRenderer(nullptr);
+}
+
 // A finger down on the THEMES tab draws what the tab shows ahead (its hidden list, the token
 // counter and the wheel button), so that the tab's first frame, as the finger lifts, finds the
 // pictures of the cards' frames, locks and badges made and makes hardly any of its own.
