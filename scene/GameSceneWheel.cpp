@@ -44,8 +44,7 @@ void GameScene::didSelect_shop_fortune_wheel() {
         if (fortuneWheel) {
             addChild(fortuneWheel, Z_FORTUNE_WHEEL);
             on_click(fortuneWheel->getBackButton(), [this] { didSelect_back_fortune_wheel(); });
-            // The customize screen under it let its themes' pictures go: a finger on the back arrow
-            // has them decoded, and the screen drawn ahead, before it lifts.
+            // A finger on the back arrow has the customize screen under it drawn ahead before it lifts.
             fortuneWheel->getBackButton()->setTouchBeginCallback([this] {
                 if (shopLayer) shopLayer->showAhead();
             });

@@ -33,13 +33,12 @@ public:
     static void decodePicturesAtDrawnWidth();
     ~ShopLayer() override;
     bool init() override;
-    // Hidden (under the fortune wheel), its lists and header let their pictures go, and its cells
-    // their items' pictures; shown again, the cells near the list's sight take theirs back.
+    // Hidden (under the fortune wheel), its lists and header let their pictures of themselves go;
+    // the cells near the shown list's sight keep their items' pictures.
     void setVisible(bool visible) override;
-    // Hidden, it makes ready to show again, for a finger going down on what uncovers it: the cells
-    // near the shown list's sight take their pictures back (first in the loader's queue), and the
+    // Hidden, it makes ready to show again, for a finger going down on what uncovers it: the
     // screen is drawn ahead a part a frame while the finger may stay down, so that the frame it
-    // shows in finds the pictures of its parts made. Not shown by then, it lets them go again.
+    // shows in finds the pictures of its parts made.
     void showAhead();
 
     // Shows one tab: its list, and the coin counter and video button (balls) or the token counter
@@ -123,7 +122,7 @@ private:
     // The screen's flat background colour under its lists and header, when it is one.
     std::optional<engine::Color3B> flatBackdrop();
 
-    unsigned showAheadFramesLeft = 0;  // of showAhead's, while it goes on (hidden, taken as shown)
+    unsigned showAheadFramesLeft = 0;  // of showAhead's, while it goes on
     ZQButton* videoButton = nullptr;
     ZQButton* fortuneWheelButton = nullptr;
     bool videoButtonActive = false;

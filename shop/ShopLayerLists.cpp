@@ -311,8 +311,9 @@ void ShopLayer::buyBall(ZQCollectionView* view, ShopLayerCell* cell, SHOP_ITEM i
 void ShopLayer::updatePictures(const ZQCollectionView* showing) {
     bool letGo = false;
     for (ZQCollectionView* view : collectionViews) {
-        // The screen hidden (under the fortune wheel) shows no list, unless it is about to.
-        const bool shown = (isVisible() || showAheadFramesLeft > 0) && (view->isVisible() || view == showing);
+        // Hidden under the fortune wheel, the screen keeps what its shown list has near its sight
+        // (each picture decoded at the width it is drawn): the back arrow shows it again at once.
+        const bool shown = view->isVisible() || view == showing;
         const engine::Rect sight = worldBox(view);
         const float near = kPictureNear * sight.size.height, far = kPictureFar * sight.size.height;
         for (ZQCollectionViewCell* cell : view->getCells()) {
@@ -328,31 +329,20 @@ void ShopLayer::updatePictures(const ZQCollectionView* showing) {
 
 void ShopLayer::showAhead() {
     if (isVisible()) return;
-    for (ZQCollectionView* view : collectionViews) {
-        if (!view->isVisible()) continue;
-        const engine::Rect sight = worldBox(view);
-        for (ZQCollectionViewCell* c : view->getCells()) {
-            auto* cell = dynamic_cast<ShopLayerThemeCell*>(c);
-            if (cell && cell->getItem() && gapToSight(sight, c) <= kPictureNear * sight.size.height)
-                engine::TextureCache::getInstance().addImageAsyncFirst(cell->getItem()->getImgPath());
-        }
-    }
     showAheadFramesLeft = kShowAheadFrames;
-    updatePictures();
     stepShowAhead();
     schedule([this](float) { stepShowAhead(); }, 0, kShowAheadKey);
 }
 
 void ShopLayer::stepShowAhead() {
-    if (showAheadFramesLeft > 0 && !isVisible()) {
-        --showAheadFramesLeft;
-        if (auto* renderer = engine::SDLRenderer::from(engine::Director::getInstance().getRenderer()))
-            renderer->drawAhead(*this);
+    if (showAheadFramesLeft == 0 || isVisible()) {
+        unschedule(kShowAheadKey);
+        showAheadFramesLeft = 0;
         return;
     }
-    unschedule(kShowAheadKey);
-    showAheadFramesLeft = 0;
-    updatePictures();  // still hidden: the cells let their pictures go again
+    --showAheadFramesLeft;
+    if (auto* renderer = engine::SDLRenderer::from(engine::Director::getInstance().getRenderer()))
+        renderer->drawAhead(*this);
 }
 
 void ShopLayer::scroll_to_cell_with_animate_all_cells(SHOP_ITEMS_CATEGORY category) {

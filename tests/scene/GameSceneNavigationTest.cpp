@@ -403,10 +403,10 @@ TEST_F(NavigationTest, TheThemesTabsFirstFrameFindsThePicturesOfItsPartsMadeAsTh
     engine::Director::getInstance().setRenderer(nullptr);
 }
 
-// Under the fortune wheel the customize screen holds none of its themes' pictures; a finger down
-// on the wheel's back arrow has them back and the screen drawn ahead, so that its first frame, as
-// the finger lifts, finds the pictures of its parts made and makes hardly any of its own. A finger
-// that slides off the arrow leaves the screen hidden, and it lets its themes go again.
+// Under the fortune wheel the customize screen keeps the themes near its list's sight; a finger
+// down on the wheel's back arrow has the screen drawn ahead, so that its first frame, as the
+// finger lifts, shows every theme and finds the pictures of its parts made, making hardly any of
+// its own.
 TEST_F(NavigationTest, TheCustomizeScreensFirstFrameAfterTheWheelFindsItsPartsMadeAsTheFingerWentDown) {
     auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
     ASSERT_NE(renderer, nullptr);
@@ -418,7 +418,9 @@ TEST_F(NavigationTest, TheCustomizeScreensFirstFrameAfterTheWheelFindsItsPartsMa
         int pictured = 0;
         for (ZQCollectionView* view : shop->getCollectionViews())
             for (ZQCollectionViewCell* c : view->getCells())
-                if (auto* cell = dynamic_cast<ShopLayerThemeCell*>(c); cell && cell->getPicture()) ++pictured;
+                if (auto* cell = dynamic_cast<ShopLayerThemeCell*>(c);
+                    cell && cell->getPicture() && cell->getPicture()->getTexture()->hasPixels())
+                    ++pictured;
         return pictured;
     };
     for (const bool ahead : {true, false}) {
@@ -436,34 +438,21 @@ TEST_F(NavigationTest, TheCustomizeScreensFirstFrameAfterTheWheelFindsItsPartsMa
         tapThroughDispatcher(shop->getFortuneWheelButton());
         ASSERT_NE(game->getFortuneWheel(), nullptr);
         frames(150);  // the wheel has come in and the screen's kept pictures have gone
-        ASSERT_EQ(themePictures(shop), 0);
+        EXPECT_EQ(themePictures(shop), shown) << "kept under the wheel";
         ZQButton* back = game->getFortuneWheel()->getBackButton();
         if (!ahead) back->setTouchBeginCallback(nullptr);
         const engine::Vec2 at = worldCentre(back);
-        if (ahead) {
-            // Slid off the arrow: nothing opens, and the themes go again.
-            input.handleTouchBegan(2, at);
-            frames(2);
-            input.handleTouchMoved(2, {kWidth / 2, kHeight / 2});
-            input.handleTouchEnded(2, {kWidth / 2, kHeight / 2});
-            frames(30);
-            ASSERT_NE(game->getFortuneWheel(), nullptr);
-            EXPECT_EQ(themePictures(shop), 0) << "kept under the wheel";
-        }
+        cache.holdLoader(true);  // nothing it shows waits for the loader
         input.handleTouchBegan(1, at);
-        frames(1);
-        cache.waitForLoader();  // the pictures a finger asks for arrive while it is down
-        frames(2);
+        frames(3);
         input.handleTouchEnded(1, at);
         frames(1);
         ASSERT_EQ(game->getFortuneWheel(), nullptr);
         const int64_t made = renderer->lastFrameStats().picturePixels;
-        if (ahead) {
-            EXPECT_LT(made, framePixels / 5) << "pixels of pictures made in the screen's first frame";
-            EXPECT_EQ(themePictures(shop), shown);
-        } else {
-            EXPECT_GT(made, framePixels / 3) << "the first frame makes the pictures itself";
-        }
+        EXPECT_EQ(themePictures(shop), shown);
+        if (ahead) EXPECT_LT(made, framePixels / 5) << "pixels of pictures made in the screen's first frame";
+        else EXPECT_GT(made, framePixels / 3) << "the first frame makes the pictures itself";
+        cache.holdLoader(false);
         tapThroughDispatcher(shop->getBackButton());
         frames(3);
     }
@@ -934,9 +923,9 @@ TEST_F(NavigationTest, TheWheelsPicturesAreLoadedAheadOfTheListsAndFirstOnAFinge
     cache.holdLoader(false);
 }
 
-// Under the fortune wheel the customize screen lets its themes' pictures go; a finger on the wheel's
-// back arrow has them decoded before it lifts, so the screen shows again with every theme drawn.
-TEST_F(NavigationTest, TheThemesHiddenUnderTheWheelComeBackWithTheBackArrow) {
+// Under the fortune wheel the customize screen keeps the themes near its list's sight, so that
+// the back arrow shows them again at once.
+TEST_F(NavigationTest, TheThemesNearSightStayUnderTheWheelForTheBackArrow) {
     GameScene* game = openSettled();
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     tapThroughDispatcher(game->getMenu()->getCustomizeButton());
@@ -950,29 +939,22 @@ TEST_F(NavigationTest, TheThemesHiddenUnderTheWheelComeBackWithTheBackArrow) {
         for (ZQCollectionViewCell* c : view->getCells())
             if (auto* cell = dynamic_cast<ShopLayerThemeCell*>(c); cell && cell->getPicture()) shown.push_back(cell);
     ASSERT_FALSE(shown.empty());
-    const std::string picture = shown.front()->getItem()->getImgPath();
 
     tapThroughDispatcher(shop->getFortuneWheelButton());
     ASSERT_NE(game->getFortuneWheel(), nullptr);
     frames(120);  // the wheel has come in
-    for (ShopLayerThemeCell* cell : shown) EXPECT_EQ(cell->getPicture(), nullptr);
-    EXPECT_EQ(cache.getTextureForKey(picture), nullptr) << "let go under the wheel";
-
-    ZQButton* back = game->getFortuneWheel()->getBackButton();
-    const engine::Vec2 at = back->getParent()->convertToWorldSpace(back->getPosition());
-    engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
-    cache.holdLoader(true);
-    input.handleTouchBegan(1, at);
-    EXPECT_TRUE(cache.isLoading(picture)) << "asked of the loader as the finger goes down";
-    cache.holdLoader(false);
-    cache.waitForLoader();
-    frames(1);
-    input.handleTouchEnded(1, at);
+    for (ShopLayerThemeCell* cell : shown) {
+        ASSERT_NE(cell->getPicture(), nullptr) << "let go under the wheel";
+        EXPECT_TRUE(cell->getPicture()->getTexture()->hasPixels()) << cell->getItem()->getImgPath();
+    }
+    cache.holdLoader(true);  // the back arrow waits for nothing
+    tapThroughDispatcher(game->getFortuneWheel()->getBackButton());
     ASSERT_EQ(game->getFortuneWheel(), nullptr);
     for (ShopLayerThemeCell* cell : shown) {
         ASSERT_NE(cell->getPicture(), nullptr);
         EXPECT_TRUE(cell->getPicture()->getTexture()->hasPixels()) << cell->getItem()->getImgPath();
     }
+    cache.holdLoader(false);
 }
 
 // A second tap on the coin counter leaves the open coin shop and the counters alone.
