@@ -125,10 +125,7 @@ std::unique_ptr<SDLRenderer> SDLRenderer::createOffscreen(const Size& points, fl
     const float ppp = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
     const int w = std::max(1, static_cast<int>(std::lround(points.width * ppp)));
     const int h = std::max(1, static_cast<int>(std::lround(points.height * ppp)));
-    // The frame is the renderer's own target, pixels the processor may draw on too.
-    if (w <= 16384 && h <= 16384) r->frameSurface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, renderPixelFormat());
-    if (r->frameSurface_) r->sdl_ = SDL_CreateSoftwareRenderer(r->frameSurface_);
-    if (!r->sdl_) {
+    if (!r->drawIntoOwnFrame(w, h)) {
         ENGINE_LOG_ERROR("renderer: no software renderer: %s", SDL_GetError());
         return nullptr;
     }
@@ -143,20 +140,25 @@ std::unique_ptr<SDLRenderer> SDLRenderer::createForWindow(SDL_Window* window, co
     r->window_ = window;
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     r->sdl_ = SDL_CreateRenderer(window, -1, flags);
-    if (!r->sdl_) r->sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!r->sdl_) {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (r->sdl_) {
+        SDL_GetRendererOutputSize(r->sdl_, &ow, &oh);
+    } else {
+        // Without a GPU the frame is drawn as offscreen, into a surface of its own that the
+        // processor may draw on too, and copied onto the window's surface as it is shown.
+        SDL_GetWindowSizeInPixels(window, &ow, &oh);
+    }
+    const float ratio = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
+    const int w = std::max(1, static_cast<int>(std::lround(points.width * ratio)));
+    const int h = std::max(1, static_cast<int>(std::lround(points.height * ratio)));
+    if (!r->sdl_ && !r->drawIntoOwnFrame(w, h)) {
         ENGINE_LOG_ERROR("renderer: cannot draw into the window: %s", SDL_GetError());
         return nullptr;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r->sdl_, &info);
     r->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    int ow = 0, oh = 0, ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(r->sdl_, &ow, &oh);
-    SDL_GetWindowSize(window, &ww, &wh);
-    const float ratio = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
-    const int w = std::max(1, static_cast<int>(std::lround(points.width * ratio)));
-    const int h = std::max(1, static_cast<int>(std::lround(points.height * ratio)));
     if (!r->initFrame(points, w, h)) return nullptr;
     ENGINE_LOG_DEBUG("renderer: %s, frame %dx%d pixels", info.name, w, h);
     return r;
@@ -174,6 +176,15 @@ int64_t nowMicros() {
         .count();
 }
 }  // namespace
+
+bool SDLRenderer::drawIntoOwnFrame(int pixelsWide, int pixelsHigh) {
+    if (pixelsWide > 16384 || pixelsHigh > 16384) return false;
+    frameSurface_ = SDL_CreateRGBSurfaceWithFormat(0, pixelsWide, pixelsHigh, 32, renderPixelFormat());
+    if (!frameSurface_) return false;
+    SDL_SetSurfaceBlendMode(frameSurface_, SDL_BLENDMODE_NONE);  // shown as it is
+    sdl_ = SDL_CreateSoftwareRenderer(frameSurface_);
+    return sdl_ != nullptr;
+}
 
 bool SDLRenderer::initFrame(const Size& points, int pixelsWide, int pixelsHigh) {
     scratch_ = std::make_unique<Scratch>();
@@ -339,9 +350,17 @@ void SDLRenderer::fillScreen(const Color4B& color) {
     drawSolidRect(AffineTransform::IDENTITY, {0, 0, points_.width, points_.height}, color);
 }
 
+void SDLRenderer::windowPixels(int& wide, int& high) const {
+    wide = frameW_;
+    high = frameH_;
+    if (!window_) return;
+    if (frameSurface_) SDL_GetWindowSizeInPixels(window_, &wide, &high);
+    else SDL_GetRendererOutputSize(sdl_, &wide, &high);
+}
+
 PixelRect SDLRenderer::presentRect() const {
-    int ow = frameW_, oh = frameH_;
-    if (window_) SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    int ow = 0, oh = 0;
+    windowPixels(ow, oh);
     const float scale = std::min(static_cast<float>(ow) / frameW_, static_cast<float>(oh) / frameH_);
     const int w = static_cast<int>(std::lround(frameW_ * scale));
     const int h = static_cast<int>(std::lround(frameH_ * scale));
@@ -352,7 +371,7 @@ bool SDLRenderer::windowToWorld(int windowX, int windowY, Vec2& out) const {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     if (window_) {
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+        windowPixels(ow, oh);
     }
     const float ratio = ww > 0 ? static_cast<float>(ow) / ww : 1.0f;
     const PixelRect r = presentRect();
@@ -379,6 +398,11 @@ void SDLRenderer::endFrame() {
     measureClear();
     lastStats_ = stats_;
     if (!window_) return;
+    if (frameSurface_) {
+        showOnWindowSurface();
+        lastStats_.presentMicros = nowMicros() - frameStart_ - stats_.drawMicros - stats_.yardstickMicros;
+        return;
+    }
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -390,6 +414,20 @@ void SDLRenderer::endFrame() {
     SDL_RenderPresent(sdl_);
     bindTarget(targets_[0]);
     lastStats_.presentMicros = nowMicros() - frameStart_ - stats_.drawMicros - stats_.yardstickMicros;
+}
+
+void SDLRenderer::showOnWindowSurface() {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) {
+        ENGINE_LOG_WARN("renderer: no window surface to show the frame on: %s", SDL_GetError());
+        return;
+    }
+    SDL_Rect dst = toSDL(presentRect());
+    if (dst.x > 0 || dst.y > 0 || dst.w < shown->w || dst.h < shown->h)
+        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));  // the margins black
+    if (dst.w == frameW_ && dst.h == frameH_) SDL_BlitSurface(frameSurface_, nullptr, shown, &dst);
+    else SDL_BlitScaled(frameSurface_, nullptr, shown, &dst);
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SDLRenderer::setDamageRedraw(bool on) {
@@ -751,7 +789,7 @@ bool SDLRenderer::paintOnFrame(const Vec2& topLeft, int w, int h, uint64_t conte
 }
 
 bool SDLRenderer::paintAt(const SDL_FRect& dst, SDL_Texture* source, uint64_t content, Painter paint) {
-    if (!frameSurface_ || targets_.size() != 1 || maskMode_ != MaskMode::None || content == 0 || !(dst.w > 0) ||
+    if (!frameSurface_ || !paintsOnFrame_ || targets_.size() != 1 || maskMode_ != MaskMode::None || content == 0 || !(dst.w > 0) ||
         !(dst.h > 0) || !paint)
         return false;
     if (scissoredAway() || outsideTarget(dst, 0.0)) return true;

@@ -53,7 +53,8 @@ class SDLRenderer : public Renderer {
 public:
     // Software rendering into a frame of `points` × `pixelsPerPoint` pixels.
     static std::unique_ptr<SDLRenderer> createOffscreen(const Size& points, float pixelsPerPoint = 1.0f);
-    // Draws into the window; the frame has the window's pixel ratio at creation.
+    // Draws into the window (through the GPU when there is one; else as offscreen, the frame copied
+    // onto the window's surface); the frame has the window's pixel ratio at creation.
     static std::unique_ptr<SDLRenderer> createForWindow(SDL_Window* window, const Size& points, bool vsync = true);
     // The director's renderer when it is one of ours, else a shared 1 × 1 offscreen renderer (render
     // textures work without a window).
@@ -102,15 +103,18 @@ public:
                            const Color4B& color);
 
     // ---- pixels drawn by the processor ----
-    // An offscreen renderer's frame is pixels of its own: a part may be drawn straight onto them by
-    // the processor. `paint` draws the part's pixels of the box given (of `pixelsWide` x
+    // A software renderer's frame (offscreen, or a window's without a GPU) is pixels of its own: a
+    // part may be drawn straight onto them by the processor. `paint` draws the part's pixels of the box given (of `pixelsWide` x
     // `pixelsHigh` pixels, its top-left corner at the world point `topLeft` rounded to a whole
     // pixel), within its part alone; it is held back and drawn again where the frame is damaged,
     // as any other drawing. `content` names what it draws: the same number, the same pixels.
-    // False when it cannot (a window's frame, a render target, a stencil): the part is drawn
+    // False when it cannot (a GPU window's frame, a render target, a stencil): the part is drawn
     // another way.
     using Painter = std::function<void(const PlacedBox& box)>;
     bool paintOnFrame(const Vec2& topLeft, int pixelsWide, int pixelsHigh, uint64_t content, Painter paint);
+    // Off, every part goes through SDL as on a GPU window (the reference the processor's drawing
+    // is checked against). On by default.
+    void setPaintingOnFrame(bool on) { paintsOnFrame_ = on; }
 
     // ---- drawing ahead ----
     // Visits `node` where it lies, shown (whatever it is now), as the next frames would draw it,
@@ -295,6 +299,13 @@ private:
     void clearFrame(const Color4B& color);
     void fillFrame(const PixelRect& rect, const Color4B& color);
     void settleOpening();
+    // The frame as a surface of the renderer's own, the software renderer's target, which the
+    // processor may draw on too; false when it cannot be made.
+    bool drawIntoOwnFrame(int pixelsWide, int pixelsHigh);
+    // The window's size in pixels (the frame's size offscreen).
+    void windowPixels(int& wide, int& high) const;
+    // Copies a frame surface onto the window's surface and shows it.
+    void showOnWindowSurface();
     // Software only: a large translucent fill of the frame as copies of an opaque band of its
     // colour at the fill's alpha, several times faster than SDL's blended fill. The band is kept
     // while a fill of its width and colour is drawn in each frame (a fade changes only the alpha).
@@ -303,10 +314,12 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     uint64_t serial_ = 0;
     SDL_Window* window_ = nullptr;
-    // Offscreen: the frame, the software renderer's own target (the frame texture below is null).
+    // Offscreen, and in a window without a GPU: the frame, the software renderer's own target
+    // (the frame texture below is null), copied onto the window's surface as it is shown.
     SDL_Surface* frameSurface_ = nullptr;
-    SDL_Texture* frame_ = nullptr;  // a window's frame
+    SDL_Texture* frame_ = nullptr;  // a GPU window's frame
     std::vector<Painter> painters_;  // the frame's pixels drawn by the processor
+    bool paintsOnFrame_ = true;
     bool software_ = true;
     Size points_;
     int frameW_ = 0, frameH_ = 0;

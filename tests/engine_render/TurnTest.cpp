@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -290,17 +291,41 @@ TEST_F(TurnTest, ASilhouetteOfAPicturedNodeLooksAsTheShadowDrawingItself) {
     EXPECT_TRUE(near(at(60, 75), {120, 160, 200, 255}, 0)) << "beyond the disc";
 }
 
-// Offscreen, a snapshot's turn is drawn straight onto the frame by the processor; a window's
-// frame takes the copy of the turn's texture that SDL blends. Both show the very same pixels, frame
-// after frame, where the whole frame is drawn and where only a part of it is drawn again (a part
-// moving over the turning one).
+// What a window's surface shows, as the frame's pixels (red green blue, opaque).
+Image shownOn(SDL_Window* window) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    SDL_Surface* read = shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (!read) return {};
+    Image out(read->w, read->h);
+    for (int y = 0; y < read->h; ++y)
+        std::memcpy(out.getData().data() + static_cast<size_t>(y) * read->w * 4,
+                    static_cast<const uint8_t*>(read->pixels) + static_cast<ptrdiff_t>(y) * read->pitch,
+                    static_cast<size_t>(read->w) * 4);
+    SDL_FreeSurface(read);
+    return out;
+}
+
+// The same colours at every pixel, whatever the alpha (a surface shown has none; a frame blended
+// by SDL keeps a little less than opaque under translucent parts).
+bool sameColours(const Image& a, const Image& b) {
+    if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight()) return false;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x) {
+            const Color4B p = a.getPixel(x, y), q = b.getPixel(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
+        }
+    return true;
+}
+
+// On a software frame (offscreen, or a window without a GPU) a snapshot's turn is drawn straight
+// onto the frame by the processor; a GPU window's frame takes the copy of the turn's texture that
+// SDL blends. Both show the very same pixels, frame after frame, where the whole frame is drawn and
+// where only a part of it is drawn again (a part moving over the turning one); and the window
+// shows on its surface the frame it drew.
 TEST_F(TurnTest, ATurnDrawnOntoTheFrameIsTheCopySDLBlendsPixelForPixel) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("turns", 0, 0, 100, 100, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    std::unique_ptr<SDLRenderer> windowed = SDLRenderer::createForWindow(window, size(), false);
-    ASSERT_TRUE(windowed);
-    ASSERT_TRUE(windowed->isSoftware());
+    std::unique_ptr<SDLRenderer> throughSDL = SDLRenderer::createOffscreen(size());
+    ASSERT_TRUE(throughSDL);
+    throughSDL->setPaintingOnFrame(false);
     // Soft edges and a translucent middle: every kind of alpha the blend meets.
     const std::string file = writePicture("soft.png", 44, 30, [](int x, int y) {
         const double d = std::hypot((x + 0.5 - 22) / 22, (y + 0.5 - 15) / 15);
@@ -309,8 +334,8 @@ TEST_F(TurnTest, ATurnDrawnOntoTheFrameIsTheCopySDLBlendsPixelForPixel) {
     });
     const std::string dot = solidPicture("dot.png", 6, 6, kRed);
 
-    // The same scene drawn by one renderer, frame after frame.
-    auto frames = [&](SDLRenderer& r) {
+    // The same scene drawn by one renderer, frame after frame (and what a window shows of each).
+    auto frames = [&](SDLRenderer& r, SDL_Window* window = nullptr, std::vector<Image>* shown = nullptr) {
         director().setRenderer(&r);
         scene->removeAllChildren();
         scene->addChild(LayerColor::create({90, 140, 60, 255}));
@@ -327,13 +352,25 @@ TEST_F(TurnTest, ATurnDrawnOntoTheFrameIsTheCopySDLBlendsPixelForPixel) {
             passing->setPosition(30.0f + 4 * i, 45.0f + 2 * i);
             director().drawScene();
             out.push_back(r.readPixels());
+            if (shown) shown->push_back(shownOn(window));
         }
         return out;
     };
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("turns", 0, 0, 100, 100, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::unique_ptr<SDLRenderer> windowed = SDLRenderer::createForWindow(window, size(), false);
+    ASSERT_TRUE(windowed);
+    ASSERT_TRUE(windowed->isSoftware()) << "SDL's dummy video driver has no GPU";
+
     const std::vector<Image> onto = frames(*renderer);
-    const std::vector<Image> copied = frames(*windowed);
+    const std::vector<Image> copied = frames(*throughSDL);
+    std::vector<Image> shown;
+    const std::vector<Image> inWindow = frames(*windowed, window, &shown);
     for (size_t i = 0; i < onto.size(); ++i) {
         EXPECT_TRUE(onto[i].getData() == copied[i].getData()) << "frame " << i;
+        EXPECT_TRUE(onto[i].getData() == inWindow[i].getData()) << "the window's frame " << i;
+        EXPECT_TRUE(sameColours(shown[i], inWindow[i])) << "the window's surface, frame " << i;
     }
     EXPECT_FALSE(near(onto[3].getPixel(47, 47), {90, 140, 60, 255}, 10)) << "the part is drawn";
     director().setRenderer(renderer.get());

@@ -1,5 +1,4 @@
 // The free-gift scene's layout, rope, aiming, throw and lost balls.
-#include <SDL.h>
 
 #include <cmath>
 #include <memory>
@@ -276,17 +275,14 @@ TEST_F(FreeGiftTest, AHitSwapsInAPictureOfItsCracksMadeAhead) {
     }
 }
 
-// Offscreen the swinging pinata is turned by the processor straight onto the frame; a window's
-// frame takes SDL's blend of its turned picture. A gift thrown at through the event dispatcher
-// shows the very same pixels either way, frame after frame: swinging, hit, cracked, with the
-// coins and effects of its hits over it.
-TEST_F(FreeGiftTest, ThePinataTurnedOntoTheFrameShowsWhatAWindowShows) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("gift", 0, 0, static_cast<int>(kWidth), static_cast<int>(kHeight),
-                                          SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    std::unique_ptr<engine::SDLRenderer> windowed = engine::SDLRenderer::createForWindow(window, {kWidth, kHeight}, false);
-    ASSERT_TRUE(windowed);
+// On a software frame the swinging pinata is turned by the processor straight onto the frame; a
+// GPU window's frame takes SDL's blend of its turned picture. A gift thrown at through the event
+// dispatcher shows the very same pixels either way, frame after frame: swinging, hit, cracked,
+// with the coins and effects of its hits over it.
+TEST_F(FreeGiftTest, ThePinataTurnedOntoTheFrameShowsWhatSDLsBlendShows) {
+    std::unique_ptr<engine::SDLRenderer> throughSDL = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    ASSERT_TRUE(throughSDL);
+    throughSDL->setPaintingOnFrame(false);
     renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
 
     struct Played {
@@ -321,15 +317,13 @@ TEST_F(FreeGiftTest, ThePinataTurnedOntoTheFrameShowsWhatAWindowShows) {
         return out;
     };
     const Played onto = play(*renderer);
-    const Played copied = play(*windowed);
+    const Played copied = play(*throughSDL);
     EXPECT_GE(onto.hits, 2) << "the throws hit the pinata";
     EXPECT_EQ(onto.hits, copied.hits);
     ASSERT_EQ(onto.frames.size(), copied.frames.size());
     for (size_t i = 0; i < onto.frames.size(); ++i)
         EXPECT_TRUE(onto.frames[i].getData() == copied.frames[i].getData()) << "frame " << i;
     engine::Director::getInstance().setRenderer(nullptr);
-    windowed.reset();
-    SDL_DestroyWindow(window);
 }
 
 // The crack pictures of every stage are in before the hits that show them, and stay in while
