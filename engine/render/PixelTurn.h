@@ -262,4 +262,22 @@ void turnPictureOnto(const PixelPicture& in, double degrees, bool smooth, bool r
     pixel_turn::turn<true>(in, degrees, smooth, round, out, finish, per);
 }
 
+// Blends a picture of the box's size (rows of out.w, straight colours) onto the pixels under the
+// box, within its part alone, as turnPictureOnto blends its turn.
+inline void blendPictureOnto(const uint32_t* pixels, const PlacedBox& out) {
+    const int firstRow = std::max(0, out.part.y0), endRow = std::min(out.h, out.part.y1);
+    const int firstX = std::max(0, out.part.x0), endX = std::min(out.w, out.part.x1);
+    if (firstRow >= endRow || firstX >= endX) return;
+    constexpr int kBand = 32;
+    parallelFor((endRow - firstRow + kBand - 1) / kBand,
+                static_cast<int64_t>(endX - firstX) * (endRow - firstRow) >= 256 * 256 ? 16 : 1, [&](int first, int end) {
+                    for (int y = firstRow + first * kBand; y < std::min(endRow, firstRow + end * kBand); ++y) {
+                        const uint32_t* from = pixels + static_cast<ptrdiff_t>(y) * out.w;
+                        auto* to = reinterpret_cast<uint32_t*>(out.onto.pixels + static_cast<ptrdiff_t>(out.y + y) * out.onto.pitch);
+                        for (int x = firstX; x < endX; ++x)
+                            if (from[x] != 0) to[out.x + x] = blendOnto(to[out.x + x], from[x]);
+                    }
+                });
+}
+
 }  // namespace engine

@@ -128,8 +128,9 @@ bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float de
     // Blended as SDL blends a copy onto the frame: straight colours in the frame's order.
     if (side_ == 0 || !(zoom > 0) || alphaShift_ != 24 || redShift_ != 16 || greenShift_ != 8 || blueShift_ != 0)
         return false;
-    if (!(painted_ && degrees == paintedDegrees_ && zoom == paintedZoom_ && opacity == paintedOpacity_ &&
-          smooth == paintedSmooth_)) {
+    const bool again = painted_ && degrees == paintedDegrees_ && zoom == paintedZoom_ && opacity == paintedOpacity_ &&
+                       smooth == paintedSmooth_;
+    if (!again) {
         painted_ = Texture2D::nextVersion();
         paintedDegrees_ = degrees;
         paintedZoom_ = zoom;
@@ -140,11 +141,23 @@ bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float de
     shownSize(degrees, zoom, wide, high);
     const int w = w_, h = h_;
     const bool round = round_;
+    const uint64_t look = painted_;
     shownDegrees_ = degrees;
-    return sdl.paintOnFrame(topLeft, wide, high, painted_, [source = source_, w, h, round, degrees, smooth, zoom,
-                                                             opacity](const PlacedBox& box) {
-        turnPictureOnto({source->pixels.data(), w, h, source->shown.data()}, degrees, smooth, round, box, Shown{24, opacity},
-                        PixelScale::zoomedBy(zoom));
+    return sdl.paintOnFrame(topLeft, wide, high, look, [source = source_, held = held_, w, h, again, look, round,
+                                                        degrees, smooth, zoom, opacity](const PlacedBox& box) {
+        const PixelPicture picture{source->pixels.data(), w, h, source->shown.data()};
+        const PixelScale per = PixelScale::zoomedBy(zoom);
+        if (!again) {
+            turnPictureOnto(picture, degrees, smooth, round, box, Shown{24, opacity}, per);
+            return;
+        }
+        if (held->content != look) {
+            held->pixels.resize(static_cast<size_t>(box.w) * box.h);
+            turnPicture(picture, degrees, smooth, round,
+                        {reinterpret_cast<uint8_t*>(held->pixels.data()), box.w * 4, box.w, box.h}, Shown{24, opacity}, per);
+            held->content = look;
+        }
+        blendPictureOnto(held->pixels.data(), box);
     });
 }
 

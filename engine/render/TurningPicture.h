@@ -97,7 +97,14 @@ private:
     uint8_t opacity_ = 255;
     bool smooth_ = false;
     bool fresh_ = false;  // turned_ shows degrees_, zoom_, opacity_, smooth_
-    // What drawOnFrame drew last, and the number that names it.
+    // What drawOnFrame drew last, and the number that names it. A look drawn again in a later frame
+    // (an angle that holds) is turned once into pixels of its box, which the frame's redrawing
+    // blends from then on.
+    struct Held {
+        uint64_t content = 0;  // the look the pixels show
+        std::vector<uint32_t> pixels;
+    };
+    std::shared_ptr<Held> held_ = std::make_shared<Held>();
     uint64_t painted_ = 0;
     float paintedDegrees_ = 0, paintedZoom_ = 1;
     uint8_t paintedOpacity_ = 255;
