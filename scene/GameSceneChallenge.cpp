@@ -17,6 +17,7 @@
 #include "challenges/NewBallChallengeButton.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
@@ -27,6 +28,7 @@
 #include "screens/CoinsAmmountSprite.h"
 #include "shop/ShopLayer.h"
 #include "widgets/ZQButton.h"
+#include "widgets/ZQCollectionView.h"
 
 namespace {
 
@@ -61,16 +63,63 @@ void GameScene::didSelect_menu_challenges() {
     if (challengeSelectLayer) return;
     {
         engine::TextureCache::DecodeBatch pictures;  // the list's pictures decode side by side
-        challengeSelectLayer = ChallengeSelectLayer::create();
+        if (challengeListAhead) {
+            // Built as the finger went down: what has not come from the loader yet decodes now.
+            challengeSelectLayer = challengeListAhead.get();
+            ask_again_for_pictures(challengeSelectLayer);
+        } else {
+            challengeSelectLayer = ChallengeSelectLayer::create();
+        }
         if (!challengeSelectLayer) return;
         onClick(challengeSelectLayer->getBackButton(), [this] { didSelect_back_challenges(); });
         challengeSelectLayer->lockedFortuneCallback = [this] { didSelect_shop_fortune_wheel(); };
         challengeSelectLayer->setDelegate(this);
         addChild(challengeSelectLayer, Z_CHALLENGE_LIST);
+        drop_challenge_list_ahead();
     }
     keep_wheel_pictures_ready();  // after the list's own
     keep_challenge_start_pictures_ready();
     keep_quit_dialog_pictures_ready();
+}
+
+// A finger down on CHALLENGES builds the list while it stays down, its pictures coming from the
+// loader meanwhile and the parts it keeps pictures of drawn ahead a part a frame: the tap shows
+// it whole without building it, decoding its pictures or picturing its parts in that frame. A
+// finger that lifts elsewhere lets it go.
+void GameScene::build_challenge_list_on_press(ZQButton* opener) {
+    if (!opener) return;
+    opener->setTouchBeginCallback([this] {
+        if (challengeSelectLayer || challengeListAhead) return;
+        {
+            engine::TextureCache::LoadBatch pictures;
+            challengeListAhead = ChallengeSelectLayer::create();
+        }
+        if (!challengeListAhead) return;
+        schedule([this](float) { draw_challenge_list_ahead(); }, 0, kListAheadFrames, 0, kListAheadKey);
+    });
+    opener->setTouchEndCallback([this] { drop_challenge_list_ahead(); });
+}
+
+void GameScene::draw_challenge_list_ahead() {
+    engine::SDLRenderer* renderer = engine::SDLRenderer::from(engine::Director::getInstance().getRenderer());
+    // Drawn where the scene will show it.
+    if (renderer && challengeListAhead) renderer->drawAhead(*challengeListAhead);
+}
+
+void GameScene::drop_challenge_list_ahead() {
+    unschedule(kListAheadKey);
+    challengeListAhead.reset();
+}
+
+// The pictures of a screen's parts still on their way are asked for again (in a decode batch,
+// they decode as it ends); a list's cells take theirs from the loader.
+void GameScene::ask_again_for_pictures(engine::Node* node) {
+    if (dynamic_cast<ZQCollectionViewCell*>(node)) return;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+        engine::Texture2D* texture = sprite->getTexture();
+        if (texture && texture->isArriving()) engine::TextureCache::getInstance().addImage(texture->getPath());
+    }
+    for (engine::Node* child : node->getChildren()) ask_again_for_pictures(child);
 }
 
 void GameScene::keep_challenge_start_pictures_ready() {

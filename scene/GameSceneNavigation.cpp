@@ -5,7 +5,6 @@
 #include "app/Settings.h"
 #include "app/StartupLists.h"
 #include "challenges/ChallengeSelectLayer.h"
-#include "challenges/NewBallChallengeButton.h"
 #include "consent/LegalScreen.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
@@ -46,8 +45,7 @@ void GameScene::wire_menu() {
     on_click(tokensSprite, [this] { didSelect_tokens(); });
     if (!menu) return;
     on_click(menu->getChallengesButton(), [this] { didSelect_menu_challenges(); });
-    load_on_press(menu->getChallengesButton(),
-                  {NewBallChallengeButton::kFramePicture, NewBallChallengeButton::kActiveIcon});
+    build_challenge_list_on_press(menu->getChallengesButton());
     on_click(menu->getCustomizeButton(), [this] { didSelect_menu_shop(); });
     on_click(menu->getGiftButton(), [this] { didSelect_menu_gift(); });
     on_click(menu->getStarMultiplierButton(), [this] { didSelect_menu_starmultiplier(); });

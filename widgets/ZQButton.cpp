@@ -164,7 +164,12 @@ void ZQButton::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void ZQButton::onTouchEnded(engine::Touch* touch, engine::Event*) {
     showPressed(false);
-    if (!isTouchingButton(touch->getLocation())) return;
+    // Copies: a call-back may replace itself or remove the button.
+    const std::function<void()> end = touchEndCallback;
+    if (!isTouchingButton(touch->getLocation())) {
+        if (end) end();
+        return;
+    }
     if (auto click = voidTouchDownCallback) {
         if (unactiveAfterTouch) setActive(false);
         playEffect(releaseSound);
@@ -172,6 +177,10 @@ void ZQButton::onTouchEnded(engine::Touch* touch, engine::Event*) {
     } else if (auto answer = boolTouchDownCallback) {
         answer();
     }
+    if (end) end();
 }
 
-void ZQButton::onTouchCancelled(engine::Touch*, engine::Event*) { showPressed(false); }
+void ZQButton::onTouchCancelled(engine::Touch*, engine::Event*) {
+    showPressed(false);
+    if (auto end = touchEndCallback) end();
+}

@@ -86,6 +86,8 @@ public:
     void setVoidTouchDownCallback(std::function<void()> fn) { voidTouchDownCallback = std::move(fn); }
     // Run on a release inside when no void call-back is set; its answer is ignored.
     void setBoolTouchDownCallback(std::function<bool()> fn) { boolTouchDownCallback = std::move(fn); }
+    // Run as a press ends, after the click if there is one, and as it is cancelled.
+    void setTouchEndCallback(std::function<void()> fn) { touchEndCallback = std::move(fn); }
     // Run on every move inside or outside the hit rectangle while pressed.
     void setTouchInsideCallback(std::function<void(engine::Ref*)> fn) { touchInsideCallback = std::move(fn); }
     void setTouchOutsideCallback(std::function<void(engine::Ref*)> fn) { touchOutsideCallback = std::move(fn); }
@@ -123,6 +125,7 @@ private:
     float contentScaleY = 1.0f;
     std::function<void()> touchBeginCallback;
     std::function<void()> voidTouchDownCallback;
+    std::function<void()> touchEndCallback;
     std::function<bool()> boolTouchDownCallback;
     std::function<void(engine::Ref*)> touchOutsideCallback;
     std::function<void(engine::Ref*)> touchInsideCallback;

@@ -8,9 +8,11 @@
 #include <fstream>
 
 #include "engine/core/AssetMisses.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/render/Image.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/services/FileUtils.h"
 
 namespace engine {
@@ -39,6 +41,7 @@ void TextureCache::shutdown() {
         if (d.surface) SDL_FreeSurface(d.surface);
     done_.clear();
     pending_.clear();
+    uploadOnArrival_.clear();
     quit_ = false;  // a later asynchronous load starts a new loader
 }
 
@@ -135,9 +138,10 @@ Texture2D* TextureCache::addImageSoon(const std::string& path) {
     letGoOnArrival_.erase(key);  // asked for again
     processCompletedLoads();
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
-    if (Texture2D* tex = addArriving(key, full, false)) return tex;
-    return insertLoaded(key, decode(key, full), path);
+    Texture2D* tex = it != textures_.end() ? it->second : addArriving(key, full, false);
+    if (!tex) return insertLoaded(key, decode(key, full), path);
+    if (loadBatchDepth_ > 0 && tex->isArriving()) soonInBatch_.push_back(key);  // after the batch's own
+    return tex;
 }
 
 Texture2D* TextureCache::addArriving(const std::string& key, const std::string& full, bool first) {
@@ -154,20 +158,40 @@ Texture2D* TextureCache::addArriving(const std::string& key, const std::string& 
 
 TextureCache::DecodeBatch::DecodeBatch() { ++getInstance().batchDepth_; }
 
-TextureCache::DecodeBatch::~DecodeBatch() {
-    TextureCache& cache = getInstance();
-    if (cache.batchDepth_ > 1) {
-        --cache.batchDepth_;
+TextureCache::DecodeBatch::~DecodeBatch() { getInstance().endBatch(true); }
+
+TextureCache::LoadBatch::LoadBatch() {
+    ++getInstance().batchDepth_;
+    ++getInstance().loadBatchDepth_;
+}
+
+TextureCache::LoadBatch::~LoadBatch() {
+    getInstance().endBatch(false);
+    --getInstance().loadBatchDepth_;
+}
+
+void TextureCache::endBatch(bool decode) {
+    if (batchDepth_ > 1) {
+        --batchDepth_;
         return;
     }
     // What a task asks for joins the batch: it is still open while they run.
-    while (!cache.batchTasks_.empty()) {
+    while (!batchTasks_.empty()) {
         std::vector<std::function<void()>> tasks;
-        tasks.swap(cache.batchTasks_);
+        tasks.swap(batchTasks_);
         for (auto& task : tasks) task();
     }
-    cache.batchDepth_ = 0;
-    cache.decodeBatch();
+    batchDepth_ = 0;
+    if (decode) {
+        decodeBatch();
+        return;
+    }
+    std::vector<std::string> keys;
+    keys.swap(batch_);
+    keys.insert(keys.end(), soonInBatch_.begin(), soonInBatch_.end());
+    soonInBatch_.clear();
+    // Each goes to the front: the last first, so that they are decoded in their order.
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) addImageAsyncFirst(*it);
 }
 
 void TextureCache::beforeBatchDecodes(std::function<void()> task) {
@@ -252,6 +276,7 @@ void TextureCache::addImageAsyncFirst(const std::string& path) {
     processCompletedLoads();
     auto it = textures_.find(key);
     if (it != textures_.end() && !it->second->isArriving()) return;
+    uploadOnArrival_.insert(key);
     if (!pending_.count(key)) {
         queueLoad(key, full, {}, true);
         return;
@@ -326,9 +351,16 @@ void TextureCache::processCompletedLoads() {
         tex->retain();  // a call-back may remove the key
         for (auto& cb : callbacks) cb(tex);
         tex->release();
+        const bool upload = uploadOnArrival_.erase(d.key) > 0;
         // Let go of while on its way, and taken by nothing since: it goes as it arrives.
         if (letGoOnArrival_.erase(d.key) && tex->getReferenceCount() == 1) removeTextureForKey(d.key);
+        else if (upload) uploadOnArrival(tex);
     }
+}
+
+void TextureCache::uploadOnArrival(Texture2D* texture) {
+    SDLRenderer* renderer = SDLRenderer::from(Director::getInstance().getRenderer());
+    if (renderer && texture->hasPixels()) texture->textureFor(renderer->getSDLRenderer());
 }
 
 bool TextureCache::loadWaitingHere(const std::string& path, long maxPixels) {

@@ -44,6 +44,19 @@ public:
         DecodeBatch(const DecodeBatch&) = delete;
         DecodeBatch& operator=(const DecodeBatch&) = delete;
     };
+    // The same on the loader thread: while one is alive addImage hands out each picture it has to
+    // decode with its size at once, as a DecodeBatch does; when it ends they wait at the front of
+    // the loader's queue in their order, followed by those asked for with addImageSoon meanwhile,
+    // rather than being decoded here. For a screen built ahead
+    // of its showing (while a finger is down on the button that opens it): a DecodeBatch around
+    // its showing decodes what has not come by then, when it asks for those pictures again.
+    class LoadBatch {
+    public:
+        LoadBatch();
+        ~LoadBatch();
+        LoadBatch(const LoadBatch&) = delete;
+        LoadBatch& operator=(const LoadBatch&) = delete;
+    };
     bool isBatching() const { return batchDepth_ > 0; }
     // Runs the task as the batch ends, before its pictures decode (at once when none is open):
     // for what picks its pictures once the screen is set up.
@@ -59,7 +72,8 @@ public:
     // Main thread. The call-back (optional) runs on the main thread with the texture.
     void addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback = {});
     // The same ahead of every load waiting (one already waiting moves to the front): for a
-    // picture about to be shown.
+    // picture about to be shown. It is handed to the renderer as it arrives, so that the frame
+    // that first shows it does not copy it (a million pixels take about a millisecond).
     void addImageAsyncFirst(const std::string& path);
     // A large picture never drawn wider than that many pixels on this screen is decoded at that
     // width, its height in proportion, keeping its content size (Texture2D::setDecodedSmaller):
@@ -156,14 +170,22 @@ private:
     uint64_t removalPostedFor_ = 0;  // the drain a next step was posted for
     // Decodes the batch's pictures here, on helper threads and on the loader, and hands them over.
     void decodeBatch();
+    // Ends the outermost batch: its tasks run, then its pictures are decoded now or left, first,
+    // to the loader.
+    void endBatch(bool decode);
+    // Copies a picture asked for first into the renderer's texture as it is handed over.
+    void uploadOnArrival(Texture2D* texture);
 
     std::map<std::string, Texture2D*> textures_;  // retained
     std::map<std::string, int> preloaded_;          // keys kept through removeUnusedTextures
     std::map<std::string, int> drawnWidths_;        // keys decoded at most that wide
     std::set<std::string> letGoOnArrival_;           // loads let go of before they arrived
+    std::set<std::string> uploadOnArrival_;          // loads asked for first, main thread
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> pending_;  // main thread
     int batchDepth_ = 0;                             // main thread
+    int loadBatchDepth_ = 0;                         // of them load batches, main thread
     std::vector<std::string> batch_;                 // keys of the open batch, main thread
+    std::vector<std::string> soonInBatch_;           // asked for soon in an open load batch
     std::vector<std::function<void()>> batchTasks_;  // main thread
 
     mutable std::mutex mutex_;  // guards jobs_, done_, busy_, decoding_, held_, quit_

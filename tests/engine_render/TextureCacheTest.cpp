@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <thread>
 #include <vector>
@@ -310,6 +311,42 @@ TEST_F(TextureCacheTest, APictureAskedForSoonComesFromTheLoader) {
     // A missing file gives the empty texture at once, as a plain request does.
     EXPECT_FALSE(cache.addImageSoon("missing.png")->hasPixels());
     EXPECT_FALSE(cache.isLoading("missing.png"));
+}
+
+// Pictures asked for in a load batch have their size at once and are decoded by the loader, ahead
+// of the loads already waiting: the batch's own in their order, then those asked for soon. Each
+// reaches the renderer as it is handed over; a decode batch asking for one still on its way
+// decodes it as it ends.
+TEST_F(TextureCacheTest, ALoadBatchLeavesItsPicturesFirstToTheLoader) {
+    TextureCache& cache = TextureCache::getInstance();
+    cache.holdLoader(true);
+    cache.addImageAsync(solidPicture("waiting.png", 4, 4, kRed));
+    std::vector<RefPtr<Sprite>> shown;
+    {
+        TextureCache::LoadBatch pictures;
+        shown.emplace_back(Sprite::createWithTexture(cache.addImageSoon(solidPicture("soon.png", 4, 4, kBlue))));
+        for (const char* name : {"a.png", "b.png"}) shown.emplace_back(Sprite::create(solidPicture(name, 6, 3, kGreen)));
+    }
+    for (const RefPtr<Sprite>& s : shown) {
+        EXPECT_TRUE(s->getTexture()->isArriving()) << "decoded by the batch";
+        EXPECT_GT(s->getTexture()->getPixelsWide(), 0);
+    }
+    std::vector<std::string> order;
+    for (const std::string& key : cache.waitingLoads()) order.push_back(std::filesystem::path(key).filename().string());
+    EXPECT_EQ(order, (std::vector<std::string>{"a.png", "b.png", "soon.png", "waiting.png"}));
+
+    {
+        TextureCache::DecodeBatch showing;
+        cache.addImage(shown.back()->getTexture()->getPath());
+    }
+    EXPECT_TRUE(shown.back()->getTexture()->hasPixels()) << "decoded as the decode batch ended";
+    cache.holdLoader(false);
+    cache.waitForLoader();
+    cache.processCompletedLoads();
+    for (const RefPtr<Sprite>& s : shown) {
+        EXPECT_TRUE(s->getTexture()->hasPixels());
+        EXPECT_TRUE(s->getTexture()->isUploadedTo(renderer->getSDLRenderer())) << s->getTexture()->getPath();
+    }
 }
 
 // Pictures asked for in a decode batch have their size at once and are whole when the batch ends,

@@ -87,6 +87,22 @@ protected:
         cache.removeUnusedTextures();
         return game;
     }
+    void TearDown() override {
+        engine::Director::getInstance().setRenderer(nullptr);
+        renderer_.reset();
+        GameScreensTest::TearDown();
+    }
+    // From now to the test's end the frames are drawn by an offscreen renderer of the screen's size.
+    engine::SDLRenderer& drawFrames() {
+        renderer_ = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+        EXPECT_NE(renderer_, nullptr);
+        engine::Director::getInstance().setRenderer(renderer_.get());
+        return *renderer_;
+    }
+    static int64_t framePixels(const engine::SDLRenderer& renderer) {
+        return static_cast<int64_t>(renderer.getFramePixelsWide()) * renderer.getFramePixelsHigh();
+    }
+    std::unique_ptr<engine::SDLRenderer> renderer_;
     // A whole tap at that point of the screen, through the event dispatcher.
     static void tap(const engine::Vec2& p) {
         engine::EventDispatcher& input = engine::Director::getInstance().getEventDispatcher();
@@ -369,12 +385,10 @@ TEST_F(NavigationTest, TheThemeCardsHoldTheirPicturesAtTheWidthTheyAreDrawn) {
 // counter and the wheel button), so that the tab's first frame, as the finger lifts, finds the
 // pictures of the cards' frames, locks and badges made and makes hardly any of its own.
 TEST_F(NavigationTest, TheThemesTabsFirstFrameFindsThePicturesOfItsPartsMadeAsTheFingerWentDown) {
-    auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
-    ASSERT_NE(renderer, nullptr);
-    engine::Director::getInstance().setRenderer(renderer.get());
+    engine::SDLRenderer* renderer = &drawFrames();
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     auto& events = engine::Director::getInstance().getEventDispatcher();
-    const int64_t framePixels = static_cast<int64_t>(renderer->getFramePixelsWide()) * renderer->getFramePixelsHigh();
+    const int64_t framePixels = NavigationTest::framePixels(*renderer);
     for (const bool ahead : {true, false}) {
         SCOPED_TRACE(ahead ? "drawn ahead" : "not drawn ahead");
         GameScene* game = openSettled();
@@ -735,6 +749,67 @@ TEST_F(NavigationTest, AFingerDownOnAButtonLoadsTheLargestPicturesOfItsScreen) {
         for (engine::Texture2D* texture : loaded)
             EXPECT_NE(std::find(shown.begin(), shown.end(), texture), shown.end()) << texture->getPath();
     }
+}
+
+// A finger down on CHALLENGES builds the list while it stays down: its pictures come from the
+// loader and reach the renderer meanwhile, and its parts are pictured ahead, so that the tap's
+// frame asks for no picture, copies none and makes few; a tap with no frame between finger-down
+// and lift pictures them itself. A finger that lifts off the button opens nothing and keeps
+// nothing of the list.
+TEST_F(NavigationTest, AFingerDownOnChallengesBuildsTheListWhileItStaysDown) {
+    engine::SDLRenderer* renderer = &drawFrames();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    auto& events = engine::Director::getInstance().getEventDispatcher();
+    const int64_t framePixels = NavigationTest::framePixels(*renderer);
+    for (const int framesDown : {4, 0}) {
+        SCOPED_TRACE(std::to_string(framesDown) + " frames down");
+        GameScene* game = openSettled();
+        const engine::Vec2 at = worldCentre(game->getMenu()->getChallengesButton());
+        events.handleTouchBegan(5, at);
+        for (int f = 0; f < framesDown; ++f) {
+            cache.waitForLoader();
+            frames(1);
+        }
+        cache.holdLoader(true);  // nothing more from the loader from the lift on
+        const size_t pictures = cache.getTextureCount();
+        events.handleTouchEnded(5, at);
+        ChallengeSelectLayer* list = game->getChallengeSelectLayer();
+        ASSERT_NE(list, nullptr);
+        const std::vector<engine::Texture2D*> shown = shownBy(list);
+        for (engine::Texture2D* texture : shown) EXPECT_TRUE(texture->hasPixels()) << texture->getPath();
+        frames(1);
+        const int64_t made = renderer->lastFrameStats().picturePixels;
+        if (framesDown > 0) {
+            EXPECT_EQ(cache.getTextureCount(), pictures) << "pictures asked for by the tap";
+            for (engine::Texture2D* texture : shown)
+                EXPECT_TRUE(texture->isUploadedTo(renderer->getSDLRenderer())) << texture->getPath();
+            for (ZQCollectionViewCell* c : list->getCollectionView()->getCells()) {
+                if (auto* cell = dynamic_cast<ChallengeCell*>(c)) {
+                    EXPECT_TRUE(cell->getBg()->getTexture()->hasPixels()) << "a card's picture";
+                }
+            }
+            EXPECT_LT(made, framePixels / 10) << "pixels of pictures made in the list's first frame";
+        } else {
+            EXPECT_GT(made, framePixels / 10) << "the first frame makes the pictures itself";
+        }
+        cache.holdLoader(false);
+        cache.waitForLoader();
+        tapThroughDispatcher(list->getBackButton());
+        frames(3);
+    }
+
+    GameScene* game = openSettled();
+    const engine::Vec2 at = worldCentre(game->getMenu()->getChallengesButton());
+    events.handleTouchBegan(6, at);
+    cache.waitForLoader();
+    frames(2);
+    ASSERT_NE(cache.getTextureForKey(NewBallChallengeButton::kFramePicture), nullptr) << "the list was built";
+    events.handleTouchMoved(6, {at.x, 0.05f * kHeight});
+    events.handleTouchEnded(6, {at.x, 0.05f * kHeight});
+    frames(2);
+    EXPECT_EQ(game->getChallengeSelectLayer(), nullptr);
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureForKey(NewBallChallengeButton::kFramePicture), nullptr) << "kept after a finger lifted off";
 }
 
 // The balls list holds the pictures of the balls near its sight only: a ball dragged into sight
