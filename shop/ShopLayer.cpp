@@ -11,6 +11,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "rewards/BallMissionReports.h"
 #include "screens/CoinsAmmountSprite.h"
 #include "screens/PopupLayout.h"
@@ -62,29 +63,38 @@ ShopLayer* ShopLayer::create() {
 
 ShopLayer::~ShopLayer() = default;
 
+std::vector<std::string> ShopLayer::largestHeaderPictures() {
+    return {kOrnamentPicture, ShopTabSprite::kTabPicture};
+}
+
 bool ShopLayer::init() {
     if (!GameLayer::init()) return false;
     ballAtOpening = ShopManager::getInstance()->get_item_selected(SHOP_ITEMS_CATEGORY_BALLS);
     BallMissionReports::shop_opened();
     setTouchBlock(true);
     popup_layout::background(this, 255);
-
-    engine::Label* title = getTitleLabel();
-    title->setString(kTitle);
-    title->setColor(kWhite);
-    title->setLocalZOrder(kHeaderZ);
-    if (ZQButton* back = getBackButton()) {
-        back->getContentSprite()->setColor(kWhite);
-        back->setLocalZOrder(kHeaderZ);
+    {
+        // The header and the lists' frame are whole on the screen's first frame: what the loader
+        // has not brought of their pictures by then decodes side by side as they are built. The
+        // lists' cells and the THEMES tab's button take theirs from the loader.
+        engine::TextureCache::DecodeBatch shownAtOnce;
+        engine::Label* title = getTitleLabel();
+        title->setString(kTitle);
+        title->setColor(kWhite);
+        title->setLocalZOrder(kHeaderZ);
+        if (ZQButton* back = getBackButton()) {
+            back->getContentSprite()->setColor(kWhite);
+            back->setLocalZOrder(kHeaderZ);
+        }
+        addOrnament();
+        addVideoButton();
+        bonusCounter = video_reward_button::add_bonus_counter(videoButton);
+        refresh_video_reward_button(-1);
+        addTabBar();
+        addBars();
     }
-
-    addOrnament();
-    addVideoButton();
     addFortuneWheelButton();
-    bonusCounter = video_reward_button::add_bonus_counter(videoButton);
-    refresh_video_reward_button(-1);
     schedule([this](float dt) { update_video_button(dt); }, video_reward_button::kRecheckInterval, kRecheckKey);
-    addTabBar();
     addLists();
     // The header's parts lie on the flat background: each is drawn from a picture of itself while
     // it holds still (the fortune-wheel button's wheel keeps turning).
@@ -108,7 +118,7 @@ void ShopLayer::setVisible(bool visible) {
 
 void ShopLayer::addOrnament() {
     const engine::Size s = getContentSize();
-    ornament = engine::Sprite::create("shop/top_ornament_white.png");
+    ornament = engine::Sprite::create(kOrnamentPicture);
     popup_layout::scale_to_width(ornament, getContainer()->getContentSize().width);
     const engine::Size o = ornament->getContentSize();
     if (o.width > 0) ornament->setScaleX(s.width / o.width);  // across the whole screen
@@ -173,7 +183,7 @@ void ShopLayer::decodePicturesAtDrawnWidth() {
         ShopLayerThemeCell::decodePicturesAtDrawnWidth(kListWidth * container);
 }
 
-void ShopLayer::addLists() {
+void ShopLayer::addBars() {
     const engine::Size s = getContentSize();
     const float listWidth = kListWidth * getContainer()->getContentSize().width;
     const float tabBottom = tabBar ? tabBar->getPositionY() - tabBar->getContentSize().height / 2 : 0.8f * s.height;
@@ -189,7 +199,11 @@ void ShopLayer::addLists() {
     bottomBar->setPosition(s.width / 2, kBottomBarHeight * s.height / 2);
     bottomBar->setColor(kBottomBarGrey);
     addChild(bottomBar, kDecorZ);
+}
 
+void ShopLayer::addLists() {
+    const engine::Size s = getContentSize();
+    const float listWidth = kListWidth * getContainer()->getContentSize().width;
     const float barTop = kBottomBarHeight * s.height;
     const float lineBottom = line->getPositionY() - line->getBoundingBox().size.height / 2;
     const engine::Size viewSize{listWidth, lineBottom - barTop + 2};

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "scene/GameLayer.h"
@@ -31,6 +32,9 @@ public:
     // Has the theme cards' pictures decoded no wider than this screen draws them, before any is
     // loaded.
     static void decodePicturesAtDrawnWidth();
+    static constexpr const char* kOrnamentPicture = "shop/top_ornament_white.png";
+    // The largest pictures of the header, which the screen shows on its first frame.
+    static std::vector<std::string> largestHeaderPictures();
     ~ShopLayer() override;
     bool init() override;
     // Hidden (under the fortune wheel), its lists and header let their pictures of themselves go;
@@ -104,6 +108,7 @@ private:
     void addVideoButton();
     void addFortuneWheelButton();
     void addTabBar();
+    void addBars();  // the line under the tabs, the bar at the bottom
     void addLists();
     void buyTheme(ZQCollectionView* view, ShopLayerThemeCell* cell, SHOP_ITEM id);
     // Mission, secret, challenge, fortune and video balls go to the scene; regular ones are bought.

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kTabPicture = "themes_select/button.png";
 const engine::Color3B kSelected{251, 139, 37};
 const engine::Color3B kUnselected{191, 191, 191};
 

@@ -12,6 +12,7 @@ class ZQButton;
 
 class ShopTabSprite : public engine::Sprite {
 public:
+    static constexpr const char* kTabPicture = "themes_select/button.png";
     ~ShopTabSprite() override;
 
     // One tab per category, in list order, side by side across the strip.

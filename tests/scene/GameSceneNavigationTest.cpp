@@ -285,8 +285,24 @@ TEST_F(NavigationTest, TheCustomizeScreenTakesItsBallsFromTheLoader) {
     EXPECT_EQ(cache.getTextureForKey(picture), nullptr);
 }
 
-// The customize screen's own pictures come from the loader thread as it opens (none is decoded in
-// its opening frame) and go as it closes; opened again, it brings them back and looks the same.
+// The textures that the sprites of a screen (and of its parts) show.
+std::vector<engine::Texture2D*> shownBy(engine::Node* node) {
+    std::vector<engine::Texture2D*> shown;
+    if (!node->isVisible()) return shown;  // a tab not chosen, a button of another tab
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getTexture())
+        shown.push_back(sprite->getTexture());
+    for (engine::Node* child : node->getChildren()) {
+        // A list's cards and section headers take their pictures from the loader, in later frames.
+        if (dynamic_cast<ZQCollectionViewCell*>(child) || dynamic_cast<ZQCollectionView*>(child)) continue;
+        const std::vector<engine::Texture2D*> more = shownBy(child);
+        shown.insert(shown.end(), more.begin(), more.end());
+    }
+    return shown;
+}
+
+// The customize screen's own pictures come from the loader thread as it opens and go as it closes:
+// only those its first frame shows outside its lists' cells (its header) are decoded by the tap
+// when the loader has not brought them. Opened again, it brings them back and looks the same.
 TEST_F(NavigationTest, TheCustomizeScreenHoldsItsOwnPicturesOnlyWhileOpen) {
     auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
     ASSERT_NE(renderer, nullptr);
@@ -299,10 +315,12 @@ TEST_F(NavigationTest, TheCustomizeScreenHoldsItsOwnPicturesOnlyWhileOpen) {
         tapThroughDispatcher(game->getMenu()->getCustomizeButton());
         frames(1);
         ASSERT_NE(game->getShopLayer(), nullptr);
+        const std::vector<engine::Texture2D*> header = shownBy(game->getShopLayer());
         for (const std::string& path : customizePictures()) {
             engine::Texture2D* texture = cache.getTextureForKey(path);
             ASSERT_NE(texture, nullptr) << path;
-            EXPECT_TRUE(texture->isArriving()) << path;
+            const bool shown = std::find(header.begin(), header.end(), texture) != header.end();
+            EXPECT_EQ(texture->isArriving(), !shown) << path;
             EXPECT_GT(texture->getContentSize().width, 0) << path;
         }
         cache.holdLoader(false);
@@ -677,20 +695,9 @@ std::vector<Opening> menuOpenings() {
         {"challenges list", [](GameScene* g) -> engine::Node* { return g->getMenu()->getChallengesButton(); },
          [](GameScene* g) -> engine::Node* { return g->getChallengeSelectLayer(); },
          {NewBallChallengeButton::kFramePicture, NewBallChallengeButton::kActiveIcon}},
+        {"customize", [](GameScene* g) -> engine::Node* { return g->getMenu()->getCustomizeButton(); },
+         [](GameScene* g) -> engine::Node* { return g->getShopLayer(); }, ShopLayer::largestHeaderPictures()},
     };
-}
-
-// The textures that the sprites of a screen (and of its parts) show.
-std::vector<engine::Texture2D*> shownBy(engine::Node* node) {
-    std::vector<engine::Texture2D*> shown;
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getTexture())
-        shown.push_back(sprite->getTexture());
-    for (engine::Node* child : node->getChildren()) {
-        if (dynamic_cast<ZQCollectionViewCell*>(child)) continue;  // a list's cards: see above
-        const std::vector<engine::Texture2D*> more = shownBy(child);
-        shown.insert(shown.end(), more.begin(), more.end());
-    }
-    return shown;
 }
 
 // Opened by a tap, each of these screens is whole before its first draw: every picture its parts
@@ -979,7 +986,7 @@ TEST_F(NavigationTest, TheWheelsPicturesAreLoadedAheadOfTheListsAndFirstOnAFinge
                 return static_cast<int>(i);
         return -1;
     };
-    const std::string screen = "themes_select/button.png", disc = "fortune_wheel/circles/04.png", cell = "balls/ball_1.png";
+    const std::string screen = "fortune_wheel/fortune_wheel_button/Asset 8.png", disc = "fortune_wheel/circles/04.png", cell = "balls/ball_1.png";
     ASSERT_GE(place(screen), 0);
     ASSERT_GE(place(cell), 0);
     EXPECT_LT(place(screen), place(disc));
