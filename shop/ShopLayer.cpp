@@ -64,7 +64,8 @@ ShopLayer* ShopLayer::create() {
 ShopLayer::~ShopLayer() = default;
 
 std::vector<std::string> ShopLayer::largestHeaderPictures() {
-    return {kOrnamentPicture, ShopTabSprite::kTabPicture};
+    return {kOrnamentPicture, video_reward_button::kActivePicture, video_reward_button::kInactivePicture,
+            ShopTabSprite::kTabPicture};
 }
 
 bool ShopLayer::init() {

@@ -33,7 +33,8 @@ public:
     // loaded.
     static void decodePicturesAtDrawnWidth();
     static constexpr const char* kOrnamentPicture = "shop/top_ornament_white.png";
-    // The largest pictures of the header, which the screen shows on its first frame.
+    // The largest pictures of the header, which the screen shows on its first frame (the video
+    // button's in both its looks).
     static std::vector<std::string> largestHeaderPictures();
     ~ShopLayer() override;
     bool init() override;

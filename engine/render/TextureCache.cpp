@@ -360,7 +360,18 @@ void TextureCache::processCompletedLoads() {
 
 void TextureCache::uploadOnArrival(Texture2D* texture) {
     SDLRenderer* renderer = SDLRenderer::from(Director::getInstance().getRenderer());
-    if (renderer && texture->hasPixels()) texture->textureFor(renderer->getSDLRenderer());
+    if (!renderer || !texture->hasPixels()) return;
+    const MainThreadQueue& queue = MainThreadQueue::instance();
+    if (queue.drains() != uploadFrame_) {
+        uploadFrame_ = queue.drains();
+        uploadedInFrame_ = 0;
+    }
+    // Several arriving in one frame: past a few milliseconds of copying the frame that first shows
+    // one copies it, as ever.
+    const int64_t pixels = int64_t{texture->getPixelsWide()} * texture->getPixelsHigh();
+    if (uploadedInFrame_ > 0 && uploadedInFrame_ + pixels > kUploadedPixelsPerFrame) return;
+    uploadedInFrame_ += pixels;
+    texture->textureFor(renderer->getSDLRenderer());
 }
 
 bool TextureCache::loadWaitingHere(const std::string& path, long maxPixels) {

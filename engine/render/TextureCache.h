@@ -173,8 +173,12 @@ private:
     // Ends the outermost batch: its tasks run, then its pictures are decoded now or left, first,
     // to the loader.
     void endBatch(bool decode);
-    // Copies a picture asked for first into the renderer's texture as it is handed over.
+    // Copies a picture asked for first into the renderer's texture as it is handed over, at most
+    // about a millisecond's worth a frame (one picture at least).
     void uploadOnArrival(Texture2D* texture);
+    static constexpr int64_t kUploadedPixelsPerFrame = 1'500'000;
+    uint64_t uploadFrame_ = 0;     // the queue's drain of the last upload on arrival, main thread
+    int64_t uploadedInFrame_ = 0;  // pixels uploaded on arrival in that drain
 
     std::map<std::string, Texture2D*> textures_;  // retained
     std::map<std::string, int> preloaded_;          // keys kept through removeUnusedTextures

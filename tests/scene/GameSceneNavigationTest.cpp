@@ -696,7 +696,8 @@ std::vector<Opening> menuOpenings() {
          [](GameScene* g) -> engine::Node* { return g->getChallengeSelectLayer(); },
          {NewBallChallengeButton::kFramePicture, NewBallChallengeButton::kActiveIcon}},
         {"customize", [](GameScene* g) -> engine::Node* { return g->getMenu()->getCustomizeButton(); },
-         [](GameScene* g) -> engine::Node* { return g->getShopLayer(); }, ShopLayer::largestHeaderPictures()},
+         [](GameScene* g) -> engine::Node* { return g->getShopLayer(); },
+         {ShopLayer::kOrnamentPicture, ShopTabSprite::kTabPicture}},
     };
 }
 
