@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <condition_variable>
 #include <mutex>
@@ -35,7 +36,7 @@ public:
             job_ = &slice;
             slices_ = slices;
             next_.store(0);
-            ++generation_;
+            generation_.fetch_add(1);
         }
         wake_.notify_all();
         take(slice, slices);
@@ -46,8 +47,9 @@ public:
 
 private:
     Helpers() {
+        // One helper for each hardware thread beside the caller's, at most seven (a phone has eight).
         const unsigned cores = std::thread::hardware_concurrency();
-        const int n = static_cast<int>(std::min(3u, cores > 1 ? cores - 1 : 0u));
+        const int n = static_cast<int>(std::min(7u, cores > 1 ? cores - 1 : 0u));
         for (int i = 0; i < n; ++i) threads_.emplace_back([this] { loop(); });
         for (std::thread& t : threads_) t.detach();
     }
@@ -59,11 +61,16 @@ private:
     void loop() {
         uint64_t seen = 0;
         for (;;) {
+            // Loops come in bursts (one frame's drawing): a helper looks out for the next loop a
+            // short while before it sleeps, so that it takes its share at once instead of waking
+            // when the caller has done most of the work.
+            const auto until = std::chrono::steady_clock::now() + kLookOut;
+            while (generation_.load() == seen && std::chrono::steady_clock::now() < until) std::this_thread::yield();
             const std::function<void(int)>* job = nullptr;
             int slices = 0;
             {
                 std::unique_lock<std::mutex> lock(m_);
-                wake_.wait(lock, [&] { return generation_ != seen; });
+                wake_.wait(lock, [&] { return generation_.load() != seen; });
                 seen = generation_;
                 if (!job_) continue;
                 job = job_;
@@ -84,7 +91,8 @@ private:
     std::condition_variable wake_, done_;
     const std::function<void(int)>* job_ = nullptr;
     int slices_ = 0;
-    uint64_t generation_ = 0;
+    static constexpr std::chrono::microseconds kLookOut{1000};
+    std::atomic<uint64_t> generation_{0};  // changed under m_, read by a helper looking out without it
     int busy_ = 0;
     std::atomic<int> next_{0};
 };

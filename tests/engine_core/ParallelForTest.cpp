@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/core/ParallelFor.h"
@@ -34,4 +36,16 @@ TEST(ParallelForTest, EveryStepRunsOnceWhateverTheSharing) {
         }
     }
     EXPECT_TRUE(runsOf(0, 4).empty());
+}
+
+// Between frames the helpers stop looking out for work and sleep: a loop after a pause wakes them
+// and still runs every step once.
+TEST(ParallelForTest, ALoopAfterAPauseRunsEveryStepOnce) {
+    for (int round = 0; round < 20; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(round % 2 ? 5 : 0));
+        const std::vector<int> runs = runsOf(500, 16);
+        int wrong = 0;
+        for (int r : runs) wrong += r != 1;
+        ASSERT_EQ(wrong, 0) << "round " << round;
+    }
 }
