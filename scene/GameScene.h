@@ -409,10 +409,7 @@ private:
     ChallengeSelectLayer* challengeSelectLayer = nullptr;
     // The list built while a finger is down on CHALLENGES, until the tap shows it.
     engine::RefPtr<ChallengeSelectLayer> challengeListAhead;
-    static constexpr const char* kListAheadKey = "challenge_list_ahead";
-    static constexpr unsigned kListAheadFrames = 20;  // a long press at most
     void build_challenge_list_on_press(ZQButton* opener);
-    void draw_challenge_list_ahead();
     void drop_challenge_list_ahead();
     static void ask_again_for_pictures(engine::Node* node);
     ChallengeInfoPopup* challengeInfoPopup = nullptr;

@@ -17,7 +17,6 @@
 #include "challenges/NewBallChallengeButton.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/render/SDLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "gameplay/Ball.h"
 #include "gameplay/Gameplayb2d.h"
@@ -83,9 +82,8 @@ void GameScene::didSelect_menu_challenges() {
 }
 
 // A finger down on CHALLENGES builds the list while it stays down, its pictures coming from the
-// loader meanwhile and the parts it keeps pictures of drawn ahead a part a frame: the tap shows
-// it whole without building it, decoding its pictures or picturing its parts in that frame. A
-// finger that lifts elsewhere lets it go.
+// loader meanwhile: the tap shows it whole without building it or decoding its pictures in that
+// frame. A finger that lifts elsewhere lets it go.
 void GameScene::build_challenge_list_on_press(ZQButton* opener) {
     if (!opener) return;
     opener->setTouchBeginCallback([this] {
@@ -94,22 +92,11 @@ void GameScene::build_challenge_list_on_press(ZQButton* opener) {
             engine::TextureCache::LoadBatch pictures;
             challengeListAhead = ChallengeSelectLayer::create();
         }
-        if (!challengeListAhead) return;
-        schedule([this](float) { draw_challenge_list_ahead(); }, 0, kListAheadFrames, 0, kListAheadKey);
     });
     opener->setTouchEndCallback([this] { drop_challenge_list_ahead(); });
 }
 
-void GameScene::draw_challenge_list_ahead() {
-    engine::SDLRenderer* renderer = engine::SDLRenderer::from(engine::Director::getInstance().getRenderer());
-    // Drawn where the scene will show it.
-    if (renderer && challengeListAhead) renderer->drawAhead(*challengeListAhead);
-}
-
-void GameScene::drop_challenge_list_ahead() {
-    unschedule(kListAheadKey);
-    challengeListAhead.reset();
-}
+void GameScene::drop_challenge_list_ahead() { challengeListAhead.reset(); }
 
 // The pictures of a screen's parts still on their way are asked for again (in a decode batch,
 // they decode as it ends); a list's cells take theirs from the loader.

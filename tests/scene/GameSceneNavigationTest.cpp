@@ -760,15 +760,13 @@ TEST_F(NavigationTest, AFingerDownOnAButtonLoadsTheLargestPicturesOfItsScreen) {
 }
 
 // A finger down on CHALLENGES builds the list while it stays down: its pictures come from the
-// loader and reach the renderer meanwhile, and its parts are pictured ahead, so that the tap's
-// frame asks for no picture, copies none and makes few; a tap with no frame between finger-down
-// and lift pictures them itself. A finger that lifts off the button opens nothing and keeps
-// nothing of the list.
+// loader and reach the renderer meanwhile, so that the tap's frame asks for no picture and copies
+// none; a tap with no frame between finger-down and lift still shows the list whole. A finger
+// that lifts off the button opens nothing and keeps nothing of the list.
 TEST_F(NavigationTest, AFingerDownOnChallengesBuildsTheListWhileItStaysDown) {
     engine::SDLRenderer* renderer = &drawFrames();
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     auto& events = engine::Director::getInstance().getEventDispatcher();
-    const int64_t framePixels = NavigationTest::framePixels(*renderer);
     for (const int framesDown : {4, 0}) {
         SCOPED_TRACE(std::to_string(framesDown) + " frames down");
         GameScene* game = openSettled();
@@ -786,7 +784,6 @@ TEST_F(NavigationTest, AFingerDownOnChallengesBuildsTheListWhileItStaysDown) {
         const std::vector<engine::Texture2D*> shown = shownBy(list);
         for (engine::Texture2D* texture : shown) EXPECT_TRUE(texture->hasPixels()) << texture->getPath();
         frames(1);
-        const int64_t made = renderer->lastFrameStats().picturePixels;
         if (framesDown > 0) {
             EXPECT_EQ(cache.getTextureCount(), pictures) << "pictures asked for by the tap";
             for (engine::Texture2D* texture : shown)
@@ -796,9 +793,6 @@ TEST_F(NavigationTest, AFingerDownOnChallengesBuildsTheListWhileItStaysDown) {
                     EXPECT_TRUE(cell->getBg()->getTexture()->hasPixels()) << "a card's picture";
                 }
             }
-            EXPECT_LT(made, framePixels / 10) << "pixels of pictures made in the list's first frame";
-        } else {
-            EXPECT_GT(made, framePixels / 10) << "the first frame makes the pictures itself";
         }
         cache.holdLoader(false);
         cache.waitForLoader();
