@@ -398,11 +398,12 @@ void SDLRenderer::endFrame() {
     measureClear();
     lastStats_ = stats_;
     if (!window_) return;
-    if (frameSurface_) {
-        showOnWindowSurface();
-        lastStats_.presentMicros = nowMicros() - frameStart_ - stats_.drawMicros - stats_.yardstickMicros;
-        return;
-    }
+    if (frameSurface_) showOnWindowSurface();
+    else showFrameTexture();
+    lastStats_.presentMicros = nowMicros() - frameStart_ - stats_.drawMicros - stats_.yardstickMicros;
+}
+
+void SDLRenderer::showFrameTexture() {
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -413,7 +414,6 @@ void SDLRenderer::endFrame() {
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_BLEND);
     SDL_RenderPresent(sdl_);
     bindTarget(targets_[0]);
-    lastStats_.presentMicros = nowMicros() - frameStart_ - stats_.drawMicros - stats_.yardstickMicros;
 }
 
 void SDLRenderer::showOnWindowSurface() {
@@ -422,7 +422,7 @@ void SDLRenderer::showOnWindowSurface() {
         ENGINE_LOG_WARN("renderer: no window surface to show the frame on: %s", SDL_GetError());
         return;
     }
-    SDL_Rect dst = toSDL(presentRect());
+    SDL_Rect dst = toSDL(presentRect());  // the blits clip it
     if (dst.x > 0 || dst.y > 0 || dst.w < shown->w || dst.h < shown->h)
         SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));  // the margins black
     if (dst.w == frameW_ && dst.h == frameH_) SDL_BlitSurface(frameSurface_, nullptr, shown, &dst);

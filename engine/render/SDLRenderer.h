@@ -304,8 +304,10 @@ private:
     bool drawIntoOwnFrame(int pixelsWide, int pixelsHigh);
     // The window's size in pixels (the frame's size offscreen).
     void windowPixels(int& wide, int& high) const;
-    // Copies a frame surface onto the window's surface and shows it.
+    // Shows the frame in the window: a frame surface copied onto the window's surface, or a GPU
+    // window's frame texture copied into its middle.
     void showOnWindowSurface();
+    void showFrameTexture();
     // Software only: a large translucent fill of the frame as copies of an opaque band of its
     // colour at the fill's alpha, several times faster than SDL's blended fill. The band is kept
     // while a fill of its width and colour is drawn in each frame (a fade changes only the alpha).
