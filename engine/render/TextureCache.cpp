@@ -114,7 +114,7 @@ Texture2D* TextureCache::insertLoaded(const std::string& key, SDL_Surface* surfa
 Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full;
     const std::string key = keyFor(path, &full);
-    letGoOnArrival_.erase(key);  // asked for again
+    askedFor(key);
     processCompletedLoads();
     auto it = textures_.find(key);
     if (it != textures_.end()) {
@@ -135,7 +135,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 Texture2D* TextureCache::addImageSoon(const std::string& path) {
     std::string full;
     const std::string key = keyFor(path, &full);
-    letGoOnArrival_.erase(key);  // asked for again
+    askedFor(key);
     processCompletedLoads();
     auto it = textures_.find(key);
     Texture2D* tex = it != textures_.end() ? it->second : addArriving(key, full, false);
@@ -259,7 +259,7 @@ void TextureCache::decodeBatch() {
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback) {
     std::string full;
     const std::string key = keyFor(path, &full);
-    letGoOnArrival_.erase(key);  // asked for again
+    askedFor(key);
     processCompletedLoads();
     auto it = textures_.find(key);
     if (it != textures_.end() && !it->second->isArriving()) {
@@ -272,7 +272,7 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
 void TextureCache::addImageAsyncFirst(const std::string& path) {
     std::string full;
     const std::string key = keyFor(path, &full);
-    letGoOnArrival_.erase(key);  // asked for again
+    askedFor(key);
     processCompletedLoads();
     auto it = textures_.find(key);
     if (it != textures_.end() && !it->second->isArriving()) return;
@@ -435,6 +435,7 @@ std::vector<std::string> TextureCache::waitingLoads() const {
 
 void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
     if (!texture || key.empty()) return;
+    askedFor(key);
     texture->retain();
     auto it = textures_.find(key);
     if (it != textures_.end()) it->second->release();
@@ -451,6 +452,7 @@ void TextureCache::removeTextureForKey(const std::string& path) {
     auto it = textures_.find(path);
     if (it == textures_.end()) it = textures_.find(keyFor(path, nullptr));
     if (it == textures_.end()) return;
+    askedAt_.erase(it->first);
     it->second->release();
     textures_.erase(it);
 }
@@ -458,6 +460,7 @@ void TextureCache::removeTextureForKey(const std::string& path) {
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
         if (it->second != texture) continue;
+        askedAt_.erase(it->first);
         texture->release();
         textures_.erase(it);
         return;
@@ -482,15 +485,22 @@ void TextureCache::letGoOfPreload(const std::string& path) {
     if (pending_.count(key)) letGoOnArrival_.insert(key);
 }
 
+void TextureCache::askedFor(const std::string& key) {
+    letGoOnArrival_.erase(key);
+    askedAt_[key] = ++requests_;
+}
+
 void TextureCache::removeUnusedTexturesSoon() {
     // A task posted while the queue drains runs in the next frame's drain: two hops put the
     // removal after this frame's autorelease pool, whenever in the frame the request came.
-    MainThreadQueue::instance().post([] {
-        MainThreadQueue::instance().post([] { TextureCache::getInstance().removeSomeUnusedTextures(); });
+    const uint64_t upTo = requests_;
+    MainThreadQueue::instance().post([upTo] {
+        MainThreadQueue::instance().post([upTo] { TextureCache::getInstance().removeSomeUnusedTextures(upTo); });
     });
 }
 
-void TextureCache::removeSomeUnusedTextures() {
+void TextureCache::removeSomeUnusedTextures(uint64_t upTo) {
+    removalUpTo_ = std::max(removalUpTo_, upTo);
     MainThreadQueue& queue = MainThreadQueue::instance();
     if (queue.drains() != removalFrame_) {
         removalFrame_ = queue.drains();
@@ -499,7 +509,9 @@ void TextureCache::removeSomeUnusedTextures() {
     bool more = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture2D* texture = it->second;
-        if (texture->getReferenceCount() != 1 || preloaded_.count(it->first) != 0) {
+        const auto asked = askedAt_.find(it->first);
+        if (texture->getReferenceCount() != 1 || preloaded_.count(it->first) != 0 ||
+            (asked != askedAt_.end() && asked->second > removalUpTo_)) {
             ++it;
             continue;
         }
@@ -515,7 +527,7 @@ void TextureCache::removeSomeUnusedTextures() {
     // One step a frame goes on (a cleared queue drops it; the next request starts again).
     if (!more || removalPostedFor_ == removalFrame_ + 1) return;
     removalPostedFor_ = removalFrame_ + 1;
-    queue.post([] { TextureCache::getInstance().removeSomeUnusedTextures(); });
+    queue.post([] { TextureCache::getInstance().removeSomeUnusedTextures(0); });
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -527,6 +539,7 @@ void TextureCache::removeUnusedTextures() {
 
 std::map<std::string, Texture2D*>::iterator TextureCache::dropUnused(std::map<std::string, Texture2D*>::iterator it) {
     if (it->second->isArriving()) letGoOnArrival_.insert(it->first);  // its decode is let go too
+    askedAt_.erase(it->first);
     it->second->release();
     return textures_.erase(it);
 }
@@ -536,6 +549,7 @@ void TextureCache::removeAllTextures() {
     textures_.clear();
     preloaded_.clear();
     letGoOnArrival_.clear();
+    askedAt_.clear();
 }
 
 }  // namespace engine

@@ -102,7 +102,8 @@ public:
     void removeUnusedTextures();
     // The same from early in the frame after next, once the nodes of a screen closed now (and the
     // frame's autoreleased objects) are gone, a few megabytes a frame: handing a closed screen's
-    // pictures back to the system at once took 10 ms of one frame at 1080 x 1920.
+    // pictures back to the system at once took 10 ms of one frame at 1080 x 1920. A picture asked
+    // for after this call (a finger down readying the next popup) is not one of them and stays.
     void removeUnusedTexturesSoon();
     static constexpr int64_t kBytesFreedPerFrame = 6 << 20;
     void removeAllTextures();
@@ -161,13 +162,20 @@ private:
     bool finishLoadHere(const std::string& key);
     void loaderLoop();
     // Drops unused textures of at most kBytesFreedPerFrame together in a frame (one at least), and
-    // goes on in the next frame while any is left.
-    void removeSomeUnusedTextures();
+    // goes on in the next frame while any is left: those last asked for by request `upTo` at the
+    // latest (or by a later removal's).
+    void removeSomeUnusedTextures(uint64_t upTo);
+    // A request for a picture: one let go of on its way is wanted again, and removals asked for
+    // before it spare it.
+    void askedFor(const std::string& key);
     // Lets an unused texture go (one still on its way goes as it arrives); the entry after it.
     std::map<std::string, Texture2D*>::iterator dropUnused(std::map<std::string, Texture2D*>::iterator it);
     uint64_t removalFrame_ = 0;      // the queue's drain of the last removal step, main thread
     int64_t freedInFrame_ = 0;       // bytes freed in that drain
     uint64_t removalPostedFor_ = 0;  // the drain a next step was posted for
+    uint64_t requests_ = 0;          // requests for pictures so far, main thread
+    uint64_t removalUpTo_ = 0;       // removal steps drop what was last asked for by this request
+    std::map<std::string, uint64_t> askedAt_;  // the request that last asked for each key
     // Decodes the batch's pictures here, on helper threads and on the loader, and hands them over.
     void decodeBatch();
     // Ends the outermost batch: its tasks run, then its pictures are decoded now or left, first,

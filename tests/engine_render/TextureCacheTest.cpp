@@ -84,6 +84,30 @@ TEST_F(TextureCacheTest, UnusedPicturesGoAFewMegabytesAFrame) {
     EXPECT_EQ(cachedBytes(), 0);
 }
 
+// A sweep frees what was unused when a closing screen asked for it. A picture asked for while it
+// goes on, as a finger down readies the popup its lift opens, is not part of it.
+TEST_F(TextureCacheTest, APictureAskedForDuringASweepStaysThroughIt) {
+    TextureCache& cache = TextureCache::getInstance();
+    std::vector<std::string> closed;
+    for (int i = 0; i < 4; ++i) closed.push_back(solidPicture("c" + std::to_string(i) + ".png", 1024, 1024, kRed));
+    for (const std::string& name : closed) cache.addImage(name);
+    const std::string popup = solidPicture("popup.png", 64, 64, kGreen);
+    cache.removeUnusedTexturesSoon();
+    director().step(1.0f / 60);
+    director().step(1.0f / 60);  // the sweep's first step
+    ASSERT_TRUE(std::any_of(closed.begin(), closed.end(), [&](const std::string& n) { return cache.getTextureForKey(n); }))
+        << "the sweep goes on over frames";
+    cache.addImageAsyncFirst(popup);
+    cache.waitForLoader();
+    for (int frame = 0; frame < 10; ++frame) director().step(1.0f / 60);
+    for (const std::string& name : closed) EXPECT_EQ(cache.getTextureForKey(name), nullptr) << name;
+    ASSERT_NE(cache.getTextureForKey(popup), nullptr);
+    EXPECT_TRUE(cache.getTextureForKey(popup)->hasPixels());
+    cache.removeUnusedTexturesSoon();
+    for (int frame = 0; frame < 3; ++frame) director().step(1.0f / 60);
+    EXPECT_EQ(cache.getTextureForKey(popup), nullptr) << "a later sweep takes it";
+}
+
 TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThread) {
     TextureCache& cache = TextureCache::getInstance();
     const std::string a = solidPicture("a.png", 6, 6, kRed);
