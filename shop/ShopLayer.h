@@ -74,8 +74,9 @@ public:
     float getSeperatorAfter(ZQCollectionView* view, int section) override;
     float getSeperatorBefore(ZQCollectionView* view, int section) override;
     engine::Sprite* getSectionBefore(ZQCollectionView* view, int section) override;
-    void didBecomeVisible(ZQCollectionView* view, int section, int item) override { updatePictures(); }
-    void didBecomeUnVisible(ZQCollectionView* view, int section, int item) override { updatePictures(); }
+    // Once after each pass that moved cells into or out of sight, not for each cell: it looks at
+    // every cell of both lists.
+    void didChangeVisibility(ZQCollectionView* view) override { updatePictures(); }
     using ZQCollectionViewDelegate::getCellSize;
 
     // ---- read by the game scene

@@ -152,10 +152,12 @@ void ZQCollectionView::reloadData() {
         unschedule(kVisibilityKey);
         schedule([this](float dt) { visibilityUpdate(dt); }, kVisibilityInterval, kVisibilityKey);
     } else {
-        for (const auto& c : std::vector<engine::RefPtr<ZQCollectionViewCell>>(cells)) {
+        const std::vector<engine::RefPtr<ZQCollectionViewCell>> shown = cells;
+        for (const auto& c : shown) {
             c->setVisible(true);
             collectionViewDelegate->didBecomeVisible(this, c->getSectionIndex(), c->getItemIndex());
         }
+        if (!shown.empty()) collectionViewDelegate->didChangeVisibility(this);
     }
     collectionViewDelegate->doAfterRealoadData();
 }
@@ -283,16 +285,16 @@ void ZQCollectionView::visibilityUpdate(float) {
                 cells.end());
     const engine::Rect view = worldRect();
     const auto snapshot = cells;  // a delegate may reload from here
+    bool changed = false;
     for (const auto& cell : snapshot) {
         const bool overlaps = worldRectOf(cell.get()).intersectsRect(view);
-        if (overlaps && !cell->isVisible()) {
-            cell->setVisible(true);
-            collectionViewDelegate->didBecomeVisible(this, cell->getSectionIndex(), cell->getItemIndex());
-        } else if (!overlaps && cell->isVisible()) {
-            cell->setVisible(false);
-            collectionViewDelegate->didBecomeUnVisible(this, cell->getSectionIndex(), cell->getItemIndex());
-        }
+        if (overlaps == cell->isVisible()) continue;
+        changed = true;
+        cell->setVisible(overlaps);
+        if (overlaps) collectionViewDelegate->didBecomeVisible(this, cell->getSectionIndex(), cell->getItemIndex());
+        else collectionViewDelegate->didBecomeUnVisible(this, cell->getSectionIndex(), cell->getItemIndex());
     }
+    if (changed && collectionViewDelegate) collectionViewDelegate->didChangeVisibility(this);
 }
 
 bool ZQCollectionView::isTouchingSprite(const engine::Vec2& point, const engine::Node* sprite) const {

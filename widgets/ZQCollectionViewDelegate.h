@@ -28,6 +28,9 @@ public:
     virtual float getSeperatorAfter(ZQCollectionView* view, int section) = 0;
     virtual void didBecomeVisible(ZQCollectionView* view, int section, int item) {}
     virtual void didBecomeUnVisible(ZQCollectionView* view, int section, int item) {}
+    // Once after a pass that showed or hid cells, after each of their calls above: for what looks
+    // at the cells together.
+    virtual void didChangeVisibility(ZQCollectionView* view) {}
     // A finger went down on the cell: a tap on it may follow.
     virtual void didPressCell(ZQCollectionView* view, ZQCollectionViewCell* cell) {}
     // A tap on the cell. The delegate may close the screen that holds the view from here.

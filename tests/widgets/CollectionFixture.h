@@ -26,6 +26,7 @@ struct ListDelegate : ZQCollectionViewDelegate {
 
     int made = 0, asked = 0, deleted = 0, headersAsked = 0, reloads = 0;
     std::vector<Index> selected, shown, hidden;
+    std::vector<size_t> passes;  // for each pass reported, the cells shown and hidden by then
 
     int getNumberOfSections(ZQCollectionView*) override { return static_cast<int>(items.size()); }
     int getNumberOfItems(ZQCollectionView*, int s) override { return items[static_cast<size_t>(s)]; }
@@ -45,6 +46,7 @@ struct ListDelegate : ZQCollectionViewDelegate {
     float getSeperatorAfter(ZQCollectionView*, int s) override { return at(after, s); }
     void didBecomeVisible(ZQCollectionView*, int s, int i) override { shown.emplace_back(s, i); }
     void didBecomeUnVisible(ZQCollectionView*, int s, int i) override { hidden.emplace_back(s, i); }
+    void didChangeVisibility(ZQCollectionView*) override { passes.push_back(shown.size() + hidden.size()); }
     void didSelectCell(ZQCollectionView* view, ZQCollectionViewCell* c) override {
         selected.emplace_back(c->getSectionIndex(), c->getItemIndex());
         if (onSelect) onSelect(view, c);

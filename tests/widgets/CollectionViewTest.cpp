@@ -178,13 +178,17 @@ TEST_F(CollectionTest, VisibilityTimerReportsOnlyChanges) {
     EXPECT_TRUE(cellAt(0, 26)->isVisible());
 
     list.hidden.clear();
+    list.passes.clear();
     view->scrollToCellAt(0, 59, 0, false, nullptr);
     frames(2);
     EXPECT_EQ(list.shown.size(), 27u);
     EXPECT_EQ(list.hidden.size(), 27u);
+    // The jump is one pass, reported once after its 54 cells.
+    EXPECT_EQ(list.passes, std::vector<size_t>{54});
     frames(10);
     EXPECT_EQ(list.shown.size(), 27u);
     EXPECT_EQ(list.hidden.size(), 27u);
+    EXPECT_EQ(list.passes.size(), 1u);
 }
 
 TEST_F(CollectionTest, WithoutAutoVisibilityEveryCellIsShownAndReported) {
@@ -194,6 +198,7 @@ TEST_F(CollectionTest, WithoutAutoVisibilityEveryCellIsShownAndReported) {
     frames(5);
     EXPECT_EQ(list.shown.size(), 60u);
     EXPECT_TRUE(list.hidden.empty());
+    EXPECT_EQ(list.passes, std::vector<size_t>{60});
 }
 
 // ---- scrolling to a cell ----------------------------------------------------------------------
