@@ -47,7 +47,7 @@ void GameScene::wire_menu() {
     on_click(menu->getChallengesButton(), [this] { didSelect_menu_challenges(); });
     build_challenge_list_on_press(menu->getChallengesButton());
     on_click(menu->getCustomizeButton(), [this] { didSelect_menu_shop(); });
-    load_on_press(menu->getCustomizeButton(), ShopLayer::largestHeaderPictures());
+    load_on_press(menu->getCustomizeButton(), ShopLayer::headerPictures());
     on_click(menu->getGiftButton(), [this] { didSelect_menu_gift(); });
     on_click(menu->getStarMultiplierButton(), [this] { didSelect_menu_starmultiplier(); });
     on_click(menu->getShopButton(), [this] { didSelect_coins(); });

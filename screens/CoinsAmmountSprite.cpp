@@ -13,7 +13,6 @@
 namespace {
 
 constexpr const char* kStar = "star_45.png";
-constexpr const char* kGreyStar = "star_45_blacknwhite.png";
 constexpr const char* kBubble = "coins/bubble.png";
 constexpr int kBubbleActionTag = 1;
 constexpr int kOnTop = 2;
@@ -99,7 +98,7 @@ void CoinsAmmountSprite::color_dark() { getCoinsLabel()->setColor(Shop::get_ui_e
 
 void CoinsAmmountSprite::refresh_ui() { color_dark(); }
 
-void CoinsAmmountSprite::color_black_n_white() { getCoinSprite()->setTexture(kGreyStar); }
+void CoinsAmmountSprite::color_black_n_white() { getCoinSprite()->setTexture(CoinsAmmountSprite::kGreyStar); }
 
 void CoinsAmmountSprite::color_colorfull() { getCoinSprite()->setTexture(kStar); }
 

@@ -16,6 +16,7 @@ class Sprite;
 
 class CoinsAmmountSprite : public ZQButton {
 public:
+    static constexpr const char* kGreyStar = "star_45_blacknwhite.png";  // color_black_n_white's icon
     // A counter of that height; the gap between icon and number is a quarter of it.
     static CoinsAmmountSprite* createWithHeight(float height);
 

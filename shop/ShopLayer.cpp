@@ -63,9 +63,10 @@ ShopLayer* ShopLayer::create() {
 
 ShopLayer::~ShopLayer() = default;
 
-std::vector<std::string> ShopLayer::largestHeaderPictures() {
-    return {kOrnamentPicture, video_reward_button::kActivePicture, video_reward_button::kInactivePicture,
-            ShopTabSprite::kTabPicture};
+std::vector<std::string> ShopLayer::headerPictures() {
+    return {kOrnamentPicture,          video_reward_button::kActivePicture, video_reward_button::kInactivePicture,
+            ShopTabSprite::kTabPicture, ShopTabSprite::kBallsIcon,           ShopTabSprite::kThemesIcon,
+            CoinsAmmountSprite::kGreyStar, kLinePicture};
 }
 
 bool ShopLayer::init() {
@@ -189,7 +190,7 @@ void ShopLayer::addBars() {
     const float listWidth = kListWidth * getContainer()->getContentSize().width;
     const float tabBottom = tabBar ? tabBar->getPositionY() - tabBar->getContentSize().height / 2 : 0.8f * s.height;
 
-    line = engine::Sprite::create("shop/shop_line.png");
+    line = engine::Sprite::create(kLinePicture);
     popup_layout::scale_to_width(line, 1.05f * listWidth);
     line->setPosition(s.width / 2, tabBottom);
     line->setColor(kLineGrey);

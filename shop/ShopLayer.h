@@ -33,9 +33,10 @@ public:
     // loaded.
     static void decodePicturesAtDrawnWidth();
     static constexpr const char* kOrnamentPicture = "shop/top_ornament_white.png";
-    // The largest pictures of the header, which the screen shows on its first frame (the video
-    // button's in both its looks).
-    static std::vector<std::string> largestHeaderPictures();
+    static constexpr const char* kLinePicture = "shop/shop_line.png";
+    // The pictures of the header and the line under its tabs, which the screen shows on its first
+    // frame, the largest first (the video button's in both its looks).
+    static std::vector<std::string> headerPictures();
     ~ShopLayer() override;
     bool init() override;
     // Hidden (under the fortune wheel), its lists and header let their pictures of themselves go;

@@ -17,8 +17,8 @@ struct TabLook {
 };
 
 TabLook lookOf(SHOP_ITEMS_CATEGORY category) {
-    if (category == SHOP_ITEMS_CATEGORY_THEMES) return {"themes_select/themes_icon.png", "THEMES"};
-    return {"themes_select/balls_icon.png", "BALLS"};
+    if (category == SHOP_ITEMS_CATEGORY_THEMES) return {ShopTabSprite::kThemesIcon, "THEMES"};
+    return {ShopTabSprite::kBallsIcon, "BALLS"};
 }
 
 }  // namespace

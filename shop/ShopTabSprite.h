@@ -13,6 +13,8 @@ class ZQButton;
 class ShopTabSprite : public engine::Sprite {
 public:
     static constexpr const char* kTabPicture = "themes_select/button.png";
+    static constexpr const char* kBallsIcon = "themes_select/balls_icon.png";
+    static constexpr const char* kThemesIcon = "themes_select/themes_icon.png";
     ~ShopTabSprite() override;
 
     // One tab per category, in list order, side by side across the strip.

@@ -697,7 +697,8 @@ std::vector<Opening> menuOpenings() {
          {NewBallChallengeButton::kFramePicture, NewBallChallengeButton::kActiveIcon}},
         {"customize", [](GameScene* g) -> engine::Node* { return g->getMenu()->getCustomizeButton(); },
          [](GameScene* g) -> engine::Node* { return g->getShopLayer(); },
-         {ShopLayer::kOrnamentPicture, ShopTabSprite::kTabPicture}},
+         {ShopLayer::kOrnamentPicture, ShopTabSprite::kTabPicture, ShopTabSprite::kBallsIcon, ShopTabSprite::kThemesIcon,
+          ShopLayer::kLinePicture}},
     };
 }
 
