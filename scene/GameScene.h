@@ -15,6 +15,7 @@
 #include "app/GameSceneHooks.h"
 #include "challenges/ChallengeSelectLayer.h"
 #include "challenges/ChallengeTypes.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "gameplay/Gameplayb2dDelegate.h"
 #include "platform/GamesService.h"
@@ -519,6 +520,9 @@ private:
     int counters_rest_z() const;
     static void on_click(ZQButton* button, std::function<void()> fn);
     static void load_on_press(ZQButton* opener, std::vector<std::string> pictures);
+    static void load_first(const std::vector<std::string>& pictures);  // ahead of all waiting, in order
+    void prepare_settings_on_press();
+    void draw_settings_strip_ahead();
     // Removes an open screen with clean-up and forgets it, and lets its pictures go; nothing when
     // it is closed.
     template <class Screen>
@@ -557,6 +561,10 @@ private:
 
     ShopLayer* shopLayer = nullptr;
     SettingsLayer* settingsLayer = nullptr;
+    // The settings banner's strip drawn ahead while a finger is down on the gear.
+    engine::RefPtr<engine::Sprite> settingsStripAhead;
+    static constexpr const char* kSettingsAheadKey = "settings_strip_ahead";
+    static constexpr unsigned kSettingsAheadFrames = 20;  // a long press at most
     StarShopLayer* starShopLayer = nullptr;
     VideoBallUnlockPopup* videoBallPopup = nullptr;
     FortuneWheelLayer* fortuneWheel = nullptr;

@@ -8,6 +8,7 @@
 #include "consent/LegalScreen.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Device.h"
 #include "gameplay/Gameplayb2d.h"
@@ -39,7 +40,7 @@ void GameScene::wire_menu() {
     on_click(hud->getLeaderboardsButton(), [this] { didSelect_menu_leaderboards(); });
     on_click(hud->getDarkModeButton(), [this] { didSelect_menu_darkmode(); });
     on_click(settingsButton, [this] { didSelect_settings(); });
-    load_on_press(settingsButton, {SettingsLayer::kSeparatorPicture});
+    prepare_settings_on_press();
     on_click(coinsSprite, [this] { didSelect_coins(); });
     load_on_press(coinsSprite, {StarShopLayer::kPanelPicture});
     on_click(tokensSprite, [this] { didSelect_tokens(); });
@@ -59,11 +60,13 @@ void GameScene::wire_menu() {
 // or are on their way.
 void GameScene::load_on_press(ZQButton* opener, std::vector<std::string> pictures) {
     if (!opener) return;
-    opener->setTouchBeginCallback([pictures = std::move(pictures)] {
-        // Each goes to the front: the last first, so that they are decoded in their order.
-        for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
-            engine::TextureCache::getInstance().addImageAsyncFirst(*it);
-    });
+    opener->setTouchBeginCallback([pictures = std::move(pictures)] { load_first(pictures); });
+}
+
+void GameScene::load_first(const std::vector<std::string>& pictures) {
+    // Each goes to the front: the last first, so that they are decoded in their order.
+    for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
+        engine::TextureCache::getInstance().addImageAsyncFirst(*it);
 }
 
 void GameScene::didSelect_menu_leaderboards() {
@@ -138,6 +141,34 @@ void GameScene::didSelect_settings() {
         }
     }
     coinsSprite->setLocalZOrder(Z_COUNTERS_OVER_POPUP);
+}
+
+// A finger down on the gear starts the loader on the settings screen's pictures and, while it stays
+// down, has the banner's strip drawn ahead once its picture has come: the screen built as it lifts
+// finds the strip's stretched picture made (the largest of its first frame, 2-3 ms at 1080 x 1920).
+void GameScene::prepare_settings_on_press() {
+    if (!settingsButton) return;
+    settingsButton->setTouchBeginCallback([this] {
+        load_first(SettingsLayer::pictures());
+        if (settingsLayer) return;
+        schedule([this](float) { draw_settings_strip_ahead(); }, 0, kSettingsAheadFrames, 0, kSettingsAheadKey);
+    });
+    settingsButton->setTouchEndCallback([this] {
+        unschedule(kSettingsAheadKey);
+        settingsStripAhead.reset();
+    });
+}
+
+void GameScene::draw_settings_strip_ahead() {
+    engine::SDLRenderer* renderer = engine::SDLRenderer::from(engine::Director::getInstance().getRenderer());
+    if (!renderer) return;
+    if (!settingsStripAhead) {
+        // Made once its picture has come: before, making it would decode the picture here.
+        const engine::Texture2D* strip = engine::TextureCache::getInstance().getTextureForKey(SettingsLayer::kSeparatorPicture);
+        if (!strip || strip->isArriving()) return;
+        settingsStripAhead = SettingsLayer::createBannerStrip(getContentSize());
+    }
+    renderer->drawAhead(*settingsStripAhead);
 }
 
 void GameScene::didSelect_back_settings() {

@@ -3,6 +3,8 @@
 #include "app/GameFonts.h"
 #include "app/SpaceDirector.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonDataCache.h"
 #include "engine/render/Create.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +24,14 @@ constexpr float kSwitchTimeScale = 1.5f;
 
 SettingsCell* SettingsCell::create() {
     return engine::createOrNull<SettingsCell>([](SettingsCell& c) { return c.engine::Sprite::init(); });
+}
+
+std::vector<std::string> SettingsCell::pictures() {
+    std::vector<std::string> shown = {kTrackPicture};
+    const auto toggle = engine::SkeletonDataCache::getInstance().get(engine::SkeletonData::descriptorPath(kToggleFolder, kToggleName));
+    for (const engine::BoneData& bone : toggle->bones())
+        if (!bone.image.empty()) shown.push_back(bone.image);
+    return shown;
 }
 
 void SettingsCell::updateContent() {

@@ -2,6 +2,9 @@
 // One row of the settings screen: the switch's name on the left and, on the right, a slider track
 // reading "OFF" under a toggle skeleton that shows the stored state of the switch. The row never
 // changes the switch: it only reads it back when it lays itself out or animates.
+#include <string>
+#include <vector>
+
 #include "app/Settings.h"
 #include "widgets/ZQCollectionViewCell.h"
 
@@ -18,6 +21,8 @@ public:
     static constexpr const char* kToggleName = "toggle";
 
     static SettingsCell* create();
+    // The track's picture and those of the switch's skeleton.
+    static std::vector<std::string> pictures();
 
     // The row's layout; a row without a switch keeps only the base layout.
     void updateContent() override;

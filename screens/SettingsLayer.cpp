@@ -1,5 +1,6 @@
 #include "screens/SettingsLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -84,6 +85,29 @@ SettingsLayer* SettingsLayer::create() {
     return engine::createOrNull<SettingsLayer>([](SettingsLayer& l) { return l.GameLayer::init(); });
 }
 
+std::vector<std::string> SettingsLayer::pictures() {
+    std::vector<std::string> shown = {kSeparatorPicture};
+    for (int u = 1; u <= 100; ++u) {  // every entry a draw may give
+        const std::string promo = promo_picture(promo_entry_for_draw(u));
+        if (std::find(shown.begin(), shown.end(), promo) == shown.end()) shown.push_back(promo);
+    }
+    for (const char* picture : {kStudioTitlePicture, kPrivacyPicture, kFacebookPicture, kInstagramPicture})
+        shown.emplace_back(picture);
+    for (const std::string& picture : SettingsCell::pictures()) shown.push_back(picture);
+    return shown;
+}
+
+engine::Sprite* SettingsLayer::createBannerStrip(const engine::Size& layer) {
+    engine::Sprite* strip = engine::Sprite::create(kSeparatorPicture);
+    const engine::Size size = strip->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        strip->setScaleX(layer.width / size.width);
+        strip->setScaleY(0.35f * layer.height / size.height);
+    }
+    strip->setPosition(0.5f * layer.width, 0.5f * drawnHeight(strip));
+    return strip;
+}
+
 void SettingsLayer::animateOnEnter(bool banner) {
     setTouchBlock(true);
     popup_layout::background(this, kBackgroundOpacity);
@@ -128,13 +152,7 @@ void SettingsLayer::buildBanner() {
     const engine::Size c = getContainer()->getContentSize();
     promoEntry = promo_entry_for_draw(engine::random::randomInt(1, 100));
 
-    engine::Sprite* separator = engine::Sprite::create(kSeparatorPicture);
-    const engine::Size strip = separator->getContentSize();
-    if (strip.width > 0 && strip.height > 0) {
-        separator->setScaleX(layer.width / strip.width);
-        separator->setScaleY(0.35f * layer.height / strip.height);
-    }
-    separator->setPosition(0.5f * layer.width, 0.5f * drawnHeight(separator));
+    engine::Sprite* separator = createBannerStrip(layer);
     addChild(separator, kSeparatorZ);
 
     promoButton = addButton(this, promo_picture(promoEntry), 0.18f * c.height, kBannerZ);

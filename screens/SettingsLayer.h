@@ -11,6 +11,7 @@
 // so following the studio's pages only opens them. Main thread only.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/PlatformManager.h"
 #include "scene/GameLayer.h"
@@ -29,6 +30,11 @@ public:
     static constexpr const char* kSeparatorPicture = "settings/separator.png";  // the banner's top
 
     static SettingsLayer* create();
+    // The pictures the screen shows as it opens, the largest first: the banner's strip, each promo
+    // picture the banner may draw, and the rows' track and switch.
+    static std::vector<std::string> pictures();
+    // The banner's strip along the bottom of a screen of that size, as the banner shows it.
+    static engine::Sprite* createBannerStrip(const engine::Size& layer);
 
     // Builds the whole screen at once, the bottom banner too when `banner` is true.
     using GameLayer::animateOnEnter;

@@ -435,6 +435,37 @@ TEST_F(NavigationTest, TheThemesTabsFirstFrameFindsThePicturesOfItsPartsMadeAsTh
     engine::Director::getInstance().setRenderer(nullptr);
 }
 
+// A finger held on the gear has the settings banner's strip drawn ahead once its picture has come:
+// the screen's first frame, as the finger lifts, finds the strip's stretched picture made and makes
+// fewer pixels of pictures than that one alone holds; without it, that frame stretches the strip.
+TEST_F(NavigationTest, TheSettingsFirstFrameFindsItsBannerStripMadeAsTheFingerWentDown) {
+    engine::SDLRenderer* renderer = &drawFrames();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    auto& events = engine::Director::getInstance().getEventDispatcher();
+    const int64_t stripPixels = NavigationTest::framePixels(*renderer) * 35 / 100;  // across, 0.35 high
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "drawn ahead" : "not drawn ahead");
+        GameScene* game = openSettled();
+        ZQButton* gear = game->getSettingsButton();
+        if (!ahead) gear->setTouchBeginCallback(nullptr);
+        const engine::Vec2 at = worldCentre(gear);
+        events.handleTouchBegan(4, at);
+        for (int f = 0; f < 3; ++f) {
+            cache.waitForLoader();
+            frames(1);
+        }
+        events.handleTouchEnded(4, at);
+        ASSERT_NE(game->getSettingsLayer(), nullptr);
+        frames(1);
+        const int64_t made = renderer->lastFrameStats().picturePixels;
+        if (ahead) EXPECT_LT(made, stripPixels) << "pixels of pictures made in the screen's first frame";
+        else EXPECT_GT(made, stripPixels) << "the first frame makes the strip's picture itself";
+        tapThroughDispatcher(game->getSettingsLayer()->getBackButton());
+        frames(3);
+    }
+    engine::Director::getInstance().setRenderer(nullptr);
+}
+
 // Under the fortune wheel the customize screen keeps the themes near its list's sight; a finger
 // down on the wheel's back arrow has the screen drawn ahead, so that its first frame, as the
 // finger lifts, shows every theme and finds the pictures of its parts made, making hardly any of
