@@ -42,7 +42,7 @@ void GameScene::wire_menu() {
     on_click(settingsButton, [this] { didSelect_settings(); });
     prepare_settings_on_press();
     on_click(coinsSprite, [this] { didSelect_coins(); });
-    load_on_press(coinsSprite, {StarShopLayer::kPanelPicture});
+    load_on_press(coinsSprite, StarShopLayer::pictures());
     on_click(tokensSprite, [this] { didSelect_tokens(); });
     if (!menu) return;
     on_click(menu->getChallengesButton(), [this] { didSelect_menu_challenges(); });
@@ -52,7 +52,7 @@ void GameScene::wire_menu() {
     on_click(menu->getGiftButton(), [this] { didSelect_menu_gift(); });
     on_click(menu->getStarMultiplierButton(), [this] { didSelect_menu_starmultiplier(); });
     on_click(menu->getShopButton(), [this] { didSelect_coins(); });
-    load_on_press(menu->getShopButton(), {StarShopLayer::kPanelPicture});
+    load_on_press(menu->getShopButton(), StarShopLayer::pictures());
 }
 
 // A finger put down on a button starts the loader on the largest pictures of the screen it opens

@@ -15,6 +15,11 @@ constexpr float kPanelStretch = 1.2f;  // the frame is drawn a fifth taller than
 constexpr int kTitleZ = 2;
 }  // namespace
 
+std::vector<std::string> StarShopLayer::pictures() {
+    return {kPanelPicture, video_reward_button::kActivePicture, video_reward_button::kInactivePicture, kClosePicture,
+            CoinsAmmountSprite::kGreyStar};
+}
+
 StarShopLayer::~StarShopLayer() = default;
 
 void StarShopLayer::prepare() {

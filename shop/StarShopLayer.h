@@ -6,6 +6,9 @@
 //
 // The popup decides nothing: the game scene adds it, calls prepare(), wires the two buttons' click
 // call-backs, flies the reward coins from the video button and removes the popup. Main thread only.
+#include <string>
+#include <vector>
+
 #include "scene/GameLayer.h"
 
 namespace engine {
@@ -20,6 +23,9 @@ public:
     static constexpr const char* kTitle = "STAR SHOP";
     static constexpr const char* kPanelPicture = "starsshop/popup.png";
 
+    // The pictures the popup shows as it opens, the largest first (the video button's in both its
+    // looks, with the counter's grey star).
+    static std::vector<std::string> pictures();
     ~StarShopLayer() override;
 
     // Builds the popup and runs its entrance; called once, right after the layer is added.

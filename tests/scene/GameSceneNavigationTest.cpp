@@ -51,6 +51,7 @@
 #include "shop/ShopTabSprite.h"
 #include "shop/StarShopLayer.h"
 #include "shop/VideoBallUnlockPopup.h"
+#include "shop/VideoRewardButton.h"
 #include "support/ScreenCheck.h"
 #include "widgets/ZQCollectionView.h"
 
@@ -720,9 +721,9 @@ std::vector<Opening> menuOpenings() {
         {"settings", [](GameScene* g) -> engine::Node* { return g->getSettingsButton(); },
          [](GameScene* g) -> engine::Node* { return g->getSettingsLayer(); }, {SettingsLayer::kSeparatorPicture}},
         {"coin shop by SHOP", [](GameScene* g) -> engine::Node* { return g->getMenu()->getShopButton(); }, starShop,
-         {StarShopLayer::kPanelPicture}},
+         {StarShopLayer::kPanelPicture, video_reward_button::kInactivePicture}},
         {"coin shop by the counter", [](GameScene* g) -> engine::Node* { return g->getCoinsCounter(); }, starShop,
-         {StarShopLayer::kPanelPicture}},
+         {StarShopLayer::kPanelPicture, video_reward_button::kInactivePicture}},
         {"challenges list", [](GameScene* g) -> engine::Node* { return g->getMenu()->getChallengesButton(); },
          [](GameScene* g) -> engine::Node* { return g->getChallengeSelectLayer(); },
          {NewBallChallengeButton::kFramePicture, NewBallChallengeButton::kActiveIcon}},
