@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -1270,16 +1271,25 @@ const std::vector<uint32_t>* SDLRenderer::sourcePixels(SDL_Texture* tex, uint64_
 
 bool SDLRenderer::zoomOnProcessor(SDL_Texture* tex, KeptPicture& k) {
     // A source that streams (a picture from a file on this renderer) is read where it lies, when
-    // its rows are the part's; any other is read back once and held a while.
+    // its rows are the part's, or its part's rows copied out (a glyph of a font's page); any other
+    // is read back once and held a while.
     const uint32_t* own = nullptr;
+    bool inPlace = false;
+    std::vector<uint32_t> rows;
     void* locked = nullptr;
     int lockedPitch = 0;
     if (streams(tex) && SDL_LockTexture(tex, &k.src, &locked, &lockedPitch) == 0) {
-        if (lockedPitch == k.src.w * 4) own = static_cast<const uint32_t*>(locked);
-        else SDL_UnlockTexture(tex);
+        inPlace = lockedPitch == k.src.w * 4;
+        if (!inPlace) {
+            const size_t w = static_cast<size_t>(k.src.w);
+            rows.resize(w * static_cast<size_t>(k.src.h));
+            for (int y = 0; y < k.src.h; ++y)
+                std::memcpy(&rows[static_cast<size_t>(y) * w], static_cast<const uint8_t*>(locked) + y * lockedPitch, w * 4);
+            SDL_UnlockTexture(tex);
+        }
+        own = inPlace ? static_cast<const uint32_t*>(locked) : rows.data();
     }
-    const bool inPlace = own != nullptr;
-    if (!inPlace) {
+    if (!own) {
         const std::vector<uint32_t>* read = sourcePixels(tex, k.version, k.src);
         if (!read) return false;
         own = read->data();

@@ -57,6 +57,35 @@ TEST_F(KeptPictureTest, AHeldPartLooksTheSameEachFrameAndFollowsChanges) {
     EXPECT_TRUE(near(at(55, 45), {0, 0, 200, 255}, 3)) << "not the kept picture of the old pixels";
 }
 
+// A tinted part showing a piece of a larger picture (a glyph of a font's page) is scaled from that
+// piece's rows: it shows what the same part shows from a picture of the piece alone.
+TEST_F(KeptPictureTest, ATintedPieceOfAPictureLooksAsThatPieceAlone) {
+    const auto noise = [](int x, int y) {
+        const uint32_t v = static_cast<uint32_t>(x) * 2654435761u ^ static_cast<uint32_t>(y) * 40503u * 2246822519u;
+        return Color4B{static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+                       static_cast<uint8_t>(96 + v % 160)};
+    };
+    const std::string page = writePicture("page.png", 90, 70, noise);
+    const std::string alone = writePicture("piece.png", 40, 30, [&](int x, int y) { return noise(x + 20, y + 10); });
+    const auto show = [&](const std::string& picture, bool piece) {
+        director().setRenderer(nullptr);
+        scene->removeAllChildren();
+        renderer = SDLRenderer::createOffscreen(size(), pixelsPerPoint());
+        director().setRenderer(renderer.get());
+        Sprite* s = Sprite::create(picture);
+        if (piece) s->setTextureRect({20, 10, 40, 30});
+        s->setPosition(50, 50);
+        s->setScale(1.6f);
+        s->setColor({200, 255, 128});
+        scene->addChild(s);
+        render();
+        return frame;
+    };
+    const Image fromPage = show(page, true);
+    EXPECT_TRUE(samePixels(fromPage, show(alone, false)));
+    EXPECT_FALSE(near(at(50, 50), kBlack, 0)) << "the part shows";
+}
+
 TEST_F(KeptPictureTest, TwoPartsAlikeShareAPictureAndEachDrawsWhereItIs) {
     const std::string pic = solidPicture("w.png", 40, 40, kWhite);
     for (float x : {20.0f, 80.0f}) {
