@@ -78,19 +78,24 @@ const std::vector<std::string>& quitDialogPictures() {
     return pictures;
 }
 
+const std::vector<std::string>& continueOfferPictures() {
+    static const std::vector<std::string> pictures = {
+        "continue/continue.png",       "continue/continue_use_extra_life.png", "continue/continue_circle.png",
+        "continue/continue_ring_1.png", "continue/continue_ring_2.png",         "continue/con tinue_ball.png"};
+    return pictures;
+}
+
 const std::vector<std::string>& runPictures() {
     static const std::vector<std::string> pictures = [] {
-        std::vector<std::string> paths = {
-        "stuck_ball_button.png",
-        // the continue offer
-        "continue/continue.png", "continue/continue_use_extra_life.png", "continue/continue_circle.png",
-        "continue/continue_ring_1.png", "continue/continue_ring_2.png", "continue/con tinue_ball.png",
+        std::vector<std::string> paths = {"stuck_ball_button.png"};
+        paths.insert(paths.end(), continueOfferPictures().begin(), continueOfferPictures().end());
+        paths.insert(paths.end(), {
         // the game-over screen
         "gameover/restart.png", "gameover/button_fb.png", "gameover/button_rate.png", "gameover/button_instagram.png",
         "gameover/settings.png", "gameover/button_new_ball1.png", "gameover/button_video_2_vithout_coins.png",
         // the pause popup
         "pause/button_main_menu.png", "pause/button_customize.png", "pause/button_leaderboards.png",
-        "pause/button_resume.png"};
+        "pause/button_resume.png"});
         // the ball-mission popup after a run and the mission toast during it
         paths.insert(paths.end(), missionPopupPictures().begin(), missionPopupPictures().end());
         return paths;

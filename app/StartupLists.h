@@ -30,6 +30,9 @@ const std::vector<std::string>& missionPopupPictures();
 // the loader thread as its run starts and lets them go as it ends: the menu and the screens it
 // opens hold none of them (a popup the next game's menu opens at once finds them still kept).
 const std::vector<std::string>& runPictures();
+// Of them, the continue offer's. It opens as a throw misses, without a tap to start the loader:
+// the run has them handed to the renderer as they arrive.
+const std::vector<std::string>& continueOfferPictures();
 // The quit dialog's pictures (5 MB at 1080 x 1920). The back key opens it only on the menu with
 // nothing over it: the game scene has them decoded on the loader thread while its menu is up, and
 // lets them go while a run, the customize screen or the challenge list is on.

@@ -31,6 +31,7 @@ void fadeOut(engine::Node* node, float duration) {
 
 void GameScene::gameplay_start() {
     keep_pictures_ready(runPictures(), true, runPicturesKept, false);
+    for (const std::string& picture : continueOfferPictures()) engine::TextureCache::getInstance().uploadAhead(picture);
     keep_quit_dialog_pictures_ready();
     if (!tutorialCompleted) {
         world->game_start();

@@ -490,6 +490,13 @@ void TextureCache::askedFor(const std::string& key) {
     askedAt_[key] = ++requests_;
 }
 
+void TextureCache::uploadAhead(const std::string& path) {
+    const std::string key = keyFor(path, nullptr);
+    auto it = textures_.find(key);
+    if (it != textures_.end() && !it->second->isArriving()) uploadOnArrival(it->second);
+    else if (it != textures_.end() || pending_.count(key)) uploadOnArrival_.insert(key);
+}
+
 void TextureCache::removeUnusedTexturesSoon() {
     // A task posted while the queue drains runs in the next frame's drain: two hops put the
     // removal after this frame's autorelease pool, whenever in the frame the request came.

@@ -97,6 +97,10 @@ public:
     // A picture let go of while still on its way is dropped as it arrives, unless it was asked for
     // again meanwhile or something else holds it.
     void letGoOfPreload(const std::string& path);
+    // A picture asked for (decoded or on its way) is handed to the renderer now or as it arrives, as
+    // one asked for first is: for a screen that opens without a tap to start it, whose first frame
+    // would otherwise copy it. Nothing for a picture not asked for.
+    void uploadAhead(const std::string& path);
     // Drops every texture that nothing but the cache holds, but the preloaded ones; one still on its
     // way goes as it arrives, unless it was asked for again meanwhile.
     void removeUnusedTextures();

@@ -576,6 +576,28 @@ TEST_F(NavigationTest, TheRunsPicturesAreReadyFromItsStartToTheScenesEnd) {
     for (const std::string& path : runPictures()) EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path;
 }
 
+// The continue offer opens as a throw misses, with no tap to start the loader: the pictures the
+// run keeps for it reach the renderer as they arrive, so that its first frame copies none.
+TEST_F(NavigationTest, TheContinueOffersPicturesReachTheRendererWhileTheRunGoesOn) {
+    engine::SDLRenderer* renderer = &drawFrames();
+    GameScene* game = open();
+    frames(120);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    tap({kWidth / 2, kHeight / 2});  // play: the menu goes
+    frames(1);
+    ASSERT_TRUE(game->getWorld()->is_playing);
+    for (int f = 0; f < 10; ++f) {  // a few frames' worth of copies each
+        cache.waitForLoader();
+        frames(1);
+    }
+    for (const std::string& path : continueOfferPictures()) {
+        engine::Texture2D* texture = cache.getTextureForKey(path);
+        ASSERT_NE(texture, nullptr) << path;
+        EXPECT_TRUE(texture->isUploadedTo(renderer->getSDLRenderer())) << path;
+    }
+    engine::Director::getInstance().setRenderer(nullptr);
+}
+
 // The ball-mission popup is held by the run, not by the menu: a ball won in a run is announced
 // as the next game's scene opens, with the very pictures the run had decoded.
 TEST_F(NavigationTest, TheNextMenusMissionPopupShowsThePicturesTheRunKept) {
