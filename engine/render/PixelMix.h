@@ -9,15 +9,16 @@
 namespace engine {
 
 // p00 the pixel at the point's top-left, p10 right of it, p01 below it, p11 diagonal; fx and fy
-// the point's place between them in 256ths.
+// the point's place between them in 256ths. Each byte is (the sum of its four weighted values) / 256,
+// rounded down: the four bytes are spread over the 16-bit lanes of a 64-bit number, where a sum
+// (at most 255 * 256) never carries into the next lane.
 inline uint32_t mixPixels(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fx, uint32_t fy) {
-    constexpr uint32_t kEven = 0x00FF00FFu;  // the bytes at bits 0 and 16; then those at 8 and 24
-    const uint32_t w00 = (256 - fx) * (256 - fy) >> 8, w10 = fx * (256 - fy) >> 8, w01 = (256 - fx) * fy >> 8;
-    const uint32_t w11 = 256 - w00 - w10 - w01;
-    const uint32_t even = ((p00 & kEven) * w00 + (p10 & kEven) * w10 + (p01 & kEven) * w01 + (p11 & kEven) * w11) >> 8;
-    const uint32_t odd = ((p00 >> 8 & kEven) * w00 + (p10 >> 8 & kEven) * w10 + (p01 >> 8 & kEven) * w01 +
-                          (p11 >> 8 & kEven) * w11);
-    return (even & kEven) | (odd & ~kEven);
+    const uint64_t w00 = (256 - fx) * (256 - fy) >> 8, w10 = fx * (256 - fy) >> 8, w01 = (256 - fx) * fy >> 8;
+    const uint64_t w11 = 256 - w00 - w10 - w01;
+    auto spread = [](uint32_t p) { return (p & 0x00FF00FFull) | (uint64_t{p & 0xFF00FF00u} << 24); };
+    const uint64_t sum = (spread(p00) * w00 + spread(p10) * w10 + spread(p01) * w01 + spread(p11) * w11) >> 8 &
+                         0x00FF00FF00FF00FFull;
+    return static_cast<uint32_t>(sum) | static_cast<uint32_t>(sum >> 24);
 }
 
 // A colour divided by an alpha, rounded, at most 255: by alpha, then colour (a table of 64 KB, made

@@ -15,28 +15,44 @@
 
 namespace engine {
 
+// Where each row of a picture has pixels that are not clear (0): runs of them, left to right (two
+// close together taken as one). A turn blended onto what lies under it passes over what the
+// picture leaves clear.
+struct ShownRuns {
+    std::vector<int> firstRun;  // of each row, and one past the last row's: its runs' index in `runs`
+    std::vector<int> runs;      // each run's first x and the x past its last, two numbers a run
+};
+
+// The runs of a picture's rows; those less than `gap` clear pixels apart are one.
+inline ShownRuns shownRuns(const uint32_t* pixels, int w, int h, int gap = 4) {
+    ShownRuns shown;
+    shown.firstRun.reserve(static_cast<size_t>(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        shown.firstRun.push_back(static_cast<int>(shown.runs.size() / 2));
+        const uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * w;
+        for (int x = 0; x < w;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < w && row[x] != 0) ++x;
+            if (!shown.runs.empty() && shown.firstRun.back() * 2 < static_cast<int>(shown.runs.size()) &&
+                first - shown.runs.back() < gap)
+                shown.runs.back() = x;
+            else
+                shown.runs.insert(shown.runs.end(), {first, x});
+        }
+    }
+    shown.firstRun.push_back(static_cast<int>(shown.runs.size() / 2));
+    return shown;
+}
+
 struct PixelPicture {
     const uint32_t* pixels = nullptr;  // rows of `w`, from the top
     int w = 0, h = 0;
-    // Where each row has pixels that are not clear (0): its first such x and the x past its last,
-    // two numbers a row (first >= end for a clear row); or null. A turn blended onto what lies
-    // under it passes over what the picture leaves clear.
-    const int* shown = nullptr;
+    const ShownRuns* shown = nullptr;  // or null: every pixel is looked at
 };
-
-// The `shown` spans of a picture's rows.
-inline std::vector<int> shownSpans(const uint32_t* pixels, int w, int h) {
-    std::vector<int> spans(2 * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * w;
-        int first = 0, end = w;
-        while (first < w && row[first] == 0) ++first;
-        while (end > first && row[end - 1] == 0) --end;
-        spans[2 * static_cast<size_t>(y)] = first;
-        spans[2 * static_cast<size_t>(y) + 1] = end;
-    }
-    return spans;
-}
 
 struct PixelBox {
     uint8_t* pixels = nullptr;  // the box's top-left pixel
@@ -59,6 +75,23 @@ inline void put(uint32_t& out, uint32_t mixed, Finish& finish) {
     else if (mixed != 0) out = blendOnto(out, finish(mixed));
 }
 
+// Narrows [x0, x1) to the x of a row where start + x * step lies in [low, high).
+inline void narrowTo(int64_t start, int64_t step, int64_t low, int64_t high, int& x0, int& x1) {
+    auto floorDiv = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };  // b > 0
+    int64_t first = x0, end = x1;
+    if (step > 0) {
+        first = -floorDiv(start - low, step);  // the smallest x with start + x * step >= low
+        end = -floorDiv(start - high, step);   // ... >= high
+    } else if (step < 0) {
+        first = floorDiv(start - high, -step) + 1;  // the smallest x with start + x * step < high
+        end = floorDiv(start - low, -step) + 1;     // ... < low
+    } else if (start < low || start >= high) {
+        end = first;
+    }
+    x0 = static_cast<int>(std::max<int64_t>(x0, first));
+    x1 = static_cast<int>(std::max<int64_t>(x0, std::min<int64_t>(x1, end)));
+}
+
 // `count` pixels of a row from the points (u, v), (u + du, v + dv), ... of the picture, 16.16.
 // Beyond its edges the picture is transparent, or (Clamp) goes on as its edge pixels.
 template <bool Smooth, bool Clamp, bool Blend, class Finish>
@@ -68,26 +101,42 @@ inline void run(const uint32_t* __restrict src, int w, int h, uint32_t* __restri
         if (Clamp) return src[std::min(std::max(y, 0), h - 1) * w + std::min(std::max(x, 0), w - 1)];
         return x < 0 || y < 0 || x >= w || y >= h ? 0 : src[y * w + x];
     };
-    for (int i = 0; i < count; ++i, u += du, v += dv) {
-        const int ix = u >> 16, iy = v >> 16;  // floor, also left of and above the picture
-        if (!Smooth) {
-            put<Blend>(out[i], at(ix + (u >> 15 & 1), iy + (v >> 15 & 1)), finish);
-            continue;
-        }
-        const uint32_t fx = static_cast<uint32_t>(u >> 8 & 255), fy = static_cast<uint32_t>(v >> 8 & 255);
-        if (static_cast<unsigned>(ix) < static_cast<unsigned>(w - 1) && static_cast<unsigned>(iy) < static_cast<unsigned>(h - 1)) {
-            const uint32_t* p = src + iy * w + ix;
-            const uint32_t p00 = p[0], p10 = p[1], p01 = p[w], p11 = p[w + 1];
-            // Clear all round (premultiplied or not): nothing to mix.
-            if ((p00 | p10 | p01 | p11) == 0) {
-                if (!Blend) out[i] = 0;
-            } else {
-                put<Blend>(out[i], mixPixels(p00, p10, p01, p11, fx, fy), finish);
-            }
-        } else {
+    if (!Smooth) {
+        for (int i = 0; i < count; ++i, u += du, v += dv)
+            put<Blend>(out[i], at((u >> 16) + (u >> 15 & 1), (v >> 16) + (v >> 15 & 1)), finish);
+        return;
+    }
+    // Near the picture's edges a pixel's four may lie beyond it; between them (from `inside` to
+    // `beyond`) all four lie within.
+    int inside = 0, beyond = count;
+    constexpr int64_t kPixel = 65536;
+    narrowTo(u, du, 0, (w - 1) * kPixel, inside, beyond);
+    narrowTo(v, dv, 0, (h - 1) * kPixel, inside, beyond);
+    inside = std::min(inside, count);
+    beyond = std::max(inside, std::min(beyond, count));
+    auto edge = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const int32_t pu = u + i * du, pv = v + i * dv;
+            const int ix = pu >> 16, iy = pv >> 16;  // floor, also left of and above the picture
+            const uint32_t fx = static_cast<uint32_t>(pu >> 8 & 255), fy = static_cast<uint32_t>(pv >> 8 & 255);
             put<Blend>(out[i], mixPixels(at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1), fx, fy), finish);
         }
+    };
+    edge(0, inside);
+    int32_t pu = u + inside * du, pv = v + inside * dv;
+    for (int i = inside; i < beyond; ++i, pu += du, pv += dv) {
+        const uint32_t* p = src + (pv >> 16) * w + (pu >> 16);
+        const uint32_t p00 = p[0], p10 = p[1], p01 = p[w], p11 = p[w + 1];
+        if ((p00 | p10 | p01 | p11) == 0) {  // clear all round (premultiplied or not): nothing to mix
+            if (!Blend) out[i] = 0;
+        } else if (p00 == p10 && p00 == p01 && p00 == p11) {  // one colour all round: the mix is that colour
+            put<Blend>(out[i], p00, finish);
+        } else {
+            put<Blend>(out[i], mixPixels(p00, p10, p01, p11, static_cast<uint32_t>(pu >> 8 & 255),
+                                         static_cast<uint32_t>(pv >> 8 & 255)), finish);
+        }
     }
+    edge(beyond, count);
 }
 
 }  // namespace pixel_turn
@@ -126,22 +175,6 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
     const int32_t du = static_cast<int32_t>(std::lround(per.x * cs * kOne));
     const int32_t dv = static_cast<int32_t>(std::lround(-per.y * sn * kOne));
     auto at = [&](int x, int y) -> uint32_t { return x < 0 || y < 0 || x >= w || y >= h ? 0 : src[y * w + x]; };
-    // Narrows [x0, x1) to the x of a row where start + x * step lies in [low, high).
-    auto span = [](int64_t start, int64_t step, int64_t low, int64_t high, int& x0, int& x1) {
-        auto floorDiv = [](int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };  // b > 0
-        int64_t first = x0, end = x1;
-        if (step > 0) {
-            first = -floorDiv(start - low, step);  // the smallest x with start + x * step >= low
-            end = -floorDiv(start - high, step);   // ... >= high
-        } else if (step < 0) {
-            first = floorDiv(start - high, -step) + 1;  // the smallest x with start + x * step < high
-            end = floorDiv(start - low, -step) + 1;     // ... < low
-        } else if (start < low || start >= high) {
-            end = first;
-        }
-        x0 = static_cast<int>(std::max<int64_t>(x0, first));
-        x1 = static_cast<int>(std::max<int64_t>(x0, std::min<int64_t>(x1, end)));
-    };
     const double cx = out.w / 2.0, cy = out.h / 2.0, radius = std::min(w / per.x, h / per.y) / 2 - 0.5;
     // In bands of rows and tiles across them, so that the picture's pixels a tile reads (a turned
     // tile of it) stay in the cache.
@@ -155,6 +188,11 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
     const int firstRow = std::max(0, out.part.y0), endRow = std::min(out.h, out.part.y1);
     const int firstX = std::max(0, out.part.x0), endX = std::min(out.w, out.part.x1);
     if (firstRow >= endRow || firstX >= endX) return;
+    // A stretch of a row: the pixels' loop of this kind of turn, out of line (so that `finish` is
+    // inlined in it).
+    void (*const runOf)(const uint32_t*, int, int, uint32_t*, int, int32_t, int32_t, int32_t, int32_t, Finish) =
+        per.clampEdges ? (smooth ? run<true, true, Blend, Finish> : run<false, true, Blend, Finish>)
+                       : (smooth ? run<true, false, Blend, Finish> : run<false, false, Blend, Finish>);
     auto bands = [&](int firstBand, int endBand) {
         Row rows[kTile];
         const int stop = std::min(endRow, firstRow + endBand * kTile);
@@ -175,8 +213,8 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
                 row.x0 = 0;
                 row.x1 = out.w;
                 const int64_t low = smooth ? -kPixel : -kPixel / 2;
-                span(row.u0, du, low, w * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
-                span(row.v0, dv, low, h * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
+                narrowTo(row.u0, du, low, w * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
+                narrowTo(row.v0, dv, low, h * kPixel - (smooth ? 0 : kPixel / 2), row.x0, row.x1);
                 if (round) {
                     if (std::fabs(dy) > radius) {
                         row.x1 = row.x0;
@@ -206,29 +244,79 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
                     const Row& row = rows[r];
                     int x0 = std::max(row.x0, tile), x1 = std::min(row.x1, tile + kTile);
                     if (x0 >= x1) continue;
-                    if (Blend && in.shown && !per.clampEdges) {
-                        // Only where a pixel's four neighbours in the picture are not all clear:
-                        // the rows the stretch reaches, and where across them the picture shows.
-                        const int32_t va = row.v0 + x0 * dv, vb = row.v0 + (x1 - 1) * dv;
-                        const int top = std::max(0, (std::min(va, vb) >> 16) - 1);
-                        const int bottom = std::min(h - 1, (std::max(va, vb) >> 16) + 1);
-                        int left = w, right = 0;
-                        for (int y = top; y <= bottom; ++y) {
-                            left = std::min(left, in.shown[2 * y]);
-                            right = std::max(right, in.shown[2 * y + 1]);
-                        }
-                        if (left >= right) continue;
-                        span(row.u0, du, (left - 1) * kPixel, right * kPixel, x0, x1);
-                        if (x0 >= x1) continue;
-                    }
                     const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
                     uint32_t* to = row.pixels + (out.x + x0);
-                    if (per.clampEdges) {
-                        if (smooth) run<true, true, Blend>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
-                        else run<false, true, Blend>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
-                    } else {
-                        if (smooth) run<true, false, Blend>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
-                        else run<false, false, Blend>(src, w, h, to, x1 - x0, u, v, du, dv, finish);
+                    const auto stretch = [&](int from, int end) {
+                        runOf(src, w, h, to + (from - x0), end - from, u + (from - x0) * du, v + (from - x0) * dv, du,
+                              dv, finish);
+                    };
+                    if (!Blend || !in.shown) {
+                        stretch(x0, x1);
+                        continue;
+                    }
+                    // Only where a pixel's four neighbours in the picture are not all clear: the
+                    // rows the stretch reaches, and the runs across them where the picture shows
+                    // (from the first to the last when no row has more than one).
+                    const ShownRuns& shown = *in.shown;
+                    const int32_t va = v, vb = row.v0 + (x1 - 1) * dv;
+                    const int top = std::max(0, (std::min(va, vb) >> 16) - 1);
+                    const int bottom = std::min(h - 1, (std::max(va, vb) >> 16) + 1);
+                    int first = w, last = 0;
+                    bool several = false;
+                    for (int y = top; y <= bottom; ++y) {
+                        const int r0 = shown.firstRun[y], r1 = shown.firstRun[y + 1];
+                        if (r0 == r1) continue;
+                        first = std::min(first, shown.runs[2 * r0]);
+                        last = std::max(last, shown.runs[2 * r1 - 1]);
+                        several = several || r1 - r0 > 1;
+                    }
+                    if (first >= last) continue;
+                    constexpr int kRuns = 32;
+                    int runs[2 * kRuns];
+                    runs[0] = first;
+                    runs[1] = last;
+                    int found = 1;
+                    if (several) {
+                        const int32_t ua = u, ub = row.u0 + (x1 - 1) * du;
+                        const int reachLeft = (std::min(ua, ub) >> 16) - 1, reachRight = (std::max(ua, ub) >> 16) + 2;
+                        found = 0;
+                        for (int y = top; y <= bottom && found <= kRuns; ++y) {
+                            for (int i = shown.firstRun[y]; i < shown.firstRun[y + 1]; ++i) {
+                                const int a = shown.runs[2 * i], b = shown.runs[2 * i + 1];
+                                const bool endless = per.clampEdges && (a == 0 || b == w);
+                                if (!endless && (b <= reachLeft || a >= reachRight)) continue;
+                                if (found == kRuns) {  // too many: as one run from the first to the last
+                                    found = kRuns + 1;
+                                    break;
+                                }
+                                // In order of their first x.
+                                int k = found++;
+                                for (; k > 0 && runs[2 * (k - 1)] > a; --k) {
+                                    runs[2 * k] = runs[2 * (k - 1)];
+                                    runs[2 * k + 1] = runs[2 * (k - 1) + 1];
+                                }
+                                runs[2 * k] = a;
+                                runs[2 * k + 1] = b;
+                            }
+                        }
+                        if (found > kRuns) {
+                            found = 1;
+                            runs[0] = first;
+                            runs[1] = last;
+                        }
+                    }
+                    // A pixel mixes its point's pixel and the next one across: runs a pixel apart
+                    // reach the same pixels and are one. Clamped, a run at the picture's edge goes
+                    // on beyond it.
+                    constexpr int64_t kFar = int64_t{1} << 40;
+                    for (int i = 0; i < found;) {
+                        const int a = runs[2 * i];
+                        int b = runs[2 * i + 1];
+                        for (++i; i < found && runs[2 * i] - 1 <= b; ++i) b = std::max(b, runs[2 * i + 1]);
+                        int from = x0, end = x1;
+                        narrowTo(row.u0, du, per.clampEdges && a == 0 ? -kFar : (a - 1) * kPixel,
+                                 per.clampEdges && b == w ? kFar : b * kPixel, from, end);
+                        if (from < end) stretch(from, end);
                     }
                 }
             }

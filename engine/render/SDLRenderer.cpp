@@ -53,6 +53,14 @@ struct SDLRenderer::SourcePixels {
     unsigned lastFrame = 0;
 };
 
+struct SDLRenderer::SourceRuns {
+    SDL_Texture* source = nullptr;
+    uint64_t version = 0;
+    SDL_Rect src{};
+    std::shared_ptr<const ShownRuns> runs;
+    unsigned lastFrame = 0;
+};
+
 struct SDLRenderer::Scratch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -1322,6 +1330,10 @@ bool SDLRenderer::paintZoom(SDL_Texture* tex, KeptPicture& k, const SDL_FRect& d
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(tex, &k.src, &locked, &pitch) != 0) return false;
+    // Where it is clear is passed over, known for pixels that have a name.
+    const std::shared_ptr<const ShownRuns> shown = pitch == k.src.w * 4 && k.version != 0
+                                                       ? shownRunsOf(tex, k.version, k.src, static_cast<const uint32_t*>(locked))
+                                                       : nullptr;
     SDL_UnlockTexture(tex);
     if (pitch != k.src.w * 4) return false;
     const SDL_Rect src = k.src;
@@ -1329,13 +1341,27 @@ bool SDLRenderer::paintZoom(SDL_Texture* tex, KeptPicture& k, const SDL_FRect& d
     const Modded modded{k.color};
     const PixelScale per = scaledFrom(k.src, k.w, k.h);
     const SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(k.w), static_cast<float>(k.h)};
-    return paintAt(at, tex, Texture2D::nextVersion(), [tex, src, smooth, modded, per](const PlacedBox& box) {
+    return paintAt(at, tex, Texture2D::nextVersion(), [tex, src, smooth, modded, per, shown](const PlacedBox& box) {
         void* in = nullptr;
         int rowBytes = 0;
         if (SDL_LockTexture(tex, &src, &in, &rowBytes) != 0) return;
-        turnPictureOnto({static_cast<const uint32_t*>(in), src.w, src.h}, 0.0, smooth, false, box, modded, per);
+        turnPictureOnto({static_cast<const uint32_t*>(in), src.w, src.h, shown.get()}, 0.0, smooth, false, box, modded,
+                        per);
         SDL_UnlockTexture(tex);
     });
+}
+
+std::shared_ptr<const ShownRuns> SDLRenderer::shownRunsOf(SDL_Texture* tex, uint64_t version, const SDL_Rect& src,
+                                                          const uint32_t* pixels) {
+    auto it = std::find_if(sourceRuns_.begin(), sourceRuns_.end(), [&](const SourceRuns& r) {
+        return r.source == tex && r.version == version && SDL_RectEquals(&r.src, &src);
+    });
+    if (it == sourceRuns_.end()) {
+        sourceRuns_.push_back({tex, version, src, std::make_shared<const ShownRuns>(shownRuns(pixels, src.w, src.h)), 0});
+        it = sourceRuns_.end() - 1;
+    }
+    it->lastFrame = frameNumber_;
+    return it->runs;
 }
 
 bool SDLRenderer::reserveKept(KeptPicture& k, int access) {
@@ -1443,6 +1469,9 @@ void SDLRenderer::dropStaleKeptPictures() {
     sources_.erase(std::remove_if(sources_.begin(), sources_.end(),
                                   [this](const SourcePixels& p) { return p.lastFrame + kSourceFrames < frameNumber_; }),
                    sources_.end());
+    sourceRuns_.erase(std::remove_if(sourceRuns_.begin(), sourceRuns_.end(),
+                                     [this](const SourceRuns& r) { return r.lastFrame + kSourceFrames < frameNumber_; }),
+                      sourceRuns_.end());
     auto staleScratch = [this](const ZoomScratch& z) { return z.lastFrame + 1 < frameNumber_; };
     for (const ZoomScratch& z : zoomScratches_)
         if (staleScratch(z)) {

@@ -34,6 +34,7 @@ class Texture2D;
 class FrameDamage;
 struct PixelBox;
 struct PlacedBox;
+struct ShownRuns;
 struct DrawCommand;
 
 // One corner of a triangle: a position in the space of the transform given with it, a colour and
@@ -283,6 +284,10 @@ private:
     bool paintZoom(SDL_Texture* texture, KeptPicture& kept, const ::SDL_FRect& dst);
     // A command drawn by `paint` at dst (frame pixels) onto the frame, reading `source` (if any).
     bool paintAt(const ::SDL_FRect& dst, SDL_Texture* source, uint64_t content, Painter paint);
+    // Where the pixels of a source that streams are not clear (`pixels`, its rows of src.w), worked
+    // out the first time they are asked for.
+    std::shared_ptr<const ShownRuns> shownRunsOf(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src,
+                                                 const uint32_t* pixels);
     // The source's own pixels, read back the first time they are asked for (a source that does not
     // stream).
     const std::vector<uint32_t>* sourcePixels(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src);
@@ -344,6 +349,8 @@ private:
     // (a pulse starts again, a target is hit again), within the frame's pixels together.
     struct SourcePixels;
     std::vector<SourcePixels> sources_;
+    struct SourceRuns;
+    std::vector<SourceRuns> sourceRuns_;  // of sources zoomed onto the frame, kept as their pixels are
     static constexpr unsigned kSourceFrames = 300;
     SDL_Texture* readScratch_ = nullptr;  // sources are read back through it
     int readScratchW_ = 0, readScratchH_ = 0;

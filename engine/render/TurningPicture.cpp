@@ -39,7 +39,7 @@ TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(ro
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
         std::copy(row, row + w_, source->pixels.begin() + static_cast<long>(y) * w_);
     }
-    source->shown = shownSpans(source->pixels.data(), w_, h_);
+    source->shown = shownRuns(source->pixels.data(), w_, h_);
     source_ = std::move(source);
     // Room for every turn: a pixel spare all round the diagonal.
     side_ = round ? w_ : static_cast<int>(std::ceil(std::hypot(w_, h_))) + 2;
@@ -74,7 +74,7 @@ TurningPicture::TurningPicture(const TurningPicture& shape, const Color3B& colou
     source->pixels.resize(shape.source_->pixels.size());
     std::transform(shape.source_->pixels.begin(), shape.source_->pixels.end(), source->pixels.begin(),
                    [&ofAlpha, shift](uint32_t p) { return ofAlpha[p >> shift & 255]; });
-    source->shown = shownSpans(source->pixels.data(), w_, h_);
+    source->shown = shownRuns(source->pixels.data(), w_, h_);
     source_ = std::move(source);
     fitTexture();
 }
@@ -145,7 +145,7 @@ bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float de
     shownDegrees_ = degrees;
     return sdl.paintOnFrame(topLeft, wide, high, look, [source = source_, held = held_, w, h, again, look, round,
                                                         degrees, smooth, zoom, opacity](const PlacedBox& box) {
-        const PixelPicture picture{source->pixels.data(), w, h, source->shown.data()};
+        const PixelPicture picture{source->pixels.data(), w, h, &source->shown};
         const PixelScale per = PixelScale::zoomedBy(zoom);
         if (!again) {
             turnPictureOnto(picture, degrees, smooth, round, box, Shown{24, opacity}, per);

@@ -16,6 +16,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/render/PixelTurn.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -80,7 +81,7 @@ private:
     // the frame's drawing that turns it.
     struct Source {
         std::vector<uint32_t> pixels;
-        std::vector<int> shown;
+        ShownRuns shown;
     };
     std::shared_ptr<Source> source_;
     int w_ = 0, h_ = 0;
