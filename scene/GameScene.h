@@ -522,6 +522,9 @@ private:
     static void load_on_press(ZQButton* opener, std::vector<std::string> pictures);
     static void load_first(const std::vector<std::string>& pictures);  // ahead of all waiting, in order
     void prepare_settings_on_press();
+    void draw_menu_ahead_on_press(ZQButton* back);
+    static constexpr const char* kMenuAheadKey = "menu_ahead";
+    static constexpr unsigned kMenuAheadFrames = 20;  // a long press at most
     void draw_settings_strip_ahead();
     // Removes an open screen with clean-up and forgets it, and lets its pictures go; nothing when
     // it is closed.

@@ -272,6 +272,7 @@ void GameScene::didSelect_menu_shop() {
         }
         addChild(shopLayer, Z_SHOP);
         on_click(shopLayer->getBackButton(), [this] { didSelect_back_shop(); });
+        draw_menu_ahead_on_press(shopLayer->getBackButton());
         shopLayer->missionBallCallback = [this](SHOP_ITEM item) { open_popup_ballmission(item); };
         shopLayer->videoBallCallback = [this](SHOP_ITEM ball) { didSelect_shop_video_ball_select(ball); };
         on_click(shopLayer->getVideoButton(), [this] { didSelect_shop_video(); });
@@ -302,6 +303,23 @@ void GameScene::didSelect_gameover_new_ball() {
 
 int GameScene::counters_rest_z() const {
     return shopLayer && shopLayer->getLocalZOrder() == Z_SHOP_OVER_GAME_OVER ? Z_COUNTERS_OVER_POPUP : Z_COUNTERS;
+}
+
+// Under the customize screen the menu is not drawn, and the pictures of its parts go after a
+// while: a finger down on the screen's back arrow has the menu drawn ahead while it stays down, so
+// that the menu's first frame as it lifts finds them made (its logo and buttons, about 3 ms at
+// 1080 x 1920).
+void GameScene::draw_menu_ahead_on_press(ZQButton* back) {
+    if (!back) return;
+    back->setTouchBeginCallback([this] {
+        schedule(
+            [this](float) {
+                engine::SDLRenderer* renderer = engine::SDLRenderer::from(engine::Director::getInstance().getRenderer());
+                if (renderer && menu && shopLayer) renderer->drawAhead(*menu);
+            },
+            0, kMenuAheadFrames, 0, kMenuAheadKey);
+    });
+    back->setTouchEndCallback([this] { unschedule(kMenuAheadKey); });
 }
 
 void GameScene::didSelect_back_shop() {

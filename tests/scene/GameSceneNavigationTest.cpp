@@ -523,6 +523,34 @@ TEST_F(NavigationTest, TheCustomizeScreensFirstFrameAfterTheWheelFindsItsPartsMa
     engine::Director::getInstance().setRenderer(nullptr);
 }
 
+// Under the customize screen the menu is not drawn and the pictures of its parts go; a finger down
+// on the screen's back arrow has the menu drawn ahead, so that its first frame as the finger lifts
+// finds them made and makes hardly any of its own.
+TEST_F(NavigationTest, TheMenusFirstFrameAfterTheCustomizeScreenFindsItsPartsMadeAsTheFingerWentDown) {
+    const engine::SDLRenderer& renderer = drawFrames();
+    const engine::SDLRenderer::Stats& drawn = renderer.lastFrameStats();  // of the last frame drawn
+    const int64_t madeAtMost = framePixels(renderer) / 8, madeWithout = framePixels(renderer) / 3;
+    for (const bool ahead : {true, false}) {
+        GameScene* game = openSettled();
+        tapThroughDispatcher(game->getMenu()->getCustomizeButton());
+        ASSERT_NE(game->getShopLayer(), nullptr);
+        frames(60);
+        engine::TextureCache::getInstance().waitForLoader();
+        frames(90);  // the menu's kept pictures have gone
+        ZQButton* back = game->getShopLayer()->getBackButton();
+        if (!ahead) back->setTouchBeginCallback(nullptr);
+        const engine::Vec2 at = worldCentre(back);
+        engine::Director::getInstance().getEventDispatcher().handleTouchBegan(2, at);
+        frames(3);
+        engine::Director::getInstance().getEventDispatcher().handleTouchEnded(2, at);
+        ASSERT_EQ(game->getShopLayer(), nullptr);
+        frames(1);
+        if (ahead) EXPECT_LT(drawn.picturePixels, madeAtMost) << "pixels of pictures made in the menu's first frame";
+        else EXPECT_GT(drawn.picturePixels, madeWithout) << "without drawing ahead the first frame makes them";
+    }
+    engine::Director::getInstance().setRenderer(nullptr);
+}
+
 // The coin shop's panel grows in with a bounce, a new size in most frames: drawn from one picture
 // of it reused from frame to frame, not from a picture made for each.
 TEST_F(NavigationTest, TheCoinShopsPanelGrowsInWithoutAPictureOfItEachFrame) {
