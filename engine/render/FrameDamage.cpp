@@ -120,12 +120,14 @@ void FrameDamage::begin(int frameW, int frameH) {
     current_.commands.clear();
     current_.vertices.clear();
     current_.indices.clear();
+    current_.covers.clear();
+    current_.covering.clear();
     current_.w = frameW;
     current_.h = frameH;
     current_.known = false;
 }
 
-bool FrameDamage::add(DrawCommand c, const SDL_Vertex* vertices, const int* indices) {
+bool FrameDamage::add(DrawCommand c, const SDL_Vertex* vertices, const int* indices, const PixelRect* covers) {
     const uint32_t vertexCount = c.vertexCount, indexCount = c.indexCount;
     if (c.kind == DrawCommand::Kind::Triangles) {
         if (!vertices || vertexCount == 0 || !indices || indexCount == 0) return false;
@@ -178,8 +180,56 @@ bool FrameDamage::add(DrawCommand c, const SDL_Vertex* vertices, const int* indi
         h = mix(h, indices, sizeof(int) * indexCount);
     }
     c.hash = h;
+    const uint32_t coverCount = covers ? c.coverCount : 0;
+    c.firstCover = static_cast<uint32_t>(current_.covers.size());
+    c.coverCount = 0;
+    for (uint32_t i = 0; i < coverCount; ++i) {
+        const PixelRect cover = clipTo(covers[i], c.box);
+        if (cover.empty()) continue;
+        current_.covers.push_back(cover);
+        ++c.coverCount;
+    }
+    if (c.coverCount > 0) current_.covering.push_back(current_.commands.size());
     current_.commands.push_back(c);
     return true;
+}
+
+std::vector<PixelRect> FrameDamage::hiddenOf(size_t index, const PixelRect& area) const {
+    std::vector<PixelRect> hidden;
+    if (current_.commands[index].whole) return hidden;
+    for (auto i = std::upper_bound(current_.covering.begin(), current_.covering.end(), index);
+         i != current_.covering.end(); ++i) {
+        const DrawCommand& over = current_.commands[*i];
+        for (uint32_t k = 0; k < over.coverCount; ++k) {
+            const PixelRect r = clipTo(current_.covers[over.firstCover + k], area);
+            if (!r.empty()) hidden.push_back(r);
+        }
+    }
+    return hidden;
+}
+
+std::vector<PixelRect> outside(const PixelRect& area, const std::vector<PixelRect>& holes) {
+    std::vector<PixelRect> left{area}, next;
+    for (const PixelRect& hole : holes) {
+        next.clear();
+        for (const PixelRect& r : left) {
+            const PixelRect cut = clipTo(r, hole);
+            if (cut.empty()) {
+                next.push_back(r);
+                continue;
+            }
+            // What of r lies above, below, left and right of the cut.
+            const auto keep = [&next](int x, int y, int w, int h) {
+                if (w > 0 && h > 0) next.push_back({x, y, w, h});
+            };
+            keep(r.x, r.y, r.w, cut.y - r.y);
+            keep(r.x, cut.y + cut.h, r.w, r.y + r.h - cut.y - cut.h);
+            keep(r.x, cut.y, cut.x - r.x, cut.h);
+            keep(cut.x + cut.w, cut.y, r.x + r.w - cut.x - cut.w, cut.h);
+        }
+        left.swap(next);
+    }
+    return left;
 }
 
 bool FrameDamage::uses(const SDL_Texture* texture) const {

@@ -37,21 +37,31 @@ struct DrawCommand {
     bool whole = false;  // drawn whole or not at all
     uint32_t vertexCount = 0, indexCount = 0;  // triangles
     uint32_t painter = 0;                      // pixels: the frame's painter that draws them
+    uint32_t coverCount = 0;  // boxes it covers with pixels that hide whatever was drawn under them
     // Set by FrameDamage::add.
-    uint32_t firstVertex = 0, firstIndex = 0;
+    uint32_t firstVertex = 0, firstIndex = 0, firstCover = 0;
     uint64_t hash = 0;
 };
+
+// What of `area` lies outside every one of `holes`, as rectangles that do not overlap.
+std::vector<PixelRect> outside(const PixelRect& area, const std::vector<PixelRect>& holes);
 
 class FrameDamage {
 public:
     // Starts the list of a frame of w x h pixels; the last frame's list is kept to compare with.
     void begin(int frameW, int frameH);
     // Records a command (triangles with their vertexCount vertices and indexCount indices). False
-    // when it can draw nothing (its box is empty): it is not recorded.
-    bool add(DrawCommand c, const SDL_Vertex* vertices = nullptr, const int* indices = nullptr);
+    // when it can draw nothing (its box is empty): it is not recorded. `covers`: boxes of the frame
+    // (coverCount of them) where every pixel the command draws hides what lies under it (an opaque
+    // picture); what the command's look and place decide, so they take no part in comparing frames.
+    bool add(DrawCommand c, const SDL_Vertex* vertices = nullptr, const int* indices = nullptr,
+             const PixelRect* covers = nullptr);
     const std::vector<DrawCommand>& commands() const { return current_.commands; }
     const SDL_Vertex* vertices(const DrawCommand& c) const { return current_.vertices.data() + c.firstVertex; }
     const int* indices(const DrawCommand& c) const { return current_.indices.data() + c.firstIndex; }
+    // The covers of the commands after command `index` within `area`: what of the area the frame's
+    // drawing hides of it (none for a command drawn whole, whose pixels hang on its clip).
+    std::vector<PixelRect> hiddenOf(size_t index, const PixelRect& area) const;
     // Whether a command of this frame draws from the texture.
     bool uses(const SDL_Texture* texture) const;
 
@@ -69,6 +79,8 @@ private:
         std::vector<DrawCommand> commands;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        std::vector<PixelRect> covers;
+        std::vector<size_t> covering;  // the commands with covers, in order
         int w = 0, h = 0;
         bool known = false;
     };

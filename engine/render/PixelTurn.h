@@ -158,6 +158,20 @@ struct PlacedBox {
     PixelBox onto;
     int x = 0, y = 0, w = 0, h = 0;
     PixelPart part;
+    // Or null: for each row of the box, a span of its pixels [first, end) (box pixels) that need not
+    // be drawn, something opaque being drawn over them later; two numbers a row.
+    const int* hidden = nullptr;
+    // The row's pixels from x0 to x1 that are to be drawn, as at most two runs: `run(from, to)`.
+    template <class Run>
+    void eachShown(int y, int x0, int x1, Run run) const {
+        const int h0 = hidden ? std::max(x0, hidden[2 * y]) : x1, h1 = hidden ? std::min(x1, hidden[2 * y + 1]) : x1;
+        if (h0 >= h1) {
+            if (x0 < x1) run(x0, x1);
+            return;
+        }
+        if (x0 < h0) run(x0, h0);
+        if (h1 < x1) run(h1, x1);
+    }
 };
 
 namespace pixel_turn {
@@ -235,15 +249,16 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
                 if (du == kPixel && dv == 0 && ((row.u0 | row.v0) & 0xFFFF) == 0) {
                     // Unturned, on whole pixels: each pixel is the picture's own.
                     const int sx = row.u0 >> 16, sy = row.v0 >> 16;
-                    for (int x = row.x0; x < row.x1; ++x) put<Blend>(row.pixels[out.x + x], at(sx + x, sy), finish);
+                    out.eachShown(y, row.x0, row.x1, [&](int from, int to) {
+                        for (int x = from; x < to; ++x) put<Blend>(row.pixels[out.x + x], at(sx + x, sy), finish);
+                    });
                     row.x1 = row.x0;
                 }
             }
             for (int tile = firstX; tile < endX; tile += kTile) {
                 for (int r = 0; r < count; ++r) {
                     const Row& row = rows[r];
-                    int x0 = std::max(row.x0, tile), x1 = std::min(row.x1, tile + kTile);
-                    if (x0 >= x1) continue;
+                    out.eachShown(band + r, std::max(row.x0, tile), std::min(row.x1, tile + kTile), [&](int x0, int x1) {
                     const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
                     uint32_t* to = row.pixels + (out.x + x0);
                     const auto stretch = [&](int from, int end) {
@@ -252,7 +267,7 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
                     };
                     if (!Blend || !in.shown) {
                         stretch(x0, x1);
-                        continue;
+                        return;
                     }
                     // Only where a pixel's four neighbours in the picture are not all clear: the
                     // rows the stretch reaches, and the runs across them where the picture shows
@@ -270,7 +285,7 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
                         last = std::max(last, shown.runs[2 * r1 - 1]);
                         several = several || r1 - r0 > 1;
                     }
-                    if (first >= last) continue;
+                    if (first >= last) return;
                     constexpr int kRuns = 32;
                     int runs[2 * kRuns];
                     runs[0] = first;
@@ -318,6 +333,7 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
                                  per.clampEdges && b == w ? kFar : b * kPixel, from, end);
                         if (from < end) stretch(from, end);
                     }
+                    });
                 }
             }
         }
@@ -362,8 +378,10 @@ inline void blendPictureOnto(const uint32_t* pixels, const PlacedBox& out) {
                     for (int y = firstRow + first * kBand; y < std::min(endRow, firstRow + end * kBand); ++y) {
                         const uint32_t* from = pixels + static_cast<ptrdiff_t>(y) * out.w;
                         auto* to = reinterpret_cast<uint32_t*>(out.onto.pixels + static_cast<ptrdiff_t>(out.y + y) * out.onto.pitch);
-                        for (int x = firstX; x < endX; ++x)
-                            if (from[x] != 0) to[out.x + x] = blendOnto(to[out.x + x], from[x]);
+                        out.eachShown(y, firstX, endX, [&](int x0, int x1) {
+                            for (int x = x0; x < x1; ++x)
+                                if (from[x] != 0) to[out.x + x] = blendOnto(to[out.x + x], from[x]);
+                        });
                     }
                 });
 }

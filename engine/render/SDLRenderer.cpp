@@ -451,14 +451,15 @@ void SDLRenderer::textureChanging(SDL_Renderer* renderer, SDL_Texture* texture) 
 
 bool SDLRenderer::recording() const { return damageRedraw_ && software_ && drawing_ != Drawing::BetweenFrames; }
 
-void SDLRenderer::submit(const DrawCommand& c, const SDL_Vertex* vertices, const int* indices) {
+void SDLRenderer::submit(const DrawCommand& c, const SDL_Vertex* vertices, const int* indices,
+                         const PixelRect* covers) {
     if (ahead_ && targets_.size() == 1) return;
     if (targets_.size() > 1) {  // a render texture or a picture: drawn now
         run(c, nullptr, vertices, indices);
         return;
     }
     if (recording()) {
-        if (!damage_->add(c, vertices, indices)) return;  // draws nothing
+        if (!damage_->add(c, vertices, indices, covers)) return;  // draws nothing
         if (drawing_ == Drawing::HeldBack) return;
     } else if (drawing_ == Drawing::BetweenFrames) {
         damage_->forget();  // drawn on the frame outside a frame: the next one is drawn whole
@@ -466,7 +467,8 @@ void SDLRenderer::submit(const DrawCommand& c, const SDL_Vertex* vertices, const
     run(c, nullptr, vertices, indices);
 }
 
-void SDLRenderer::run(const DrawCommand& c, const PixelRect* area, const SDL_Vertex* vertices, const int* indices) {
+void SDLRenderer::run(const DrawCommand& c, const PixelRect* area, const SDL_Vertex* vertices, const int* indices,
+                      const std::vector<PixelRect>* hidden) {
     if (c.clipped || area) {
         PixelRect clip = c.clipped ? c.clip : *area;
         if (c.clipped && area) clip = intersect(clip, *area);
@@ -510,8 +512,25 @@ void SDLRenderer::run(const DrawCommand& c, const PixelRect* area, const SDL_Ver
             if (drawn.empty() || !frameSurface_ || c.painter >= painters_.size()) break;
             SDL_RenderFlush(sdl_);  // onto what SDL has drawn so far
             const PixelBox frame{static_cast<uint8_t*>(frameSurface_->pixels), frameSurface_->pitch, frameW_, frameH_};
+            // The widest hidden span of each of the box's rows, in its own pixels.
+            std::vector<int> rows;
+            if (hidden && !hidden->empty()) {
+                rows.assign(2 * static_cast<size_t>(c.src.h), 0);
+                for (const PixelRect& r : *hidden) {
+                    const PixelRect in = intersect(r, drawn);
+                    for (int row = in.y - y; row < in.y + in.h - y; ++row) {
+                        int* span = &rows[2 * static_cast<size_t>(row)];
+                        if (in.w > span[1] - span[0]) {
+                            span[0] = in.x - x;
+                            span[1] = in.x + in.w - x;
+                        }
+                    }
+                }
+                for (size_t row = 0; row < rows.size(); row += 2) stats_.hiddenPixels += rows[row + 1] - rows[row];
+            }
             painters_[c.painter]({frame, x, y, c.src.w, c.src.h,
-                                  {drawn.x - x, drawn.y - y, drawn.x + drawn.w - x, drawn.y + drawn.h - y}});
+                                  {drawn.x - x, drawn.y - y, drawn.x + drawn.w - x, drawn.y + drawn.h - y},
+                                  rows.empty() ? nullptr : rows.data()});
             break;
         }
     }
@@ -540,10 +559,25 @@ void SDLRenderer::redrawDamage() {
     const std::vector<PixelRect> pieces = damage_->damage();
     SDL_SetRenderTarget(sdl_, frame_);
     SDL_RenderSetViewport(sdl_, nullptr);
+    // Where an opaque part lies over them, what is drawn before it is left out.
+    const std::vector<DrawCommand>& commands = damage_->commands();
     for (const PixelRect& piece : pieces) {
         stats_.redrawnPixels += static_cast<int64_t>(piece.w) * piece.h;
-        for (const DrawCommand& c : damage_->commands())
-            if (!intersect(c.box, piece).empty()) run(c, &piece, damage_->vertices(c), damage_->indices(c));
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& c = commands[i];
+            if (intersect(c.box, piece).empty()) continue;
+            const std::vector<PixelRect> hidden = damage_->hiddenOf(i, piece);
+            if (hidden.empty() || c.kind == DrawCommand::Kind::Pixels) {
+                run(c, &piece, damage_->vertices(c), damage_->indices(c), &hidden);  // a painter leaves them out itself
+            } else {
+                const PixelRect touched = intersect(piece, c.box);
+                stats_.hiddenPixels += static_cast<int64_t>(touched.w) * touched.h;
+                for (const PixelRect& shown : outside(touched, hidden)) {
+                    stats_.hiddenPixels -= static_cast<int64_t>(shown.w) * shown.h;
+                    run(c, &shown, damage_->vertices(c), damage_->indices(c));
+                }
+            }
+        }
     }
     bindTarget(targets_.back());
 }
@@ -789,15 +823,17 @@ void SDLRenderer::copyPicture(SDL_Texture* texture, uint64_t content, const SDL_
     submit(c);
 }
 
-bool SDLRenderer::paintOnFrame(const Vec2& topLeft, int w, int h, uint64_t content, Painter paint) {
+bool SDLRenderer::paintOnFrame(const Vec2& topLeft, int w, int h, uint64_t content, Painter paint,
+                               const std::vector<PixelRect>& opaque) {
     if (!frameSurface_ || targets_.size() != 1) return false;
     // On whole pixels, as an upright copy is placed.
     const Vec2 at = targets_[0].worldToPixels.apply(topLeft);
     return paintAt({std::round(at.x), std::round(at.y), static_cast<float>(w), static_cast<float>(h)}, nullptr, content,
-                   std::move(paint));
+                   std::move(paint), opaque);
 }
 
-bool SDLRenderer::paintAt(const SDL_FRect& dst, SDL_Texture* source, uint64_t content, Painter paint) {
+bool SDLRenderer::paintAt(const SDL_FRect& dst, SDL_Texture* source, uint64_t content, Painter paint,
+                          const std::vector<PixelRect>& opaque) {
     if (!frameSurface_ || !paintsOnFrame_ || targets_.size() != 1 || maskMode_ != MaskMode::None || content == 0 || !(dst.w > 0) ||
         !(dst.h > 0) || !paint)
         return false;
@@ -809,7 +845,13 @@ bool SDLRenderer::paintAt(const SDL_FRect& dst, SDL_Texture* source, uint64_t co
     c.dst = dst;
     c.painter = static_cast<uint32_t>(painters_.size());
     painters_.push_back(std::move(paint));
-    submit(c);
+    // The opaque boxes on the frame.
+    std::vector<PixelRect> covers;
+    covers.reserve(opaque.size());
+    for (const PixelRect& r : opaque)
+        covers.push_back({r.x + static_cast<int>(dst.x), r.y + static_cast<int>(dst.y), r.w, r.h});
+    c.coverCount = static_cast<uint32_t>(covers.size());
+    submit(c, nullptr, nullptr, covers.data());
     return true;
 }
 

@@ -109,10 +109,12 @@ public:
     // `pixelsHigh` pixels, its top-left corner at the world point `topLeft` rounded to a whole
     // pixel), within its part alone; it is held back and drawn again where the frame is damaged,
     // as any other drawing. `content` names what it draws: the same number, the same pixels.
-    // False when it cannot (a GPU window's frame, a render target, a stencil): the part is drawn
-    // another way.
+    // `opaque`: boxes of the box's pixels (from its top-left) where every pixel it paints hides
+    // what lies under it; what is drawn before it is not drawn there again. False when it cannot (a
+    // GPU window's frame, a render target, a stencil): the part is drawn another way.
     using Painter = std::function<void(const PlacedBox& box)>;
-    bool paintOnFrame(const Vec2& topLeft, int pixelsWide, int pixelsHigh, uint64_t content, Painter paint);
+    bool paintOnFrame(const Vec2& topLeft, int pixelsWide, int pixelsHigh, uint64_t content, Painter paint,
+                      const std::vector<PixelRect>& opaque = {});
     // Off, every part goes through SDL as on a GPU window (the reference the processor's drawing
     // is checked against). On by default.
     void setPaintingOnFrame(bool on) { paintsOnFrame_ = on; }
@@ -196,6 +198,7 @@ public:
         int64_t yardstickMicros = 0;  // this frame's time taking that measure (not in drawMicros)
         int64_t presentMicros = 0;    // showing it in the window (with vsync: waiting for the display)
         int64_t redrawnPixels = 0;    // pixels of the frame drawn again (all of them when drawn whole)
+        int64_t hiddenPixels = 0;     // of those, pixels of parts left out under an opaque part drawn later
     };
     const Stats& lastFrameStats() const { return lastStats_; }
 
@@ -224,9 +227,12 @@ private:
                      double angle, int flip, const ::SDL_Color& color, int blendMode);
     // A command of this kind drawing from the texture, clipped by the current scissor.
     DrawCommand command(int kind, SDL_Texture* texture, uint64_t content, int blendMode) const;
-    void submit(const DrawCommand& c, const ::SDL_Vertex* vertices = nullptr, const int* indices = nullptr);
-    // Draws a command into the bound target, within `area` when given (and its own clip).
-    void run(const DrawCommand& c, const PixelRect* area, const ::SDL_Vertex* vertices, const int* indices);
+    void submit(const DrawCommand& c, const ::SDL_Vertex* vertices = nullptr, const int* indices = nullptr,
+                const PixelRect* covers = nullptr);
+    // Draws a command into the bound target, within `area` when given (and its own clip); a
+    // painter may leave out what of it is `hidden` (within the area).
+    void run(const DrawCommand& c, const PixelRect* area, const ::SDL_Vertex* vertices, const int* indices,
+             const std::vector<PixelRect>* hidden = nullptr);
     bool recording() const;
     // Draws the frame's commands held back so far, whole, and the rest of the frame as it comes.
     void drawHeldBack();
@@ -283,7 +289,8 @@ private:
     // paintOnFrame), at dst; false when it cannot (a source that does not stream).
     bool paintZoom(SDL_Texture* texture, KeptPicture& kept, const ::SDL_FRect& dst);
     // A command drawn by `paint` at dst (frame pixels) onto the frame, reading `source` (if any).
-    bool paintAt(const ::SDL_FRect& dst, SDL_Texture* source, uint64_t content, Painter paint);
+    bool paintAt(const ::SDL_FRect& dst, SDL_Texture* source, uint64_t content, Painter paint,
+                 const std::vector<PixelRect>& opaque = {});
     // Where the pixels of a source that streams are not clear (`pixels`, its rows of src.w), worked
     // out the first time they are asked for.
     std::shared_ptr<const ShownRuns> shownRunsOf(SDL_Texture* texture, uint64_t version, const ::SDL_Rect& src,

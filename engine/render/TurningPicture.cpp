@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Director.h"
 #include "engine/render/PixelTurn.h"
@@ -18,6 +19,64 @@ constexpr double kPi = 3.14159265358979323846;
 float framePixelsPerPoint(SDLRenderer& sdl) {
     const Size points = sdl.getSizeInPoints();
     return points.width > 0 ? sdl.getFramePixelsWide() / points.width : 1.0f;
+}
+
+// A render target's blends of translucent parts (a badge, its icon, a label) over opaque ones
+// leave them a few levels short of opaque, their colours those of the parts over the opaque one:
+// within an opaque disc such pixels are taken as opaque.
+constexpr uint32_t kNearlyOpaque = 232;
+
+// Bands of rows of a picture, shared out between helper threads.
+constexpr int kBandRows = 32;
+void eachBand(int rows, const std::function<void(int band, int y0, int y1)>& work) {
+    const int bands = (rows + kBandRows - 1) / kBandRows;
+    parallelFor(bands, 16, [&](int first, int end) {
+        for (int band = first; band < end; ++band) work(band, band * kBandRows, std::min(rows, (band + 1) * kBandRows));
+    });
+}
+
+// The distance from the middle of a square picture to the centre of its nearest pixel that is not
+// nearly opaque (beyond its edges nothing is): every pixel whose centre lies closer is.
+double opaqueRadiusOf(const std::vector<uint32_t>& pixels, int side, int alphaShift) {
+    const double middle = side / 2.0;
+    const auto opaque = [&](int x, int y) {
+        return x >= 0 && x < side && (pixels[static_cast<size_t>(y) * side + x] >> alphaShift & 255) >= kNearlyOpaque;
+    };
+    // The nearest of each band, at most that of the row above the picture.
+    std::vector<double> nearest((side + kBandRows - 1) / kBandRows, (middle + 0.5) * (middle + 0.5));
+    eachBand(side, [&](int band, int y0, int y1) {
+        double& near = nearest[static_cast<size_t>(band)];
+        for (int y = y0; y < y1; ++y) {
+            const double dy = y + 0.5 - middle;
+            if (dy * dy >= near) continue;
+            // Out from the middle column each way.
+            for (const int step : {1, -1}) {
+                int x = step > 0 ? side / 2 : side / 2 - 1;
+                while (opaque(x, y)) x += step;
+                const double dx = x + 0.5 - middle;
+                near = std::min(near, dx * dx + dy * dy);
+            }
+        }
+    });
+    return std::sqrt(*std::min_element(nearest.begin(), nearest.end()));
+}
+
+// Makes the pixels within `radius` of the middle opaque, their colours as they are (those of the
+// parts over the opaque one, as drawing them straight onto a frame gives them).
+void sealDisc(std::vector<uint32_t>& pixels, int side, int alphaShift, double radius) {
+    const double middle = side / 2.0;
+    const uint32_t alpha = 255u << alphaShift;
+    eachBand(side, [&](int, int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const double dy = y + 0.5 - middle;
+            if (dy * dy >= radius * radius) continue;
+            const double half = std::sqrt(radius * radius - dy * dy);
+            const int x0 = std::max(0, static_cast<int>(std::ceil(middle - half - 0.5)));
+            const int x1 = std::min(side, static_cast<int>(std::floor(middle + half - 0.5)) + 1);
+            uint32_t* row = pixels.data() + static_cast<size_t>(y) * side;
+            for (int x = x0; x < x1; ++x) row[x] |= alpha;
+        }
+    });
 }
 
 }  // namespace
@@ -40,6 +99,12 @@ TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(ro
         std::copy(row, row + w_, source->pixels.begin() + static_cast<long>(y) * w_);
     }
     source->shown = shownRuns(source->pixels.data(), w_, h_);
+    if (round) {
+        // Short of the disc's soft edge, whose pixels are translucent in their own right (their
+        // colours are multiplied by their alpha).
+        opaqueRadius_ = std::max(0.0, opaqueRadiusOf(source->pixels, w_, alphaShift_) - 2);
+        sealDisc(source->pixels, w_, alphaShift_, opaqueRadius_);
+    }
     source_ = std::move(source);
     // Room for every turn: a pixel spare all round the diagonal.
     side_ = round ? w_ : static_cast<int>(std::ceil(std::hypot(w_, h_))) + 2;
@@ -60,7 +125,8 @@ TurningPicture::TurningPicture(const TurningPicture& shape, const Color3B& colou
       alphaShift_(shape.alphaShift_),
       redShift_(shape.redShift_),
       greenShift_(shape.greenShift_),
-      blueShift_(shape.blueShift_) {
+      blueShift_(shape.blueShift_),
+      opaqueRadius_(shape.opaqueRadius_) {
     if (side_ == 0) return;
     // Premultiplied: each colour times the shape's alpha, a pixel for each alpha.
     uint32_t ofAlpha[256];
@@ -123,6 +189,28 @@ void TurningPicture::shownSize(float degrees, float zoom, int& wide, int& high) 
     high = room - 2 * my;
 }
 
+std::vector<PixelRect> TurningPicture::opaqueBoxes(int wide, int high, float zoom) const {
+    std::vector<PixelRect> boxes;
+    // A turned pixel mixes the picture's pixels within a pixel and a half of its point (two,
+    // with the fixed-point steps' rounding to spare).
+    const double r = (opaqueRadius_ - 2) * zoom;
+    if (!round_ || !(r >= 8)) return boxes;
+    // The rows whose centres lie within r of the middle, in bands, each as wide as its rows'
+    // pixels lie within r all across it.
+    constexpr int kBands = 16;
+    const double cx = wide / 2.0, cy = high / 2.0;
+    const int top = static_cast<int>(std::ceil(cy - r - 0.5)), rows = static_cast<int>(std::floor(cy + r - 0.5)) + 1 - top;
+    for (int band = 0; band < kBands; ++band) {
+        const int y0 = top + rows * band / kBands, y1 = top + rows * (band + 1) / kBands;
+        const double dy = std::max(std::fabs(y0 + 0.5 - cy), std::fabs(y1 - 0.5 - cy));
+        if (y1 <= y0 || dy >= r) continue;
+        const double half = std::sqrt(r * r - dy * dy);
+        const int x0 = static_cast<int>(std::ceil(cx - half - 0.5)), x1 = static_cast<int>(std::floor(cx + half - 0.5)) + 1;
+        if (x1 > x0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return boxes;
+}
+
 bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float degrees, bool smooth, float zoom,
                                  uint8_t opacity) {
     // Blended as SDL blends a copy onto the frame: straight colours in the frame's order.
@@ -143,6 +231,8 @@ bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float de
     const bool round = round_;
     const uint64_t look = painted_;
     shownDegrees_ = degrees;
+    // What it covers opaque hides what is drawn under it: that is not drawn there.
+    const std::vector<PixelRect> opaque = opacity == 255 ? opaqueBoxes(wide, high, zoom) : std::vector<PixelRect>{};
     return sdl.paintOnFrame(topLeft, wide, high, look, [source = source_, held = held_, w, h, again, look, round,
                                                         degrees, smooth, zoom, opacity](const PlacedBox& box) {
         const PixelPicture picture{source->pixels.data(), w, h, &source->shown};
@@ -158,7 +248,7 @@ bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float de
             held->content = look;
         }
         blendPictureOnto(held->pixels.data(), box);
-    });
+    }, opaque);
 }
 
 Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool smooth, float zoom, uint8_t opacity) {

@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/PixelTurn.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/render/Texture2D.h"
 
 struct SDL_Renderer;
@@ -54,6 +55,12 @@ public:
                      uint8_t opacity = 255);
     // The size of the box a turn shows something in (the rest of the room is transparent).
     void shownSize(float degrees, float zoom, int& wide, int& high) const;
+    // Of a round picture: boxes of the box a turn at this zoom shows (wide x high, from its
+    // top-left) where it is opaque whatever the angle, a stack of bands within its opaque disc;
+    // none for a picture that is not round or has no opaque middle.
+    std::vector<PixelRect> opaqueBoxes(int wide, int high, float zoom) const;
+    // The radius (in the picture's pixels) within which every pixel of a round picture is opaque.
+    double opaqueRadius() const { return opaqueRadius_; }
     // A zoom is over: the texture takes the picture's own size again.
     void fitRoom();
     // The side of the square with room for every turn of the picture, unscaled.
@@ -91,6 +98,7 @@ private:
     int room_ = 0;  // turned_ is room_ x room_
     int alphaShift_ = 24;
     int redShift_ = 16, greenShift_ = 8, blueShift_ = 0;
+    double opaqueRadius_ = 0;
     int shownX_ = 0, shownY_ = 0;  // the box written last
     float degrees_ = 0;
     float shownDegrees_ = 0;

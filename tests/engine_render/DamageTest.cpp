@@ -3,6 +3,7 @@
 // once drawn whole and once redrawn where it changed, and compares every frame.
 #include <SDL.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TurningPicture.h"
 
 using namespace engine;
 
@@ -22,11 +24,23 @@ constexpr int kFrames = 6;
 
 class DamageTest;
 
+// A disc drawn from a picture of itself, turned by the processor straight onto the frame: where it
+// is opaque, what lies under it is left out of the frame's redrawing.
+class TurningDisc : public Sprite {
+public:
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, const DisplayState& parent) override {
+        if (picture.isMaking() || !picture.draw(*this, renderer, parentTransform, parent))
+            Sprite::visit(renderer, parentTransform, parent);
+    }
+    TurningSnapshot picture{true};
+};
+
 struct Change {
     const char* name;
     // Builds the scene; the step changes it before the frame of that number.
     std::function<std::function<void(int frame)>(DamageTest&)> build;
     bool redrawnInPart = true;  // false: a change that makes every frame drawn whole
+    bool hidesParts = false;    // some part is left out where an opaque one is drawn over it
 };
 
 class DamageTest : public RenderTest, public ::testing::WithParamInterface<Change> {
@@ -52,6 +66,7 @@ public:
     struct Played {
         std::vector<Image> frames;
         bool partly = false;  // some frame after the first redrew less than the whole frame
+        bool hid = false;     // some frame left a part out under an opaque one
     };
     // The frames of the case on a fresh renderer, redrawing what changed or drawing them whole.
     Played play(bool damageRedraw) {
@@ -68,6 +83,7 @@ public:
             render();
             out.frames.push_back(frame);
             out.partly = out.partly || (f > 0 && renderer->lastFrameStats().redrawnPixels < 100 * 100);
+            out.hid = out.hid || renderer->lastFrameStats().hiddenPixels > 0;
         }
         return out;
     }
@@ -79,6 +95,7 @@ TEST_P(DamageTest, EveryFrameShowsWhatDrawingItWholeShows) {
     for (int f = 0; f < kFrames; ++f)
         EXPECT_TRUE(whole.frames[f].getData() == changed.frames[f].getData()) << "frame " << f;
     EXPECT_EQ(changed.partly, GetParam().redrawnInPart);
+    EXPECT_EQ(changed.hid, GetParam().hidesParts);
 }
 
 const Change kChanges[] = {
@@ -162,6 +179,35 @@ const Change kChanges[] = {
              parts[3]->setScale(s * 0.8f);
          };
      }},
+    {"an_opaque_disc_turning_over_parts_that_change",
+     [](DamageTest& t) {
+         // A disc of four colours with a soft rim and a nearly opaque badge in it (as a render
+         // target leaves one), over a backdrop, a part that moves under it and one that zooms under
+         // its rim; a translucent part lies over it.
+         const std::string disc = t.writePicture("disc.png", 60, 60, [](int x, int y) {
+             const float dx = x + 0.5f - 30, dy = y + 0.5f - 30, r = std::sqrt(dx * dx + dy * dy);
+             if (r > 29) return kClear;
+             const uint8_t a = r > 27 ? static_cast<uint8_t>(255 * (29 - r) / 2) : std::fabs(dx) < 4 && std::fabs(dy) < 4 ? 252 : 255;
+             const Color4B c = (x < 30) == (y < 30) ? (x < 30 ? kRed : kWhite) : (x < 30 ? kBlue : kGreen);
+             return Color4B{c.r, c.g, c.b, a};
+         });
+         t.box(100, 100, {90, 90, 90}, {50, 50});
+         Sprite* mover = t.box(12, 12, {255, 255, 0}, {20, 52});
+         Sprite* zoomer = t.picture("z.png", 20, {72, 30});
+         auto* wheel = new TurningDisc();
+         wheel->initWithFile(disc);
+         wheel->autorelease();
+         wheel->setPosition(50, 50);
+         t.scene->addChild(wheel);
+         Sprite* over = t.box(10, 10, {255, 255, 255}, {50, 50});
+         over->setOpacity(120);
+         return [mover, zoomer, wheel](int f) {
+             mover->setPosition(20.0f + 12.0f * f, 52.0f);
+             zoomer->setScale(0.6f + 0.15f * f);
+             wheel->setRotation(f < 4 ? 23.0f * f : 69.0f);  // then holds: turned once, blended after
+         };
+     },
+     true, true},
     {"a_clip_that_changes",
      [](DamageTest& t) {
          auto* clip = ClippingRectangleNode::create({20, 20, 60, 60});

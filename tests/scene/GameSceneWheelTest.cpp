@@ -404,6 +404,49 @@ TEST_F(DrawnWheelTest, ASpinPaysWhatTheWheelShowsUnderTheArrow) {
     }
 }
 
+// The wheel is opaque but for its rim: as it grows in over its shadow, and as it spins, the frame's
+// redrawing leaves out the backdrop and the shadow where the wheel covers them, about twice its
+// disc, rather than drawing both and then the wheel over them.
+TEST_F(DrawnWheelTest, WhatTheWheelCoversIsNotDrawnUnderIt) {
+    FortuneWheelLayer* layer = openDrawnWheel();
+    ASSERT_NE(layer, nullptr);
+    Wheel* wheel = layer->get_wheel();
+    const auto discPixels = [wheel] {  // at a pixel a point
+        const float radius = wheel->getContentSize().width * wheel->getScale() / 2;
+        return static_cast<int64_t>(3.14159f * radius * radius);
+    };
+    const auto onScreen = [wheel] {
+        const engine::Rect box = wheel->getBoundingBox();
+        const engine::Vec2 low = wheel->getParent()->convertToWorldSpace(box.origin);
+        return low.x >= 0 && low.x + box.size.width <= kWidth;
+    };
+    int growing = 0;
+    float lastScale = wheel->getScale();
+    for (int f = 0; f < 90; ++f) {
+        frames(1);
+        const bool grew = wheel->getScale() != lastScale;
+        lastScale = wheel->getScale();
+        if (!grew || !wheel->isPictured() || !onScreen()) continue;
+        ++growing;
+        EXPECT_GT(renderer->lastFrameStats().hiddenPixels, discPixels()) << "frame " << f;
+    }
+    EXPECT_GT(growing, 15);
+
+    frames(60);
+    ASSERT_FALSE(layer->getShadow()->isVisible()) << "the settled shadow is a patch of the backdrop";
+    tapThroughDispatcher(layer->getSpinButton());
+    int spinning = 0;
+    float lastRotation = wheel->getRotation();
+    for (int f = 0; f < 300; ++f) {
+        frames(1);
+        if (wheel->getRotation() == lastRotation) continue;
+        lastRotation = wheel->getRotation();
+        ++spinning;
+        EXPECT_GT(renderer->lastFrameStats().hiddenPixels, discPixels()) << "spin frame " << f;
+    }
+    EXPECT_GT(spinning, 250);
+}
+
 }  // namespace
 
 // The popup of a prize is decoded on the loader thread while the spin turns, not before: the
