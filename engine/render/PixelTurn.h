@@ -161,16 +161,24 @@ struct PlacedBox {
     // Or null: for each row of the box, a span of its pixels [first, end) (box pixels) that need not
     // be drawn, something opaque being drawn over them later; two numbers a row.
     const int* hidden = nullptr;
-    // The row's pixels from x0 to x1 that are to be drawn, as at most two runs: `run(from, to)`.
-    template <class Run>
-    void eachShown(int y, int x0, int x1, Run run) const {
+    // The row's pixels from x0 to x1 that are to be drawn, as at most two runs [runs[0], runs[1]),
+    // [runs[2], runs[3]); how many.
+    int shownRuns(int y, int x0, int x1, int* runs) const {
         const int h0 = hidden ? std::max(x0, hidden[2 * y]) : x1, h1 = hidden ? std::min(x1, hidden[2 * y + 1]) : x1;
+        int n = 0;
+        const auto add = [&](int from, int to) {
+            if (from >= to) return;
+            runs[2 * n] = from;
+            runs[2 * n + 1] = to;
+            ++n;
+        };
         if (h0 >= h1) {
-            if (x0 < x1) run(x0, x1);
-            return;
+            add(x0, x1);
+        } else {
+            add(x0, h0);
+            add(h1, x1);
         }
-        if (x0 < h0) run(x0, h0);
-        if (h1 < x1) run(h1, x1);
+        return n;
     }
 };
 
@@ -249,91 +257,96 @@ void turn(const PixelPicture& in, double degrees, bool smooth, bool round, const
                 if (du == kPixel && dv == 0 && ((row.u0 | row.v0) & 0xFFFF) == 0) {
                     // Unturned, on whole pixels: each pixel is the picture's own.
                     const int sx = row.u0 >> 16, sy = row.v0 >> 16;
-                    out.eachShown(y, row.x0, row.x1, [&](int from, int to) {
-                        for (int x = from; x < to; ++x) put<Blend>(row.pixels[out.x + x], at(sx + x, sy), finish);
-                    });
+                    int shown[4];
+                    for (int i = 0, n = out.shownRuns(y, row.x0, row.x1, shown); i < n; ++i)
+                        for (int x = shown[2 * i]; x < shown[2 * i + 1]; ++x)
+                            put<Blend>(row.pixels[out.x + x], at(sx + x, sy), finish);
                     row.x1 = row.x0;
                 }
             }
             for (int tile = firstX; tile < endX; tile += kTile) {
                 for (int r = 0; r < count; ++r) {
                     const Row& row = rows[r];
-                    out.eachShown(band + r, std::max(row.x0, tile), std::min(row.x1, tile + kTile), [&](int x0, int x1) {
-                    const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
-                    uint32_t* to = row.pixels + (out.x + x0);
-                    const auto stretch = [&](int from, int end) {
-                        runOf(src, w, h, to + (from - x0), end - from, u + (from - x0) * du, v + (from - x0) * dv, du,
-                              dv, finish);
-                    };
-                    if (!Blend || !in.shown) {
-                        stretch(x0, x1);
-                        return;
-                    }
-                    // Only where a pixel's four neighbours in the picture are not all clear: the
-                    // rows the stretch reaches, and the runs across them where the picture shows
-                    // (from the first to the last when no row has more than one).
-                    const ShownRuns& shown = *in.shown;
-                    const int32_t va = v, vb = row.v0 + (x1 - 1) * dv;
-                    const int top = std::max(0, (std::min(va, vb) >> 16) - 1);
-                    const int bottom = std::min(h - 1, (std::max(va, vb) >> 16) + 1);
-                    int first = w, last = 0;
-                    bool several = false;
-                    for (int y = top; y <= bottom; ++y) {
-                        const int r0 = shown.firstRun[y], r1 = shown.firstRun[y + 1];
-                        if (r0 == r1) continue;
-                        first = std::min(first, shown.runs[2 * r0]);
-                        last = std::max(last, shown.runs[2 * r1 - 1]);
-                        several = several || r1 - r0 > 1;
-                    }
-                    if (first >= last) return;
-                    constexpr int kRuns = 32;
-                    int runs[2 * kRuns];
-                    runs[0] = first;
-                    runs[1] = last;
-                    int found = 1;
-                    if (several) {
-                        const int32_t ua = u, ub = row.u0 + (x1 - 1) * du;
-                        const int reachLeft = (std::min(ua, ub) >> 16) - 1, reachRight = (std::max(ua, ub) >> 16) + 2;
-                        found = 0;
-                        for (int y = top; y <= bottom && found <= kRuns; ++y) {
-                            for (int i = shown.firstRun[y]; i < shown.firstRun[y + 1]; ++i) {
-                                const int a = shown.runs[2 * i], b = shown.runs[2 * i + 1];
-                                const bool endless = per.clampEdges && (a == 0 || b == w);
-                                if (!endless && (b <= reachLeft || a >= reachRight)) continue;
-                                if (found == kRuns) {  // too many: as one run from the first to the last
-                                    found = kRuns + 1;
-                                    break;
+                    int shownParts[4];
+                    const int parts =
+                        out.shownRuns(band + r, std::max(row.x0, tile), std::min(row.x1, tile + kTile), shownParts);
+                    for (int part = 0; part < parts; ++part) {
+                        const int x0 = shownParts[2 * part], x1 = shownParts[2 * part + 1];
+                        const int32_t u = row.u0 + x0 * du, v = row.v0 + x0 * dv;
+                        uint32_t* to = row.pixels + (out.x + x0);
+                        const auto stretch = [&](int from, int end) {
+                            runOf(src, w, h, to + (from - x0), end - from, u + (from - x0) * du, v + (from - x0) * dv, du,
+                                  dv, finish);
+                        };
+                        if (!Blend || !in.shown) {
+                            stretch(x0, x1);
+                            continue;
+                        }
+                        // Only where a pixel's four neighbours in the picture are not all clear: the
+                        // rows the stretch reaches, and the runs across them where the picture shows
+                        // (from the first to the last when no row has more than one).
+                        const ShownRuns& shown = *in.shown;
+                        const int32_t va = v, vb = row.v0 + (x1 - 1) * dv;
+                        const int top = std::max(0, (std::min(va, vb) >> 16) - 1);
+                        const int bottom = std::min(h - 1, (std::max(va, vb) >> 16) + 1);
+                        int first = w, last = 0;
+                        bool several = false;
+                        for (int y = top; y <= bottom; ++y) {
+                            const int r0 = shown.firstRun[y], r1 = shown.firstRun[y + 1];
+                            if (r0 == r1) continue;
+                            first = std::min(first, shown.runs[2 * r0]);
+                            last = std::max(last, shown.runs[2 * r1 - 1]);
+                            several = several || r1 - r0 > 1;
+                        }
+                        if (first >= last) continue;
+                        constexpr int kRuns = 32;
+                        int runs[2 * kRuns];
+                        runs[0] = first;
+                        runs[1] = last;
+                        int found = 1;
+                        if (several) {
+                            const int32_t ua = u, ub = row.u0 + (x1 - 1) * du;
+                            const int reachLeft = (std::min(ua, ub) >> 16) - 1, reachRight = (std::max(ua, ub) >> 16) + 2;
+                            found = 0;
+                            for (int y = top; y <= bottom && found <= kRuns; ++y) {
+                                for (int i = shown.firstRun[y]; i < shown.firstRun[y + 1]; ++i) {
+                                    const int a = shown.runs[2 * i], b = shown.runs[2 * i + 1];
+                                    const bool endless = per.clampEdges && (a == 0 || b == w);
+                                    if (!endless && (b <= reachLeft || a >= reachRight)) continue;
+                                    if (found == kRuns) {  // too many: as one run from the first to the last
+                                        found = kRuns + 1;
+                                        break;
+                                    }
+                                    // In order of their first x.
+                                    int k = found++;
+                                    for (; k > 0 && runs[2 * (k - 1)] > a; --k) {
+                                        runs[2 * k] = runs[2 * (k - 1)];
+                                        runs[2 * k + 1] = runs[2 * (k - 1) + 1];
+                                    }
+                                    runs[2 * k] = a;
+                                    runs[2 * k + 1] = b;
                                 }
-                                // In order of their first x.
-                                int k = found++;
-                                for (; k > 0 && runs[2 * (k - 1)] > a; --k) {
-                                    runs[2 * k] = runs[2 * (k - 1)];
-                                    runs[2 * k + 1] = runs[2 * (k - 1) + 1];
-                                }
-                                runs[2 * k] = a;
-                                runs[2 * k + 1] = b;
+                            }
+                            if (found > kRuns) {
+                                found = 1;
+                                runs[0] = first;
+                                runs[1] = last;
                             }
                         }
-                        if (found > kRuns) {
-                            found = 1;
-                            runs[0] = first;
-                            runs[1] = last;
+                        // A pixel mixes its point's pixel and the next one across: runs a pixel apart
+                        // reach the same pixels and are one. Clamped, a run at the picture's edge goes
+                        // on beyond it.
+                        constexpr int64_t kFar = int64_t{1} << 40;
+                        for (int i = 0; i < found;) {
+                            const int a = runs[2 * i];
+                            int b = runs[2 * i + 1];
+                            for (++i; i < found && runs[2 * i] - 1 <= b; ++i) b = std::max(b, runs[2 * i + 1]);
+                            int from = x0, end = x1;
+                            narrowTo(row.u0, du, per.clampEdges && a == 0 ? -kFar : (a - 1) * kPixel,
+                                     per.clampEdges && b == w ? kFar : b * kPixel, from, end);
+                            if (from < end) stretch(from, end);
                         }
                     }
-                    // A pixel mixes its point's pixel and the next one across: runs a pixel apart
-                    // reach the same pixels and are one. Clamped, a run at the picture's edge goes
-                    // on beyond it.
-                    constexpr int64_t kFar = int64_t{1} << 40;
-                    for (int i = 0; i < found;) {
-                        const int a = runs[2 * i];
-                        int b = runs[2 * i + 1];
-                        for (++i; i < found && runs[2 * i] - 1 <= b; ++i) b = std::max(b, runs[2 * i + 1]);
-                        int from = x0, end = x1;
-                        narrowTo(row.u0, du, per.clampEdges && a == 0 ? -kFar : (a - 1) * kPixel,
-                                 per.clampEdges && b == w ? kFar : b * kPixel, from, end);
-                        if (from < end) stretch(from, end);
-                    }
-                    });
                 }
             }
         }
@@ -378,10 +391,10 @@ inline void blendPictureOnto(const uint32_t* pixels, const PlacedBox& out) {
                     for (int y = firstRow + first * kBand; y < std::min(endRow, firstRow + end * kBand); ++y) {
                         const uint32_t* from = pixels + static_cast<ptrdiff_t>(y) * out.w;
                         auto* to = reinterpret_cast<uint32_t*>(out.onto.pixels + static_cast<ptrdiff_t>(out.y + y) * out.onto.pitch);
-                        out.eachShown(y, firstX, endX, [&](int x0, int x1) {
-                            for (int x = x0; x < x1; ++x)
+                        int shown[4];
+                        for (int i = 0, n = out.shownRuns(y, firstX, endX, shown); i < n; ++i)
+                            for (int x = shown[2 * i]; x < shown[2 * i + 1]; ++x)
                                 if (from[x] != 0) to[out.x + x] = blendOnto(to[out.x + x], from[x]);
-                        });
                     }
                 });
 }

@@ -199,13 +199,15 @@ std::vector<PixelRect> TurningPicture::opaqueBoxes(int wide, int high, float zoo
     // pixels lie within r all across it.
     constexpr int kBands = 16;
     const double cx = wide / 2.0, cy = high / 2.0;
-    const int top = static_cast<int>(std::ceil(cy - r - 0.5)), rows = static_cast<int>(std::floor(cy + r - 0.5)) + 1 - top;
+    const int top = static_cast<int>(std::ceil(cy - r - 0.5));
+    const int rows = static_cast<int>(std::floor(cy + r - 0.5)) + 1 - top;
     for (int band = 0; band < kBands; ++band) {
         const int y0 = top + rows * band / kBands, y1 = top + rows * (band + 1) / kBands;
         const double dy = std::max(std::fabs(y0 + 0.5 - cy), std::fabs(y1 - 0.5 - cy));
         if (y1 <= y0 || dy >= r) continue;
         const double half = std::sqrt(r * r - dy * dy);
-        const int x0 = static_cast<int>(std::ceil(cx - half - 0.5)), x1 = static_cast<int>(std::floor(cx + half - 0.5)) + 1;
+        const int x0 = static_cast<int>(std::ceil(cx - half - 0.5));
+        const int x1 = static_cast<int>(std::floor(cx + half - 0.5)) + 1;
         if (x1 > x0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     return boxes;
