@@ -1,6 +1,7 @@
 #include "challenges/ChallengeCell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -32,6 +33,7 @@ constexpr const char* kKeyPicture = "Challenges/Selection/icon_key.png";
 constexpr const char* kSpineFolder = "spine/challenges_select_button/";
 constexpr const char* kSpineName = "challenges_buton";
 constexpr int kLogoZ = 99;
+constexpr float kIconWidth = 0.98f;  // of the card: the family's picture over its frame
 const engine::Color3B kWhite{255, 255, 255};
 const engine::Color3B kGrey{124, 124, 124};
 const engine::Color3B kMint{126, 245, 204};
@@ -84,6 +86,16 @@ void showSoon(engine::Sprite* sprite, const std::string& path) {
 }
 
 }  // namespace
+
+void ChallengeCell::decodePicturesAtDrawnWidth(float cellPixelsWide) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const int card = static_cast<int>(std::ceil(cellPixelsWide));
+    const int icon = static_cast<int>(std::ceil(kIconWidth * cellPixelsWide));
+    for (const char* path : {kFramePicture, kCompletedBg, kLockedBg}) cache.decodeAtDrawnWidth(path, card);
+    cache.decodeAtDrawnWidth(kFortuneDisabled, icon);
+    for (int type = CHALLENGE_TIME; type <= CHALLENGE_FORTUNE; ++type)
+        cache.decodeAtDrawnWidth(Challenges::get_challenge_select_bg(static_cast<CHALLENGE_TYPE>(type)), icon);
+}
 
 ChallengeCell* ChallengeCell::create() {
     return engine::createOrNull<ChallengeCell>([](ChallengeCell& c) { return c.engine::Sprite::init(); });
@@ -181,7 +193,7 @@ void ChallengeCell::showOpen() {
     getLogo()->setPosition(0.38f * s.width, 0.5f * s.height);
     popup_layout::scale_to_width(getBg(), s.width);
     centre(bg_, s);
-    popup_layout::scale_to_width(getIcon(), 0.98f * s.width);
+    popup_layout::scale_to_width(getIcon(), kIconWidth * s.width);
     centre(icon_, s);
     fitSpine(icon_->getBoundingBox().size.width);
     popup_layout::scale_to_width(getPlay(), 0.08f * s.width);
@@ -242,7 +254,7 @@ void ChallengeCell::showLockedFortune() {
     popup_layout::scale_to_width(getBg(), s.width);
     centre(bg_, s);
     showSoon(getIcon(), kFortuneDisabled);
-    popup_layout::scale_to_width(icon_, 0.98f * s.width);
+    popup_layout::scale_to_width(icon_, kIconWidth * s.width);
     centre(icon_, s);
     fitSpine(icon_->getBoundingBox().size.width);
     if (spine_) {

@@ -24,6 +24,10 @@ public:
     static constexpr const char* kNeedsKeyText = "NEEDS A KEY";
 
     static ChallengeCell* create();
+    // Has the cards' frame, backgrounds and family pictures decoded no wider than a card that many
+    // pixels wide draws them (at 1080 x 1920 their files are about twice as wide), before any is
+    // loaded.
+    static void decodePicturesAtDrawnWidth(float cellPixelsWide);
 
     void updateContent() override;
     // The locked blink: the title (and the lock) tinted away and back, twice.

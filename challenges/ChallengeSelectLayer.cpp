@@ -76,7 +76,7 @@ void ChallengeSelectLayer::buildList() {
     const engine::Size c = getContainer()->getContentSize();
     const float above = PlatformManager::isIphoneX() ? headerHeight + 0.17f * s.height : 0.27f * s.height;
     const float height = s.height - above - bottomBarHeight + 2;
-    collectionView = ZQCollectionView::createWithSize({0.825f * c.width, height});
+    collectionView = ZQCollectionView::createWithSize({kListWidth * c.width, height});
     collectionView->setOpacity(100);
     collectionView->setAnchorPoint({0.5f, 0.5f});
     collectionView->setPosition(0.5f * s.width, bottomBarHeight + 0.5f * height);
@@ -177,8 +177,13 @@ void ChallengeSelectLayer::didSelectCell(ZQCollectionView* view, ZQCollectionVie
 
 // ---- layout answers
 
+void ChallengeSelectLayer::decodePicturesAtDrawnWidth() {
+    if (const float container = containerPixelsWide(); container > 0)
+        ChallengeCell::decodePicturesAtDrawnWidth(kCellWidth * kListWidth * container);
+}
+
 engine::Size ChallengeSelectLayer::getCellSize(ZQCollectionView* view) {
-    const float width = 0.9f * view->getContentSize().width;
+    const float width = kCellWidth * view->getContentSize().width;
     return {width, 0.325f * width};
 }
 

@@ -44,8 +44,12 @@ public:
     static constexpr int Z_BARS = 3;
     static constexpr int Z_HEADER_TEXT = 4;
     static constexpr int Z_NEW_BALL = 5;
+    static constexpr float kListWidth = 0.825f;  // of the container
+    static constexpr float kCellWidth = 0.9f;    // of the list
 
     static ChallengeSelectLayer* create();
+    // Has the cards' pictures decoded no wider than this screen draws them, before any is loaded.
+    static void decodePicturesAtDrawnWidth();
     bool init() override;
 
     // Rebuilds the rows from the stored progress and reloads the list.

@@ -107,6 +107,7 @@ bool GameScene::init() {
     trackedTouch = -1;
     FortuneWheelLayer::decodeDiscsAtDrawnWidth();
     ShopLayer::decodePicturesAtDrawnWidth();
+    ChallengeSelectLayer::decodePicturesAtDrawnWidth();
     scheduleUpdate();
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };

@@ -710,6 +710,39 @@ TEST_F(NavigationTest, TheChallengesListTakesItsPicturesFromTheLoader) {
     for (engine::Texture2D* picture : pictures) EXPECT_TRUE(picture->hasPixels());
 }
 
+// The cards' frames, backgrounds and family pictures come from files about twice as wide as a
+// card is drawn: they are decoded at the card's width, so that the list's frames copy them as they
+// are in place of scaling each down.
+TEST_F(NavigationTest, TheChallengeCardsHoldTheirPicturesAtTheWidthTheyAreDrawn) {
+    auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
+    ASSERT_NE(renderer, nullptr);
+    engine::Director::getInstance().setRenderer(renderer.get());
+    GameScene* game = openSettled();
+    tapThroughDispatcher(game->getMenu()->getChallengesButton());
+    ASSERT_NE(game->getChallengeSelectLayer(), nullptr);
+    engine::TextureCache::getInstance().waitForLoader();
+    frames(60);
+    int parts = 0;
+    for (ZQCollectionViewCell* c : game->getChallengeSelectLayer()->getCollectionView()->getCells()) {
+        auto* cell = dynamic_cast<ChallengeCell*>(c);
+        if (!cell) continue;
+        SCOPED_TRACE(cell->type);
+        std::vector<engine::Sprite*> shown{cell->getBg()};
+        if (cell->type == CHALLENGE_FORTUNE || (cell->unlocked && cell->percent < 100)) shown.push_back(cell->getIcon());
+        for (const engine::Sprite* part : shown) {
+            const engine::Texture2D* texture = part->getTexture();
+            ASSERT_TRUE(texture && texture->hasPixels());
+            EXPECT_TRUE(texture->isDecodedSmaller());
+            // One pixel a point on this screen.
+            EXPECT_LT(texture->getPixelsWide(), texture->getContentSize().width);
+            EXPECT_GE(texture->getPixelsWide() + 1, part->getBoundingBox().size.width * cell->getScale());
+            ++parts;
+        }
+    }
+    EXPECT_GT(parts, 4);
+    engine::Director::getInstance().setRenderer(nullptr);
+}
+
 // While the challenges list is open the loader decodes the largest pictures a challenge's start
 // shows (its info card, the gold basket): the tap that starts one finds them decoded, and they go
 // with the list.
