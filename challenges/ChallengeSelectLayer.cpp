@@ -97,7 +97,7 @@ void ChallengeSelectLayer::buildNewBallButton() {
     newBallButton = NewBallChallengeButton::createButton();
     if (!newBallButton) return;
     const engine::Size s = getContentSize();
-    popup_layout::scale_to_width(newBallButton, 0.8f * getContainer()->getContentSize().width);
+    popup_layout::scale_to_width(newBallButton, kNewBallWidth * getContainer()->getContentSize().width);
     newBallButton->setPosition(0.5f * s.width, topLine->getPositionY() + 0.85f * newBallButton->getBoundingBox().size.height);
     newBallButton->pressScale = 0.95f;
     newBallButton->setVoidTouchDownCallback([this] { didSelect_new_ball(); });
@@ -178,8 +178,10 @@ void ChallengeSelectLayer::didSelectCell(ZQCollectionView* view, ZQCollectionVie
 // ---- layout answers
 
 void ChallengeSelectLayer::decodePicturesAtDrawnWidth() {
-    if (const float container = containerPixelsWide(); container > 0)
+    if (const float container = containerPixelsWide(); container > 0) {
         ChallengeCell::decodePicturesAtDrawnWidth(kCellWidth * kListWidth * container);
+        NewBallChallengeButton::decodePicturesAtDrawnWidth(kNewBallWidth * container);
+    }
 }
 
 engine::Size ChallengeSelectLayer::getCellSize(ZQCollectionView* view) {

@@ -46,6 +46,7 @@ public:
     static constexpr int Z_NEW_BALL = 5;
     static constexpr float kListWidth = 0.825f;  // of the container
     static constexpr float kCellWidth = 0.9f;    // of the list
+    static constexpr float kNewBallWidth = 0.8f;  // the new-ball button, of the container
 
     static ChallengeSelectLayer* create();
     // Has the cards' pictures decoded no wider than this screen draws them, before any is loaded.

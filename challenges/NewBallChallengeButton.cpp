@@ -1,6 +1,7 @@
 #include "challenges/NewBallChallengeButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/AdManager.h"
 #include "app/GameFonts.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Easing.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "screens/ImageButtonFactory.h"
 #include "screens/PopupLayout.h"
 #include "zq/ZQWorldTime.h"
@@ -25,6 +27,7 @@ constexpr const char* kSpineFolder = "spine/challenges_select_button/";
 constexpr const char* kSpineName = "challenges_buton";
 constexpr const char* kTimerKey = "new_ball_challenge_timer";
 constexpr float kTimerIconHeight = 0.28f;  // of H
+constexpr float kIconWidth = 0.98f;        // of W: the open and cooldown looks over the frame
 // The cooldown title, 0.62 H tall, is too wide to share a row with the clock between the
 // progress ring and the video disc: the title takes the upper band, the clock row the lower.
 constexpr float kCooldownTitleHeight = 0.62f;  // of H
@@ -65,6 +68,16 @@ void forget(Part*& part) {
 
 }  // namespace
 
+void NewBallChallengeButton::decodePicturesAtDrawnWidth(float buttonPixelsWide) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const int button = static_cast<int>(std::ceil(buttonPixelsWide));
+    const int icon = static_cast<int>(std::ceil(kIconWidth * buttonPixelsWide));
+    cache.decodeAtDrawnWidth(kFramePicture, button);
+    cache.decodeAtDrawnWidth(kFinishedIcon, button);
+    cache.decodeAtDrawnWidth(kActiveIcon, icon);
+    cache.decodeAtDrawnWidth(kInactiveIcon, icon);
+}
+
 NewBallChallengeButton* NewBallChallengeButton::createButton() {
     return createImageButton<NewBallChallengeButton>(kFramePicture, [](NewBallChallengeButton& b) { b.prepare(); });
 }
@@ -85,7 +98,7 @@ engine::Sprite* NewBallChallengeButton::addPart(engine::Sprite* part, float widt
 engine::Sprite* NewBallChallengeButton::getIcon() {
     if (!icon) {
         const engine::Size s = getContentSprite()->getContentSize();
-        icon = addPart(engine::Sprite::create(kActiveIcon), 0.98f * s.width, 0.5f * s.width, 0.5f * s.height);
+        icon = addPart(engine::Sprite::create(kActiveIcon), kIconWidth * s.width, 0.5f * s.width, 0.5f * s.height);
     }
     return icon;
 }
@@ -215,7 +228,7 @@ void NewBallChallengeButton::showCooldown() {
         schedule([this](float dt) { update_challenges_timer(dt); }, kTimerInterval, kTimerKey);
     const engine::Size s = getContentSprite()->getContentSize();
     getIcon()->setTexture(kInactiveIcon);
-    popup_layout::scale_to_width(icon, 0.98f * s.width);
+    popup_layout::scale_to_width(icon, kIconWidth * s.width);
     icon->setPosition(0.5f * s.width, 0.5f * s.height);
     playIdleSpine();
     getProgress();

@@ -36,6 +36,9 @@ public:
 
     // Null when the sprite cannot be initialised.
     static NewBallChallengeButton* createButton();
+    // Has the button's frame and its looks' pictures decoded no wider than a button that many
+    // pixels wide draws them, before any is loaded.
+    static void decodePicturesAtDrawnWidth(float buttonPixelsWide);
     ~NewBallChallengeButton() override;
 
     // Picks and lays out the look from the stored progress and the cooldown.

@@ -710,8 +710,8 @@ TEST_F(NavigationTest, TheChallengesListTakesItsPicturesFromTheLoader) {
     for (engine::Texture2D* picture : pictures) EXPECT_TRUE(picture->hasPixels());
 }
 
-// The cards' frames, backgrounds and family pictures come from files about twice as wide as a
-// card is drawn: they are decoded at the card's width, so that the list's frames copy them as they
+// The cards' frames, backgrounds and family pictures, and the new-ball button's, come from files
+// about twice as wide as they are drawn: they are decoded at the card's width, so that the list's frames copy them as they
 // are in place of scaling each down.
 TEST_F(NavigationTest, TheChallengeCardsHoldTheirPicturesAtTheWidthTheyAreDrawn) {
     auto renderer = engine::SDLRenderer::createOffscreen({kWidth, kHeight});
@@ -738,6 +738,17 @@ TEST_F(NavigationTest, TheChallengeCardsHoldTheirPicturesAtTheWidthTheyAreDrawn)
             EXPECT_GE(texture->getPixelsWide() + 1, part->getBoundingBox().size.width * cell->getScale());
             ++parts;
         }
+    }
+    // The new-ball button above the list, likewise.
+    NewBallChallengeButton* button = game->getChallengeSelectLayer()->getNewBallButton();
+    ASSERT_NE(button, nullptr);
+    for (const engine::Sprite* part : {button->getContentSprite(), button->getIcon()}) {
+        const engine::Texture2D* texture = part->getTexture();
+        ASSERT_TRUE(texture && texture->hasPixels());
+        EXPECT_TRUE(texture->isDecodedSmaller());
+        EXPECT_LT(texture->getPixelsWide(), texture->getContentSize().width);
+        const float drawn = part->convertToWorldSpace({part->getContentSize().width, 0}).x - part->convertToWorldSpace({0, 0}).x;
+        EXPECT_GE(texture->getPixelsWide() + 1, drawn);
     }
     EXPECT_GT(parts, 4);
     engine::Director::getInstance().setRenderer(nullptr);
