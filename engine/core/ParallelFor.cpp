@@ -15,6 +15,23 @@ namespace engine {
 
 namespace {
 
+// Whether this thread is running a slice of a loop: a loop within it runs whole on the thread.
+thread_local bool inLoop = false;
+
+// A loop's steps, shared out slice by slice.
+struct Loop {
+    std::function<void(int)> slice;
+    int slices = 0;
+    std::atomic<int> next{0};
+    int busy = 0;  // helpers at work on it, under the helpers' lock
+
+    void take() {
+        inLoop = true;
+        for (int i = next.fetch_add(1); i < slices; i = next.fetch_add(1)) slice(i);
+        inLoop = false;
+    }
+};
+
 class Helpers {
 public:
     // The helpers of this process (a forked child starts its own: its parent's are not there).
@@ -30,19 +47,22 @@ public:
 
     int count() const { return static_cast<int>(threads_.size()); }
 
-    void run(int slices, const std::function<void(int)>& slice) {
+    // Hands the loop to the helpers.
+    void start(Loop& loop) {
         {
             std::lock_guard<std::mutex> lock(m_);
-            job_ = &slice;
-            slices_ = slices;
-            next_.store(0);
+            loop_ = &loop;
             generation_.fetch_add(1);
         }
         wake_.notify_all();
-        take(slice, slices);
+    }
+
+    // The caller takes what is left of the loop, then waits for the helpers still at work on it.
+    void finish(Loop& loop) {
+        loop.take();
         std::unique_lock<std::mutex> lock(m_);
-        done_.wait(lock, [this] { return busy_ == 0; });
-        job_ = nullptr;  // a helper that wakes late finds nothing to do
+        done_.wait(lock, [&loop] { return loop.busy == 0; });
+        if (loop_ == &loop) loop_ = nullptr;  // a helper that wakes late finds nothing to do
     }
 
 private:
@@ -50,15 +70,11 @@ private:
         // One helper for each hardware thread beside the caller's, at most seven (a phone has eight).
         const unsigned cores = std::thread::hardware_concurrency();
         const int n = static_cast<int>(std::min(7u, cores > 1 ? cores - 1 : 0u));
-        for (int i = 0; i < n; ++i) threads_.emplace_back([this] { loop(); });
+        for (int i = 0; i < n; ++i) threads_.emplace_back([this] { run(); });
         for (std::thread& t : threads_) t.detach();
     }
 
-    void take(const std::function<void(int)>& slice, int slices) {
-        for (int i = next_.fetch_add(1); i < slices; i = next_.fetch_add(1)) slice(i);
-    }
-
-    void loop() {
+    void run() {
         uint64_t seen = 0;
         for (;;) {
             // Loops come in bursts (one frame's drawing): a helper looks out for the next loop a
@@ -66,50 +82,99 @@ private:
             // when the caller has done most of the work.
             const auto until = std::chrono::steady_clock::now() + kLookOut;
             while (generation_.load() == seen && std::chrono::steady_clock::now() < until) std::this_thread::yield();
-            const std::function<void(int)>* job = nullptr;
-            int slices = 0;
+            Loop* loop = nullptr;
             {
                 std::unique_lock<std::mutex> lock(m_);
                 wake_.wait(lock, [&] { return generation_.load() != seen; });
                 seen = generation_;
-                if (!job_) continue;
-                job = job_;
-                slices = slices_;
-                ++busy_;
+                if (!loop_) continue;
+                loop = loop_;
+                ++loop->busy;
             }
-            take(*job, slices);
+            loop->take();
             {
                 std::lock_guard<std::mutex> lock(m_);
-                --busy_;
+                --loop->busy;
             }
-            done_.notify_one();
+            done_.notify_all();
         }
     }
 
     std::vector<std::thread> threads_;
     std::mutex m_;
     std::condition_variable wake_, done_;
-    const std::function<void(int)>* job_ = nullptr;
-    int slices_ = 0;
+    Loop* loop_ = nullptr;  // the loop handed out last, until it is finished
     static constexpr std::chrono::microseconds kLookOut{1000};
     std::atomic<uint64_t> generation_{0};  // changed under m_, read by a helper looking out without it
-    int busy_ = 0;
-    std::atomic<int> next_{0};
+};
+
+// Slices of [0, count) for `work`.
+std::function<void(int)> slicesOf(int count, int slices, std::function<void(int, int)> work) {
+    return [count, slices, work = std::move(work)](int i) { work(count * i / slices, count * (i + 1) / slices); };
+}
+
+class StartedLoop : public ParallelJob {
+public:
+    StartedLoop(int count, int slices, std::function<void(int, int)> work) {
+        loop_.slice = slicesOf(count, slices, std::move(work));
+        loop_.slices = slices;
+        Helpers::get().start(loop_);
+    }
+    ~StartedLoop() override { join(); }
+    void join() override {
+        if (joined_) return;
+        joined_ = true;
+        if (current() == this) current() = nullptr;
+        Helpers::get().finish(loop_);
+        loop_.slice = nullptr;  // what the work holds (a picture's pixels) goes with it
+    }
+    // The loop started and not yet joined.
+    static StartedLoop*& current() {
+        static StartedLoop* loop = nullptr;
+        return loop;
+    }
+
+private:
+    Loop loop_;
+    bool joined_ = false;
+};
+
+// Runs a loop whole on the caller (no helpers, or one slice).
+class RunLoop : public ParallelJob {
+public:
+    void join() override {}
 };
 
 }  // namespace
 
 void parallelFor(int count, int slices, const std::function<void(int, int)>& work) {
     if (count <= 0) return;
-    Helpers& helpers = Helpers::get();
     // More slices than threads: each thread takes the next slice left as it finishes one, so a
     // helper the system keeps waiting holds up only a small share of the work.
     slices = std::max(1, std::min(slices, count));
-    if (slices == 1 || helpers.count() == 0) {
+    if (slices == 1 || inLoop || Helpers::get().count() == 0) {
         work(0, count);
         return;
     }
-    helpers.run(slices, [&](int i) { work(count * i / slices, count * (i + 1) / slices); });
+    if (StartedLoop* started = StartedLoop::current()) started->join();  // the helpers serve one loop at a time
+    Helpers& helpers = Helpers::get();
+    Loop loop;
+    loop.slice = [&](int i) { work(count * i / slices, count * (i + 1) / slices); };
+    loop.slices = slices;
+    helpers.start(loop);
+    helpers.finish(loop);
+}
+
+std::shared_ptr<ParallelJob> startParallel(int count, int slices, std::function<void(int, int)> work) {
+    slices = std::max(1, std::min(slices, count));
+    if (count <= 0 || slices == 1 || inLoop || Helpers::get().count() == 0) {
+        if (count > 0) work(0, count);
+        return std::make_shared<RunLoop>();
+    }
+    if (StartedLoop* started = StartedLoop::current()) started->join();
+    auto loop = std::make_shared<StartedLoop>(count, slices, std::move(work));
+    StartedLoop::current() = loop.get();
+    return loop;
 }
 
 }  // namespace engine

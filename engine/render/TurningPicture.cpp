@@ -235,21 +235,52 @@ bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float de
     shownDegrees_ = degrees;
     // What it covers opaque hides what is drawn under it: that is not drawn there.
     const std::vector<PixelRect> opaque = opacity == 255 ? opaqueBoxes(wide, high, zoom) : std::vector<PixelRect>{};
+    const PixelScale per = PixelScale::zoomedBy(zoom);
+    const auto turnInto = [source = source_, w, h, round, degrees, smooth, per, opacity](Held& into, int wide, int high,
+                                                                                        int fromRow, int endRow) {
+        const PixelBox box{reinterpret_cast<uint8_t*>(into.pixels.get()), wide * 4, wide, high};
+        pixel_turn::turn<false>({source->pixels.data(), w, h, &source->shown}, degrees, smooth, round,
+                                {box, 0, 0, wide, high, {0, fromRow, wide, endRow}}, Shown{24, opacity}, per);
+    };
+    if (!again) {
+        // A new look is turned into pixels of its box on the helper threads from now on, while the
+        // frame is recorded and its drawing under the picture is done; the frame's drawing waits
+        // for it (taking what is left) where the picture comes and blends those pixels.
+        std::shared_ptr<Held>* free = nullptr;
+        for (std::shared_ptr<Held>& buffer : turning_)
+            if (buffer.use_count() == 1 && buffer != held_) free = &buffer;
+        if (free) {
+            std::shared_ptr<Held> into = *free;
+            into->content = 0;
+            into->fit(static_cast<size_t>(wide) * high);
+            constexpr int kBand = 32;
+            const int bands = (high + kBand - 1) / kBand;
+            Held* pixels = into.get();  // it waits for the turn before it goes
+            into->job = startParallel(bands, bands, [pixels, turnInto, wide, high](int first, int end) {
+                turnInto(*pixels, wide, high, first * kBand, std::min(high, end * kBand));
+            });
+            held_ = into;
+            return sdl.paintOnFrame(topLeft, wide, high, look, [into, look](const PlacedBox& box) {
+                into->job->join();
+                into->content = look;
+                blendPictureOnto(into->pixels.get(), box);
+            }, opaque);
+        }
+    }
     return sdl.paintOnFrame(topLeft, wide, high, look, [source = source_, held = held_, w, h, again, look, round,
-                                                        degrees, smooth, zoom, opacity](const PlacedBox& box) {
-        const PixelPicture picture{source->pixels.data(), w, h, &source->shown};
-        const PixelScale per = PixelScale::zoomedBy(zoom);
+                                                        degrees, smooth, per, opacity, turnInto](const PlacedBox& box) {
         if (!again) {
-            turnPictureOnto(picture, degrees, smooth, round, box, Shown{24, opacity}, per);
+            turnPictureOnto({source->pixels.data(), w, h, &source->shown}, degrees, smooth, round, box,
+                            Shown{24, opacity}, per);
             return;
         }
         if (held->content != look) {
-            held->pixels.resize(static_cast<size_t>(box.w) * box.h);
-            turnPicture(picture, degrees, smooth, round,
-                        {reinterpret_cast<uint8_t*>(held->pixels.data()), box.w * 4, box.w, box.h}, Shown{24, opacity}, per);
+            if (held->job) held->job->join();
+            held->fit(static_cast<size_t>(box.w) * box.h);
+            turnInto(*held, box.w, box.h, 0, box.h);
             held->content = look;
         }
-        blendPictureOnto(held->pixels.data(), box);
+        blendPictureOnto(held->pixels.get(), box);
     }, opaque);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/core/Ref.h"
 #include "engine/render/PixelTurn.h"
 #include "engine/render/RenderTexture.h"
@@ -111,9 +112,22 @@ private:
     // blends from then on.
     struct Held {
         uint64_t content = 0;  // the look the pixels show
-        std::vector<uint32_t> pixels;
+        // Every one written by the turn before it is read: not cleared as they are made, so that
+        // the pages of a new box are first touched by the helpers turning into it.
+        std::unique_ptr<uint32_t[]> pixels;
+        size_t size = 0;
+        std::shared_ptr<ParallelJob> job;  // turning a look into them, on the helper threads
+        void fit(size_t count) {
+            if (count > size) pixels.reset(new uint32_t[count]), size = count;
+        }
+        ~Held() {
+            if (job) job->join();
+        }
     };
     std::shared_ptr<Held> held_ = std::make_shared<Held>();
+    // Two boxes of pixels a new look is turned into as the frame is recorded (one a frame; the
+    // other may still be the held one, or drawn from in this frame).
+    std::shared_ptr<Held> turning_[2] = {std::make_shared<Held>(), std::make_shared<Held>()};
     uint64_t painted_ = 0;
     float paintedDegrees_ = 0, paintedZoom_ = 1;
     uint8_t paintedOpacity_ = 255;

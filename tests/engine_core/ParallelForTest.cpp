@@ -49,3 +49,28 @@ TEST(ParallelForTest, ALoopAfterAPauseRunsEveryStepOnce) {
         ASSERT_EQ(wrong, 0) << "round " << round;
     }
 }
+
+// A loop started on the helpers runs beside the caller: joined, every step has run once; a loop
+// called while one is under way, or started after it, waits for it first; its handle joins as it
+// goes.
+TEST(ParallelForTest, AStartedLoopRunsEveryStepOnceByItsJoin) {
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::atomic<int>> started(400), called(300);
+        auto count = [](std::vector<std::atomic<int>>& runs) {
+            return [&runs](int begin, int end) {
+                for (int i = begin; i < end; ++i) ++runs[static_cast<size_t>(i)];
+            };
+        };
+        std::shared_ptr<engine::ParallelJob> job = engine::startParallel(400, 40, count(started));
+        if (round % 3 == 0) {
+            engine::parallelFor(300, 16, count(called));  // the started one first
+            for (const auto& r : started) ASSERT_EQ(r.load(), 1) << "round " << round;
+            for (const auto& r : called) ASSERT_EQ(r.load(), 1) << "round " << round;
+        }
+        if (round % 3 == 1) job.reset();  // joined as it goes
+        else job->join();
+        for (const auto& r : started) ASSERT_EQ(r.load(), 1) << "round " << round;
+        if (job) job->join();  // once is enough
+        for (const auto& r : started) ASSERT_EQ(r.load(), 1) << "round " << round;
+    }
+}
