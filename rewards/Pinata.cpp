@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Random.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "gameplay/FixtureStyle.h"
 #include "gameplay/physics/GB2ShapeCache.h"
@@ -218,10 +219,24 @@ void Pinata::visit(engine::Renderer* renderer, const engine::AffineTransform& pa
         nextPicture.forget();
         nextHits = wanted;
     }
-    if (!nextPicture.has()) {
-        showCracks(wanted);
-        nextPicture.makeUndrawn(*this, renderer, parentTransform);
-        showCracks(shownHits);
+    if (nextPicture.has()) {
+        uploadACrack(renderer);
+        return;
+    }
+    showCracks(wanted);
+    nextPicture.makeUndrawn(*this, renderer, parentTransform);
+    showCracks(shownHits);
+}
+
+void Pinata::uploadACrack(engine::Renderer* renderer) {
+    engine::SDLRenderer* sdl = engine::SDLRenderer::from(renderer);
+    if (!sdl) return;
+    auto& cache = engine::TextureCache::getInstance();
+    for (const std::string& path : loadedTextures) {
+        engine::Texture2D* crack = cache.getTextureForKey(path);
+        if (!crack || !crack->hasPixels() || crack->isUploadedTo(sdl->getSDLRenderer())) continue;
+        crack->textureFor(sdl->getSDLRenderer());
+        return;
     }
 }
 

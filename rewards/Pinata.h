@@ -82,6 +82,9 @@ private:
     static bool sameLook(int hits, int otherHits);
     // The next look's picture becomes the one drawn.
     void swapInNext();
+    // The renderer's copy of a crack picture that has none yet, made on a frame that only turns
+    // the picture: the frame that first draws a stage's cracks into a look copies nothing.
+    void uploadACrack(engine::Renderer* renderer);
 
     engine::Size requestedSize;
     b2World* world = nullptr;  // the scene's, not owned

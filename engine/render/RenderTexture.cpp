@@ -25,6 +25,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
 RenderTexture::~RenderTexture() {
     if (paused_) dropPausedTarget();
     if (target_) end();
+    dropKeptTarget();
     if (sprite_) sprite_->release();
     if (texture_) texture_->release();
 }
@@ -61,6 +62,14 @@ void RenderTexture::startDrawing() {
         dropPausedTarget();
     }
     if (target_) return;
+    if (keptTargetHolds()) {
+        target_ = kept_;
+        kept_ = nullptr;
+        renderer_->pushTarget(target_, pixelsWide_, pixelsHigh_,
+                              SDLRenderer::pointsToPixels(pixelsHigh_, scale) * worldToTexture_);
+        return;
+    }
+    dropKeptTarget();
     renderer_ = &SDLRenderer::forOffscreenWork();
     rendererSerial_ = renderer_->serial();
     target_ = renderer_->createTargetTexture(pixelsWide_, pixelsHigh_);
@@ -99,30 +108,54 @@ void RenderTexture::dropPausedTarget() {
     paused_ = false;
 }
 
+void RenderTexture::setKeepsTarget(bool keep) {
+    keepsTarget_ = keep;
+    if (!keep) dropKeptTarget();
+}
+
+bool RenderTexture::keptTargetHolds() const {
+    return kept_ && SDLRenderer::isLive(rendererSerial_) && renderer_ == &SDLRenderer::forOffscreenWork() &&
+           keptVersion_ == texture_->getVersion();
+}
+
+void RenderTexture::dropKeptTarget() {
+    if (kept_ && SDLRenderer::isLive(rendererSerial_)) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+}
+
 void RenderTexture::end() {
     if (paused_) startDrawing();
     if (!target_) return;
-    const Image img = renderer_->readPixels();
+    // Read straight into the texture's pixels, in their own format.
+    const bool read = renderer_->readInto(texture_->getSurface());
+    if (read) texture_->markDirty();
     renderer_->popTarget();
-    SDL_DestroyTexture(target_);
-    target_ = nullptr;
-    SDL_Surface* pixels = texture_->getSurface();
-    if (!img.empty() && img.getWidth() == pixels->w && img.getHeight() == pixels->h) {
-        SDL_ConvertPixels(pixels->w, pixels->h, SDL_PIXELFORMAT_ABGR8888, img.getData().data(), pixels->w * 4,
-                          pixels->format->format, pixels->pixels, pixels->pitch);
-        texture_->markDirty();
+    if (keepsTarget_ && read) {
+        kept_ = target_;
+        keptVersion_ = texture_->getVersion();
+    } else {
+        SDL_DestroyTexture(target_);
     }
+    target_ = nullptr;
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     if (paused_) dropPausedTarget();  // all of it cleared
+    const Color4B colour{toByte(r), toByte(g), toByte(b), toByte(a)};
     if (target_) {
-        renderer_->clearTarget({toByte(r), toByte(g), toByte(b), toByte(a)});
+        renderer_->clearTarget(colour);
         return;
     }
     SDL_Surface* pixels = texture_->getSurface();
-    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, toByte(r), toByte(g), toByte(b), toByte(a)));
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, colour.r, colour.g, colour.b, colour.a));
+    const bool keep = keptTargetHolds();
     texture_->markDirty();
+    if (!keep) return;
+    // The kept copy cleared alike, so that the next drawing goes on in it.
+    renderer_->pushTarget(kept_, pixelsWide_, pixelsHigh_, AffineTransform::IDENTITY);
+    renderer_->clearTarget(colour);
+    renderer_->popTarget();
+    keptVersion_ = texture_->getVersion();
 }
 
 Image RenderTexture::newImage() const { return texture_->toImage(); }

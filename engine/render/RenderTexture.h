@@ -37,6 +37,10 @@ public:
     // with it (a picture drawn a piece a frame). The texture shows it after end().
     void pause();
     bool isDrawing() const { return target_ != nullptr && !paused_; }
+    // For a picture drawn again and again (a snapshot made anew at every change): the renderer's
+    // copy is kept after end(), and the next drawing goes on in it rather than in a fresh copy of
+    // the pixels, as long as nothing changed them meanwhile. Twice the memory between drawings.
+    void setKeepsTarget(bool keep);
     // Clears the whole picture (also outside begin/end).
     void clear(float r, float g, float b, float a);
 
@@ -62,6 +66,9 @@ public:
 private:
     void startDrawing();
     void dropPausedTarget();
+    void dropKeptTarget();
+    // The kept copy, when it still shows the pixels and its renderer draws.
+    bool keptTargetHolds() const;
 
     Texture2D* texture_ = nullptr;  // retained; holds the pixels between drawings
     Sprite* sprite_ = nullptr;      // retained
@@ -69,6 +76,9 @@ private:
     SDL_Texture* target_ = nullptr;  // while drawing, and paused
     uint64_t rendererSerial_ = 0;    // renderer_'s
     bool paused_ = false;
+    bool keepsTarget_ = false;
+    SDL_Texture* kept_ = nullptr;  // the renderer's copy after end(), with keepsTarget_
+    uint64_t keptVersion_ = 0;     // the texture's version it shows
     int pixelsWide_ = 0, pixelsHigh_ = 0;
     AffineTransform worldToTexture_;
 };

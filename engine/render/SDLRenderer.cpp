@@ -28,6 +28,9 @@ struct SDLRenderer::KeptPicture {
     SDL_Color color{};
     bool zoomed = false;  // made by the processor for a zooming part (a streaming texture)
     SDL_Texture* picture = nullptr;
+    int access = 0;  // the picture's, and its modes as it was made
+    SDL_BlendMode madeBlend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode madeScale = SDL_ScaleModeNearest;
     uint64_t content = 0;  // names the picture's pixels
     int pw = 0, ph = 0;
     unsigned lastFrame = 0;
@@ -241,6 +244,7 @@ SDLRenderer::~SDLRenderer() {
     if (sdl_) {
         for (const KeptPicture& k : kept_)
             if (k.picture) SDL_DestroyTexture(k.picture);
+        for (const SparePicture& s : spares_) SDL_DestroyTexture(s.texture);
         for (const FillPicture& f : fills_) SDL_DestroyTexture(f.picture);
         for (const ZoomScratch& z : zoomScratches_) SDL_DestroyTexture(z.texture);
         if (turnScratch_) SDL_DestroyTexture(turnScratch_);
@@ -1252,10 +1256,21 @@ bool SDLRenderer::turnPixels(KeptPicture& upright, double angle, SDL_Texture* in
     const int w = upright.pw, h = upright.ph;
     if (upright.pixels.empty()) {
         upright.pixels.resize(static_cast<size_t>(w) * h);
-        SDL_SetRenderTarget(sdl_, upright.picture);
-        const bool read =
-            SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, upright.pixels.data(), w * 4) == 0;
-        bindTarget(targets_.back());
+        bool read = false;
+        void* in = nullptr;
+        int pitch = 0;
+        if (streams(upright.picture)) {
+            // Stretched by the processor (makeUpright): its own pixels.
+            read = SDL_LockTexture(upright.picture, nullptr, &in, &pitch) == 0;
+            for (int y = 0; read && y < h; ++y)
+                std::memcpy(&upright.pixels[static_cast<size_t>(y) * w], static_cast<const uint8_t*>(in) + y * pitch,
+                            static_cast<size_t>(w) * 4);
+            if (read) SDL_UnlockTexture(upright.picture);
+        } else {
+            SDL_SetRenderTarget(sdl_, upright.picture);
+            read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, upright.pixels.data(), w * 4) == 0;
+            bindTarget(targets_.back());
+        }
         if (!read) {
             upright.pixels.clear();
             return false;
@@ -1411,16 +1426,40 @@ bool SDLRenderer::reserveKept(KeptPicture& k, int access) {
     // directly (a part zoomed far beyond the frame, a screen of many large scaled pictures).
     const int64_t pixels = static_cast<int64_t>(k.pw) * k.ph;
     if (keptPixels_ + pixels > 2 * static_cast<int64_t>(frameW_) * frameH_) return false;
-    k.picture = access == SDL_TEXTUREACCESS_TARGET
-                    ? createTargetTexture(k.pw, k.ph)
-                    : SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, access, k.pw, k.ph);
-    if (!k.picture) return false;
+    k.picture = takeSpare(k.pw, k.ph, access, k);
+    if (!k.picture) {
+        k.picture = access == SDL_TEXTUREACCESS_TARGET
+                        ? createTargetTexture(k.pw, k.ph)
+                        : SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, access, k.pw, k.ph);
+        if (!k.picture) return false;
+        k.access = access;
+        SDL_GetTextureBlendMode(k.picture, &k.madeBlend);
+        SDL_GetTextureScaleMode(k.picture, &k.madeScale);
+    }
     k.content = Texture2D::nextVersion();
     keptPixels_ += pixels;
     if (ahead_) aheadPixelsLeft_ -= pixels;
     ++stats_.keptPictures;
     stats_.picturePixels += pixels;
     return true;
+}
+
+SDL_Texture* SDLRenderer::takeSpare(int w, int h, int access, KeptPicture& k) {
+    auto it = std::find_if(spares_.begin(), spares_.end(),
+                           [&](const SparePicture& s) { return s.w == w && s.h == h && s.access == access; });
+    if (it == spares_.end()) return nullptr;
+    SDL_Texture* t = it->texture;
+    k.access = access;
+    k.madeBlend = static_cast<SDL_BlendMode>(it->blendMode);
+    k.madeScale = static_cast<SDL_ScaleMode>(it->scaleMode);
+    sparePixels_ -= static_cast<int64_t>(w) * h;
+    spares_.erase(it);
+    textureChanging(sdl_, t);
+    SDL_SetTextureBlendMode(t, k.madeBlend);
+    SDL_SetTextureScaleMode(t, k.madeScale);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    return t;
 }
 
 void SDLRenderer::drawIntoPicture(KeptPicture& k) {
@@ -1436,6 +1475,23 @@ void SDLRenderer::drawIntoPicture(KeptPicture& k) {
 bool SDLRenderer::makeUpright(SDL_Texture* tex, KeptPicture& k) {
     k.pw = k.w;
     k.ph = k.h;
+    // Stretched by the processor as SDL stretches it, rows shared with the helpers: several
+    // times quicker than SDL's copy for a large picture.
+    if (stretchable(tex, k)) {
+        if (!reserveKept(k, SDL_TEXTUREACCESS_STREAMING)) return false;
+        SDL_SetTextureScaleMode(k.picture, k.scaleMode);  // turned later as the source would be
+        void* out = nullptr;
+        int pitch = 0;
+        bool made = SDL_LockTexture(k.picture, nullptr, &out, &pitch) == 0;
+        if (made) {
+            made = stretch(tex, k, {static_cast<uint8_t*>(out), pitch, k.w, k.h});
+            SDL_UnlockTexture(k.picture);
+        }
+        if (made) return true;
+        keptPixels_ -= static_cast<int64_t>(k.pw) * k.ph;
+        SDL_DestroyTexture(k.picture);
+        k.picture = nullptr;
+    }
     drawIntoPicture(k);
     if (!k.picture) return false;
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -1500,12 +1556,32 @@ bool SDLRenderer::fillThroughPicture(const SDL_FRect& dst, const SDL_Color& c) {
 void SDLRenderer::dropStaleKeptPictures() {
     // Kept while drawn in each frame; a sighting waits one frame for its second use.
     auto stale = [this](const KeptPicture& k) { return k.lastFrame + 1 < frameNumber_; };
+    // Spares last a while, the longest unused going first.
+    const int64_t spareLimit = 2 * static_cast<int64_t>(frameW_) * frameH_;
+    auto dropSpare = [this](const SparePicture& s) {
+        SDL_DestroyTexture(s.texture);
+        sparePixels_ -= static_cast<int64_t>(s.w) * s.h;
+    };
     for (const KeptPicture& k : kept_)
         if (stale(k) && k.picture) {
-            SDL_DestroyTexture(k.picture);
-            keptPixels_ -= static_cast<int64_t>(k.pw) * k.ph;
+            const int64_t pixels = static_cast<int64_t>(k.pw) * k.ph;
+            keptPixels_ -= pixels;
+            if (pixels < kSparePixels || pixels > spareLimit) {
+                SDL_DestroyTexture(k.picture);
+                continue;
+            }
+            while (sparePixels_ + pixels > spareLimit) {
+                dropSpare(spares_.front());
+                spares_.erase(spares_.begin());
+            }
+            spares_.push_back({k.picture, k.pw, k.ph, k.access, k.madeBlend, k.madeScale, frameNumber_});
+            sparePixels_ += pixels;
         }
     kept_.erase(std::remove_if(kept_.begin(), kept_.end(), stale), kept_.end());
+    auto staleSpare = [this](const SparePicture& s) { return s.lastFrame + kSourceFrames < frameNumber_; };
+    for (const SparePicture& s : spares_)
+        if (staleSpare(s)) dropSpare(s);
+    spares_.erase(std::remove_if(spares_.begin(), spares_.end(), staleSpare), spares_.end());
     // A zoom comes back now and then (a pulse, each hit of a target): its source's pixels stay a
     // few seconds.
     sources_.erase(std::remove_if(sources_.begin(), sources_.end(),
@@ -1609,6 +1685,13 @@ SDL_Surface* SDLRenderer::readSurface(const PixelRect& rect) {
         s = nullptr;
     }
     return s;
+}
+
+bool SDLRenderer::readInto(SDL_Surface* surface) {
+    const Target& t = targets_.back();
+    if (!surface || surface->w != t.w || surface->h != t.h) return false;
+    const PixelRect r = readableRect({0, 0, t.w, t.h});
+    return !r.empty() && readInto(r, surface->format->format, surface->pixels, surface->pitch);
 }
 
 bool SDLRenderer::writePixels(const Image& image, int x, int y) {

@@ -164,6 +164,9 @@ public:
     // The same, as a surface in the renderer's own pixel format (owned by the caller; null when
     // nothing could be read): a copy without conversion.
     SDL_Surface* readSurface(const PixelRect& rect);
+    // The whole of the current target into a surface of its size, in the surface's own format;
+    // false when it could not be read.
+    bool readInto(SDL_Surface* surface);
     // Replaces pixels of the current target (the stencil clip uses this).
     bool writePixels(const Image& image, int x, int y);
     // The pixel rect of a world rectangle in the current target, clipped to it.
@@ -352,6 +355,22 @@ private:
     // on an offscreen frame, one zooming from a source that streams is made on the frame itself.
     std::vector<KeptPicture> kept_;
     int64_t keptPixels_ = 0;
+    // The textures of large kept pictures let go of, a few seconds, for a picture of the same
+    // size made again (a snapshot made anew at each hit of a target draws the same parts each
+    // time): a fresh one costs its pages, which a block of a megabyte or more gets anew (see the
+    // memory policy in desktop/App.cpp). Within twice the frame's pixels together, as the kept
+    // pictures are.
+    struct SparePicture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0, access = 0;
+        int blendMode = 0, scaleMode = 0;  // as the texture was made
+        unsigned lastFrame = 0;
+    };
+    std::vector<SparePicture> spares_;
+    static constexpr int64_t kSparePixels = (1 << 20) / 4;
+    int64_t sparePixels_ = 0;
+    // A spare's texture of that size and access, as it was made; nullptr when there is none.
+    SDL_Texture* takeSpare(int pixelsWide, int pixelsHigh, int access, KeptPicture& kept);
     // The own pixels of the parts of pictures made so, kept a few seconds after their last use
     // (a pulse starts again, a target is hit again), within the frame's pixels together.
     struct SourcePixels;

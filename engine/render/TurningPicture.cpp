@@ -81,7 +81,7 @@ void sealDisc(std::vector<uint32_t>& pixels, int side, int alphaShift, double ra
 
 }  // namespace
 
-TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(round) {
+TurningPicture::TurningPicture(Texture2D* premultiplied, bool round, std::vector<uint32_t> spare) : round_(round) {
     SDL_Surface* s = premultiplied ? premultiplied->getSurface() : nullptr;
     if (!s || s->w < 2 || s->h < 2 || (round && s->w != s->h) || s->format->BytesPerPixel != 4 ||
         s->format->Amask == 0)
@@ -93,10 +93,12 @@ TurningPicture::TurningPicture(Texture2D* premultiplied, bool round) : round_(ro
     greenShift_ = s->format->Gshift;
     blueShift_ = s->format->Bshift;
     auto source = std::make_shared<Source>();
-    source->pixels.resize(static_cast<size_t>(w_) * h_);
+    source->pixels = std::move(spare);
+    source->pixels.clear();
+    source->pixels.reserve(static_cast<size_t>(w_) * h_);
     for (int y = 0; y < h_; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        std::copy(row, row + w_, source->pixels.begin() + static_cast<long>(y) * w_);
+        source->pixels.insert(source->pixels.end(), row, row + w_);
     }
     source->shown = shownRuns(source->pixels.data(), w_, h_);
     if (round) {
@@ -319,6 +321,14 @@ Texture2D* TurningPicture::turnedBy(SDL_Renderer* renderer, float degrees, bool 
     return turned_.get();
 }
 
+std::vector<uint32_t> TurningPicture::takePixels() {
+    if (!source_ || source_.use_count() > 1) return {};
+    std::vector<uint32_t> pixels = std::move(source_->pixels);
+    source_.reset();
+    side_ = 0;
+    return pixels;
+}
+
 void TurningPicture::fitRoom() {
     if (room_ == side_) return;
     fitTexture();
@@ -328,12 +338,13 @@ void TurningPicture::fitRoom() {
 // ---- the snapshot
 
 void TurningSnapshot::forget() {
-    picture_.reset();
+    if (picture_) forgotten_ = std::move(picture_);
     pieces_.reset();
 }
 
 void TurningSnapshot::letGo() {
     forget();
+    forgotten_.reset();
     spare_ = nullptr;
 }
 
@@ -355,6 +366,8 @@ void TurningSnapshot::begin(Node& node, float scale) {
     else target = RefPtr<RenderTexture>(RenderTexture::create(pointsWide, pointsHigh));
     spare_ = nullptr;
     if (!target || (round_ && target->getPixelsWide() != target->getPixelsHigh())) return;
+    // Made again at each change of the node's look: the renderer's copy stays for the next.
+    target->setKeepsTarget(true);
     // The node's own space, upright in the middle of the picture.
     const float pw = static_cast<float>(target->getPixelsWide()), ph = static_cast<float>(target->getPixelsHigh());
     const AffineTransform toPicture{scale / csf, 0, 0, scale / csf, (pw - own.width * scale) / 2 / csf,
@@ -403,7 +416,9 @@ bool TurningSnapshot::makePieces(Node& node, size_t count, bool finishApart) {
     p.target->end();
     // A render target blends onto its transparent clear, which leaves its colours multiplied by
     // their alpha: the turning picture takes them so.
-    picture_ = std::make_unique<TurningPicture>(p.target->getTexture(), round_);
+    std::vector<uint32_t> spare = forgotten_ ? forgotten_->takePixels() : std::vector<uint32_t>{};
+    forgotten_.reset();
+    picture_ = std::make_unique<TurningPicture>(p.target->getTexture(), round_, std::move(spare));
     if (picture_->side() == 0) picture_.reset();
     pictureScale_ = p.scale;
     // The turning picture holds a copy of the pixels: the render texture is free for the next.

@@ -35,7 +35,7 @@ public:
     // holds them). `round`: a disc in a square texture. Otherwise the picture is turned within a
     // square that has room for every turn of it. An empty texture (or an oblong round one) gives no
     // picture.
-    TurningPicture(Texture2D* premultiplied, bool round);
+    TurningPicture(Texture2D* premultiplied, bool round, std::vector<uint32_t> spare = {});
     // The silhouette of another picture, in one colour: its shape (alpha) and size.
     TurningPicture(const TurningPicture& shape, const Color3B& colour);
 
@@ -64,6 +64,9 @@ public:
     double opaqueRadius() const { return opaqueRadius_; }
     // A zoom is over: the texture takes the picture's own size again.
     void fitRoom();
+    // The memory of the picture's pixels, for the next picture made (handed to the constructor
+    // as `spare`), once no frame's drawing holds them; empty while one does.
+    std::vector<uint32_t> takePixels();
     // The side of the square with room for every turn of the picture, unscaled.
     int side() const { return side_; }
     int room() const { return room_; }
@@ -210,6 +213,7 @@ private:
     RefPtr<RenderTexture> spare_;
     int spareWide_ = 0, spareHigh_ = 0;  // its size in points
     std::unique_ptr<TurningPicture> picture_;
+    std::unique_ptr<TurningPicture> forgotten_;  // its pixels' memory goes to the next picture
     float aheadScale_ = 0;    // the node's own scale to make the picture for (0: its scale now)
     float pictureScale_ = 0;  // screen pixels per point of the node the picture was made at
     float lastScale_ = 0;     // the same, as the node was last drawn

@@ -1,4 +1,6 @@
 // Scissor and stencil clipping, and render textures.
+#include <SDL.h>
+
 #include "RenderFixture.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ClippingRectangleNode.h"
@@ -163,6 +165,51 @@ TEST_F(ClipTest, RenderTexturePausedBetweenFramesGoesOnWhereItStopped) {
     paused->pause();
     paused->release();  // let go of while paused
     whole->release();
+}
+
+// One that keeps its renderer's copy between drawings draws as one that does not: on from its
+// pixels as they are, whatever changed them since (written from outside, a clear, another
+// renderer).
+TEST_F(ClipTest, RenderTextureKeepingItsRenderersCopyGoesOnFromItsPixels) {
+    RenderTexture* kept = RenderTexture::create(20, 10);
+    RenderTexture* plain = RenderTexture::create(20, 10);
+    ASSERT_TRUE(kept && plain);
+    kept->setKeepsTarget(true);
+    auto draw = [&](float x, Color3B c) {
+        for (RenderTexture* rt : {kept, plain}) {
+            Sprite* s = box(10, 10, c);
+            s->setPosition(x, 0);
+            rt->begin();
+            rt->render(s);
+            rt->end();
+        }
+        EXPECT_EQ(kept->newImage().getData(), plain->newImage().getData());
+    };
+    for (RenderTexture* rt : {kept, plain}) rt->clear(0, 0, 0, 0);
+    draw(0, {255, 0, 0});
+    draw(10, {0, 255, 0});
+    EXPECT_TRUE(near(kept->newImage().getPixel(2, 5), kRed));
+    EXPECT_TRUE(near(kept->newImage().getPixel(15, 5), kGreen));
+
+    // Written from outside: the left half blue.
+    for (RenderTexture* rt : {kept, plain}) {
+        SDL_Surface* pixels = rt->getTexture()->getSurface();
+        const SDL_Rect left{0, 0, 10, 10};
+        SDL_FillRect(pixels, &left, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+        rt->getTexture()->markDirty();
+    }
+    draw(10, {255, 0, 0});
+    EXPECT_TRUE(near(kept->newImage().getPixel(2, 5), kBlue)) << "not the copy from before the writing";
+
+    for (RenderTexture* rt : {kept, plain}) rt->clear(0, 0, 0, 0);
+    draw(10, {0, 255, 0});
+    EXPECT_EQ(kept->newImage().getPixel(2, 5).a, 0) << "cleared";
+
+    director().setRenderer(nullptr);
+    renderer = SDLRenderer::createOffscreen(size(), pixelsPerPoint());
+    director().setRenderer(renderer.get());
+    draw(0, {255, 0, 0});
+    EXPECT_TRUE(near(kept->newImage().getPixel(15, 5), kGreen)) << "another renderer goes on from the pixels";
 }
 
 TEST_F(ClipTest, RenderTextureWorksWithoutARenderer) {

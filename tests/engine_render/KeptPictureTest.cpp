@@ -3,11 +3,13 @@
 // size, pixels) must show at once. Parts off the frame or turned by a hair cost no turn.
 #include <SDL.h>
 
+#include <cstring>
 #include <vector>
 
 #include "RenderFixture.h"
 #include "engine/core/Actions.h"
 #include "engine/core/Ref.h"
+#include "engine/render/PixelStretch.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -304,7 +306,8 @@ TEST_F(KeptPictureTest, AZoomShowsWhatSDLStretchesWithoutAPictureEachFrame) {
             shown.push_back({renderer->readPixels(), s->getScaleX(), s->getScaleY(),
                              renderer->lastFrameStats().keptPictures});
         }
-        // Each frame as the part still at that scale looks, drawn for the first time (stretched by SDL).
+        // Each frame as the part still at that scale looks, drawn for the first time (from its kept
+        // picture).
         for (size_t f = 0; f < shown.size(); ++f) {
             fresh();
             part(shown[f].sx, shown[f].sy);
@@ -325,5 +328,48 @@ TEST_F(KeptPictureTest, AZoomShowsWhatSDLStretchesWithoutAPictureEachFrame) {
         for (size_t f = zoomEnd; f < shown.size(); ++f) atRest += shown[f].pictures;
         EXPECT_EQ(atRest, 1u);
         EXPECT_EQ(shown.back().pictures, 0u);
+    }
+}
+
+// The processor's stretch (a scaled part's kept picture, a zoom's scratch) is SDL's software copy
+// of the picture at that size, pixel for pixel.
+TEST(PixelStretchTest, StretchesAsSDLsSoftwareCopy) {
+    constexpr int kW = 90, kH = 70;
+    // Every channel varies from pixel to pixel, alpha too.
+    std::vector<uint32_t> source(static_cast<size_t>(kW) * kH);
+    for (size_t i = 0; i < source.size(); ++i) {
+        const uint32_t v = static_cast<uint32_t>(i) * 2654435761u;
+        source[i] = (v & 0x00ffffffu) | (96 + (v >> 24) % 160) << 24;
+    }
+    struct Case {
+        const char* name;
+        int w, h;
+    };
+    const Case cases[] = {{"shrunk", 37, 29}, {"grown", 203, 151}, {"squeezed across", 45, 70}, {"tiny", 3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target, nullptr);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(sdl, nullptr);
+        SDL_Texture* picture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kW, kH);
+        ASSERT_NE(picture, nullptr);
+        SDL_UpdateTexture(picture, nullptr, source.data(), kW * 4);
+        SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl, picture, nullptr, nullptr);
+        SDL_RenderFlush(sdl);
+        std::vector<uint32_t> bySDL(static_cast<size_t>(c.w) * c.h);
+        for (int y = 0; y < c.h; ++y)
+            std::memcpy(&bySDL[static_cast<size_t>(y) * c.w], static_cast<const uint8_t*>(target->pixels) + y * target->pitch,
+                        static_cast<size_t>(c.w) * 4);
+        SDL_DestroyTexture(picture);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(target);
+
+        std::vector<uint32_t> stretched(bySDL.size());
+        stretchPicture({reinterpret_cast<const uint8_t*>(source.data()), kW * 4, kW, kH},
+                       {reinterpret_cast<uint8_t*>(stretched.data()), c.w * 4, c.w, c.h});
+        EXPECT_EQ(stretched, bySDL);
     }
 }
