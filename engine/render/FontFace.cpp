@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 
 #include "engine/core/AssetMisses.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/services/FileUtils.h"
 
@@ -29,6 +31,10 @@ constexpr int kPageSide = 1024;
 // A page's pixels are held once, by the renderer: once it has its copy they go, a new glyph is
 // written into that copy, and they are made again from the glyphs placed on the page whenever
 // they are asked for (a renderer without a copy, a read-back).
+//
+// Making a page and the renderer's copy of it takes milliseconds (8 MB of fresh memory): once the
+// last page is half full the next one is made and handed to the renderer, so that the label whose
+// glyphs would not fit finds it ready (a page fills over many screens).
 struct GlyphAtlas {
     struct Shelf {
         int y = 0, h = 0, x = 0;
@@ -48,8 +54,16 @@ struct GlyphAtlas {
     std::vector<Page> pages;
 
     static SDL_Surface* blank(int w, int h) {
-        // SDL clears a new surface: a blank page needs no picture of its own to convert.
-        return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, renderPixelFormat());
+        // Zeroed by the system as its rows are first written, not cleared at once as SDL clears a
+        // new surface: a glyph touches only the rows it lies on. The surface frees its pixels.
+        void* pixels = SDL_calloc(static_cast<size_t>(h), static_cast<size_t>(w) * 4);
+        SDL_Surface* page = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, renderPixelFormat()) : nullptr;
+        if (!page) {
+            SDL_free(pixels);
+            return nullptr;
+        }
+        page->flags &= ~SDL_PREALLOC;
+        return page;
     }
 
     bool addPage(int w, int h) {
@@ -85,9 +99,16 @@ struct GlyphAtlas {
             x = shelf->x;
             y = shelf->y;
             shelf->x += w + kPadding;
+            if (i + 1 == pages.size() && 2 * p.nextY > ph) addPageAhead();
             return true;
         }
         return addPage(w, h) && place(w, h, pageIndex, x, y);
+    }
+
+    void addPageAhead() {
+        if (!addPage(0, 0)) return;
+        SDLRenderer* renderer = SDLRenderer::from(Director::getInstance().getRenderer());
+        if (renderer) pages.back().texture->textureFor(renderer->getSDLRenderer());
     }
 };
 

@@ -232,3 +232,30 @@ TEST_F(LabelTest, GlyphPagesAreHeldByTheRendererAloneAndDrawTheSame) {
         }
     EXPECT_EQ(differing, 0);
 }
+
+// Once the last glyph page is half full the next one is made and handed to the renderer: the
+// first glyph placed on it finds its copy there, and a label showing it draws from that copy.
+TEST_F(LabelTest, TheNextGlyphPageReachesTheRendererBeforeAGlyphNeedsIt) {
+    FontFace* face = FontFace::get(kFont, 97);
+    ASSERT_NE(face, nullptr);
+    ASSERT_GE(face->glyph(U'A').page, 0);  // a page to begin with
+    int pages = 0;
+    while (FontFace::page(pages)) ++pages;
+    char32_t spilled = 0;
+    for (char32_t cp = 0x100; cp < 0x800 && !spilled; ++cp) {
+        const Glyph& g = face->glyph(cp);
+        if (g.page < pages) continue;
+        spilled = cp;
+        Texture2D* page = FontFace::page(g.page);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isUploadedTo(renderer->getSDLRenderer())) << "page " << g.page;
+        EXPECT_FALSE(page->holdsDecodedPixels()) << "page " << g.page;
+    }
+    ASSERT_NE(spilled, 0u) << "no glyph went past the pages there were";
+    const char utf8[] = {static_cast<char>(0xC0 | (spilled >> 6)), static_cast<char>(0x80 | (spilled & 0x3F)), 0};
+    Label* label = Label::createWithTTF(utf8, kFont, 97);
+    label->setPosition(100, 50);
+    scene->addChild(label);
+    render();
+    EXPECT_TRUE(litAt(60, 10, 140, 90)) << "the glyph drawn from the page made ahead";
+}
