@@ -11,6 +11,7 @@
 #include "engine/core/AssetMisses.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/render/Image.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -33,8 +34,9 @@ constexpr int kPageSide = 1024;
 // they are asked for (a renderer without a copy, a read-back).
 //
 // Making a page and the renderer's copy of it takes milliseconds (8 MB of fresh memory): once the
-// last page is half full the next one is made and handed to the renderer, so that the label whose
-// glyphs would not fit finds it ready (a page fills over many screens).
+// last page is half full the next one is made and handed to the renderer in the frame after, so
+// that the label whose glyphs would not fit finds it ready (a page fills over many screens) and
+// the frame that filled it (often one that builds a screen) does not pay for it too.
 struct GlyphAtlas {
     struct Shelf {
         int y = 0, h = 0, x = 0;
@@ -99,16 +101,30 @@ struct GlyphAtlas {
             x = shelf->x;
             y = shelf->y;
             shelf->x += w + kPadding;
-            if (i + 1 == pages.size() && 2 * p.nextY > ph) addPageAhead();
+            if (i + 1 == pages.size() && 2 * p.nextY > ph) addPageSoon();
             return true;
         }
         return addPage(w, h) && place(w, h, pageIndex, x, y);
     }
 
-    void addPageAhead() {
-        if (!addPage(0, 0)) return;
-        SDLRenderer* renderer = SDLRenderer::from(Director::getInstance().getRenderer());
-        if (renderer) pages.back().texture->textureFor(renderer->getSDLRenderer());
+    bool pageSoon = false;  // a page to be made ahead in the next frame
+
+    void addPageSoon() {
+        if (pageSoon) return;
+        pageSoon = true;
+        postAhead(Director::getInstance().getTotalFrames());
+    }
+
+    // Posted in a frame's update, a call-back runs in that same frame's drain: it waits a frame more.
+    void postAhead(unsigned frame) {
+        MainThreadQueue::instance().post([this, frame] {
+            if (Director::getInstance().getTotalFrames() == frame) return postAhead(frame);
+            pageSoon = false;
+            const Page& last = pages.back();
+            if (2 * last.nextY <= last.texture->getPixelsHigh() || !addPage(0, 0)) return;
+            SDLRenderer* renderer = SDLRenderer::from(Director::getInstance().getRenderer());
+            if (renderer) pages.back().texture->textureFor(renderer->getSDLRenderer());
+        });
     }
 };
 

@@ -233,17 +233,25 @@ TEST_F(LabelTest, GlyphPagesAreHeldByTheRendererAloneAndDrawTheSame) {
     EXPECT_EQ(differing, 0);
 }
 
-// Once the last glyph page is half full the next one is made and handed to the renderer: the
-// first glyph placed on it finds its copy there, and a label showing it draws from that copy.
+// Once the last glyph page is half full the next one is made and handed to the renderer in the
+// frame after (not in the one whose labels filled it): the first glyph placed on it finds its copy
+// there, and a label showing it draws from that copy.
 TEST_F(LabelTest, TheNextGlyphPageReachesTheRendererBeforeAGlyphNeedsIt) {
     FontFace* face = FontFace::get(kFont, 97);
     ASSERT_NE(face, nullptr);
     ASSERT_GE(face->glyph(U'A').page, 0);  // a page to begin with
-    int pages = 0;
-    while (FontFace::page(pages)) ++pages;
+    const auto pageCount = [] {
+        int pages = 0;
+        while (FontFace::page(pages)) ++pages;
+        return pages;
+    };
+    const int pages = pageCount();
     char32_t spilled = 0;
     for (char32_t cp = 0x100; cp < 0x800 && !spilled; ++cp) {
+        const int before = pageCount();
         const Glyph& g = face->glyph(cp);
+        EXPECT_EQ(pageCount(), before) << "a page made as a glyph was placed, U+" << std::hex << cp;
+        director().step(1.0f / 60);  // a frame a glyph
         if (g.page < pages) continue;
         spilled = cp;
         Texture2D* page = FontFace::page(g.page);
