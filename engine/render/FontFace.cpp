@@ -34,9 +34,10 @@ constexpr int kPageSide = 1024;
 // they are asked for (a renderer without a copy, a read-back).
 //
 // Making a page and the renderer's copy of it takes milliseconds (8 MB of fresh memory): once the
-// last page is half full the next one is made and handed to the renderer in the frame after, so
+// last page is half full the next one is made and handed to the renderer about a second later, so
 // that the label whose glyphs would not fit finds it ready (a page fills over many screens) and
-// the frame that filled it (often one that builds a screen) does not pay for it too.
+// the frames that filled it (those that build a screen and first draw it) do not pay for it too.
+constexpr unsigned kPageAheadFrames = 60;
 struct GlyphAtlas {
     struct Shelf {
         int y = 0, h = 0, x = 0;
@@ -107,18 +108,17 @@ struct GlyphAtlas {
         return addPage(w, h) && place(w, h, pageIndex, x, y);
     }
 
-    bool pageSoon = false;  // a page to be made ahead in the next frame
+    bool pageSoon = false;  // a page to be made ahead a few frames from now
 
     void addPageSoon() {
         if (pageSoon) return;
         pageSoon = true;
-        postAhead(Director::getInstance().getTotalFrames());
+        postAhead(Director::getInstance().getTotalFrames() + kPageAheadFrames);
     }
 
-    // Posted in a frame's update, a call-back runs in that same frame's drain: it waits a frame more.
     void postAhead(unsigned frame) {
         MainThreadQueue::instance().post([this, frame] {
-            if (Director::getInstance().getTotalFrames() == frame) return postAhead(frame);
+            if (Director::getInstance().getTotalFrames() < frame) return postAhead(frame);
             pageSoon = false;
             const Page& last = pages.back();
             if (2 * last.nextY <= last.texture->getPixelsHigh() || !addPage(0, 0)) return;

@@ -233,8 +233,8 @@ TEST_F(LabelTest, GlyphPagesAreHeldByTheRendererAloneAndDrawTheSame) {
     EXPECT_EQ(differing, 0);
 }
 
-// Once the last glyph page is half full the next one is made and handed to the renderer in the
-// frame after (not in the one whose labels filled it): the first glyph placed on it finds its copy
+// Once the last glyph page is half full the next one is made and handed to the renderer a few
+// frames later (not in the one whose labels filled it): the first glyph placed on it finds its copy
 // there, and a label showing it draws from that copy.
 TEST_F(LabelTest, TheNextGlyphPageReachesTheRendererBeforeAGlyphNeedsIt) {
     FontFace* face = FontFace::get(kFont, 97);
@@ -251,7 +251,7 @@ TEST_F(LabelTest, TheNextGlyphPageReachesTheRendererBeforeAGlyphNeedsIt) {
         const int before = pageCount();
         const Glyph& g = face->glyph(cp);
         EXPECT_EQ(pageCount(), before) << "a page made as a glyph was placed, U+" << std::hex << cp;
-        director().step(1.0f / 60);  // a frame a glyph
+        for (int i = 0; i < 4; ++i) director().step(1.0f / 60);  // a few frames a glyph
         if (g.page < pages) continue;
         spilled = cp;
         Texture2D* page = FontFace::page(g.page);
