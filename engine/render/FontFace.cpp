@@ -11,7 +11,7 @@
 #include "engine/core/AssetMisses.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Scheduler.h"
 #include "engine/render/Image.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -37,7 +37,8 @@ constexpr int kPageSide = 1024;
 // last page is half full the next one is made and handed to the renderer about a second later, so
 // that the label whose glyphs would not fit finds it ready (a page fills over many screens) and
 // the frames that filled it (those that build a screen and first draw it) do not pay for it too.
-constexpr unsigned kPageAheadFrames = 60;
+constexpr float kPageAheadSeconds = 1.0f;
+constexpr const char* kPageAheadKey = "glyph page ahead";
 struct GlyphAtlas {
     struct Shelf {
         int y = 0, h = 0, x = 0;
@@ -108,23 +109,17 @@ struct GlyphAtlas {
         return addPage(w, h) && place(w, h, pageIndex, x, y);
     }
 
-    bool pageSoon = false;  // a page to be made ahead a few frames from now
-
     void addPageSoon() {
-        if (pageSoon) return;
-        pageSoon = true;
-        postAhead(Director::getInstance().getTotalFrames() + kPageAheadFrames);
+        Scheduler& scheduler = Director::getInstance().getScheduler();
+        if (scheduler.isScheduled(kPageAheadKey, this)) return;
+        scheduler.scheduleOnce([this](float) { addPageAhead(); }, this, kPageAheadSeconds, kPageAheadKey);
     }
 
-    void postAhead(unsigned frame) {
-        MainThreadQueue::instance().post([this, frame] {
-            if (Director::getInstance().getTotalFrames() < frame) return postAhead(frame);
-            pageSoon = false;
-            const Page& last = pages.back();
-            if (2 * last.nextY <= last.texture->getPixelsHigh() || !addPage(0, 0)) return;
-            SDLRenderer* renderer = SDLRenderer::from(Director::getInstance().getRenderer());
-            if (renderer) pages.back().texture->textureFor(renderer->getSDLRenderer());
-        });
+    void addPageAhead() {
+        const Page& last = pages.back();
+        if (2 * last.nextY <= last.texture->getPixelsHigh() || !addPage(0, 0)) return;
+        SDLRenderer* renderer = SDLRenderer::from(Director::getInstance().getRenderer());
+        if (renderer) pages.back().texture->textureFor(renderer->getSDLRenderer());
     }
 };
 

@@ -74,6 +74,13 @@ struct SDLRenderer::Scratch {
 
 namespace {
 
+// Copies w x h pixels from rows `pitch` bytes apart (a locked texture's) into rows of their own.
+void copyRows(const void* from, int pitch, int w, int h, uint32_t* to) {
+    for (int y = 0; y < h; ++y)
+        std::memcpy(to + static_cast<size_t>(y) * w, static_cast<const uint8_t*>(from) + static_cast<size_t>(y) * pitch,
+                    static_cast<size_t>(w) * 4);
+}
+
 SDL_BlendFactor toSDL(BlendFactor f) {
     switch (f) {
         case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
@@ -1262,10 +1269,10 @@ bool SDLRenderer::turnPixels(KeptPicture& upright, double angle, SDL_Texture* in
         if (streams(upright.picture)) {
             // Stretched by the processor (makeUpright): its own pixels.
             read = SDL_LockTexture(upright.picture, nullptr, &in, &pitch) == 0;
-            for (int y = 0; read && y < h; ++y)
-                std::memcpy(&upright.pixels[static_cast<size_t>(y) * w], static_cast<const uint8_t*>(in) + y * pitch,
-                            static_cast<size_t>(w) * 4);
-            if (read) SDL_UnlockTexture(upright.picture);
+            if (read) {
+                copyRows(in, pitch, w, h, upright.pixels.data());
+                SDL_UnlockTexture(upright.picture);
+            }
         } else {
             SDL_SetRenderTarget(sdl_, upright.picture);
             read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, upright.pixels.data(), w * 4) == 0;
@@ -1346,10 +1353,8 @@ bool SDLRenderer::zoomOnProcessor(SDL_Texture* tex, KeptPicture& k) {
     if (streams(tex) && SDL_LockTexture(tex, &k.src, &locked, &lockedPitch) == 0) {
         inPlace = lockedPitch == k.src.w * 4;
         if (!inPlace) {
-            const size_t w = static_cast<size_t>(k.src.w);
-            rows.resize(w * static_cast<size_t>(k.src.h));
-            for (int y = 0; y < k.src.h; ++y)
-                std::memcpy(&rows[static_cast<size_t>(y) * w], static_cast<const uint8_t*>(locked) + y * lockedPitch, w * 4);
+            rows.resize(static_cast<size_t>(k.src.w) * k.src.h);
+            copyRows(locked, lockedPitch, k.src.w, k.src.h, rows.data());
             SDL_UnlockTexture(tex);
         }
         own = inPlace ? static_cast<const uint32_t*>(locked) : rows.data();

@@ -255,11 +255,10 @@ bool TurningPicture::drawOnFrame(SDLRenderer& sdl, const Vec2& topLeft, float de
             std::shared_ptr<Held> into = *free;
             into->content = 0;
             into->fit(static_cast<size_t>(wide) * high);
-            constexpr int kBand = 32;
-            const int bands = (high + kBand - 1) / kBand;
+            const int bands = (high + kBandRows - 1) / kBandRows;
             Held* pixels = into.get();  // it waits for the turn before it goes
             into->job = startParallel(bands, bands, [pixels, turnInto, wide, high](int first, int end) {
-                turnInto(*pixels, wide, high, first * kBand, std::min(high, end * kBand));
+                turnInto(*pixels, wide, high, first * kBandRows, std::min(high, end * kBandRows));
             });
             held_ = into;
             return sdl.paintOnFrame(topLeft, wide, high, look, [into, look](const PlacedBox& box) {
